@@ -1,0 +1,20 @@
+#pragma once
+// File helpers for the player's data: whole-file atomic writes and keeping unreadable files aside.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Engine {
+
+/// Reads a whole file; empty when it does not exist or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+/// Writes `content` to a temporary file in the same folder, flushes it to disk, renames it over `path`
+/// and flushes the folder, so that a crash leaves either the old or the new file. Returns false (and
+/// logs a warning) when the write fails; the old file is then untouched.
+bool WriteFileAtomically(const std::filesystem::path& path, const std::string& content);
+
+/// Moves an unreadable file aside as NAME.corrupt (replacing an older one) and logs a warning.
+void KeepCorruptFile(const std::filesystem::path& path, const std::string& reason);
+
+}  // namespace Engine

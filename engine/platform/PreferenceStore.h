@@ -1,0 +1,50 @@
+#pragma once
+// The persistent key-value store of ints, floats and strings, kept as one JSON file in the data folder.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+class PreferenceStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// Opens the store kept in `file`. An unreadable file is kept aside as NAME.corrupt, the store
+    /// starts empty and a warning is logged.
+    explicit PreferenceStore(std::filesystem::path file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    /// The store the running game uses (set by the runner; tests may install their own).
+    static PreferenceStore& Current();
+    static void SetCurrent(PreferenceStore* store);
+
+    bool HasKey(const std::string& key) const;
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    /// Writes the file when something changed since the last write (the engine calls it every frame).
+    void Flush();
+    nlohmann::json ToJson() const;
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    void Set(const std::string& key, Value value);
+
+    std::filesystem::path file_;
+    std::map<std::string, Value> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace Engine
