@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/render/Font.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/render/ParticleSimulation.h"
 #include "support/TempDir.h"
 #include "tests/engine/render/GlTestContext.h"
@@ -156,10 +157,15 @@ TEST(GlScreenshot, SavedFrameReadsBackWithTheSamePixels) {
     cam.backgroundColor = {0, 0, 1, 1};
     list.AddCamera(cam);
     list.Ui().AddRect({0, 0}, {20, 20}, {1, 0, 0, 1});  // bottom-left corner
-    gl.renderer->Render(list, gl.window->Width(), gl.window->Height());
     TempDir dir;
     const auto file = dir.path / "shot.png";
-    gl.window->SaveScreenshot(file.string());
+    FrameCapture capture(file.string(), 2);
+    for (int frame = 0; frame < 4; ++frame) {
+        gl.renderer->Render(list, gl.window->Width(), gl.window->Height());
+        EXPECT_EQ(capture.AfterRender(frame, *gl.window), frame == 2);
+        gl.window->Present();
+    }
+    EXPECT_TRUE(capture.Done());
     const Image back = Image::LoadPng(file);
     ASSERT_EQ(back.Width(), gl.window->Width());
     ASSERT_EQ(back.Height(), gl.window->Height());
