@@ -44,7 +44,8 @@ struct GpuTexture {
 };
 
 GLuint Compile(GLenum type, const char* body, const char* what) {
-    const char* parts[2] = {Src::Header(false), body};
+    // Desktop GL and GLES take the same bodies under their own version line.
+    const char* parts[2] = {Src::Header(!epoxy_is_desktop_gl()), body};
     GLuint s = glCreateShader(type);
     glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);

@@ -55,9 +55,10 @@ std::optional<std::pair<int, int>> Window::ParseSize(std::string_view text) {
 Window::Window(const WindowOptions& options) : options_(options) {
     if (options.width <= 0 || options.height <= 0) throw WindowError("Window size must be positive");
     StartVideo(options.offscreen);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -75,7 +76,8 @@ Window::Window(const WindowOptions& options) : options_(options) {
         const std::string err = SDL_GetError();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowError("Cannot create an OpenGL 3.3 core context: " + err);
+        throw WindowError(std::string("Cannot create an ") + (options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") +
+                          " context: " + err);
     }
     SDL_GL_MakeCurrent(window_, context_);
     if (!options.offscreen) SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);

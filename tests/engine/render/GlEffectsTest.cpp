@@ -174,3 +174,36 @@ TEST(GlScreenshot, SavedFrameReadsBackWithTheSamePixels) {
     { std::ofstream(dir.path / "blocker") << "a file, not a folder"; }
     EXPECT_THROW(back.SavePng(dir.path / "blocker" / "x.png"), std::runtime_error);
 }
+
+// The built-in programs also compile as GLSL ES 3.00, as phones need. Runs in a fresh process of its own
+// so that the second context does not disturb the shared one.
+TEST(GlShaders, EveryProgramCompilesUnderOpenGlEs3) {
+    REQUIRE_GL();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            int code = 0;
+            try {
+                WindowOptions opts;
+                opts.offscreen = true;
+                opts.gles = true;
+                opts.width = 64;
+                opts.height = 64;
+                Window es(opts);
+                if (es.GlDescription().find("OpenGL ES") == std::string::npos) code = 3;
+                GlRenderer renderer;  // compiles and links every program
+                FrameDrawList list;
+                list.AddCamera(RenderCamera{});
+                renderer.Render(list, 64, 64);
+            } catch (const WindowError& e) {
+                std::fprintf(stderr, "skip: %s\n", e.what());
+                code = 2;
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                code = 1;
+            }
+            std::fflush(stderr);
+            std::_Exit(code);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
