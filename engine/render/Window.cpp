@@ -17,14 +17,14 @@ bool IsHeadlessDriver(const char* name) {
     return name && (std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0);
 }
 
+// Starts SDL's video once per window. Video that already runs (for another window) is never shut
+// down under it: a second window shares its driver.
 void StartVideo(bool offscreen) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        const bool current = IsHeadlessDriver(SDL_GetCurrentVideoDriver());
-        if (current == offscreen) {
-            SDL_InitSubSystem(SDL_INIT_VIDEO);  // keeps SDL's count balanced with our QuitSubSystem
-            return;
-        }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (!offscreen && IsHeadlessDriver(SDL_GetCurrentVideoDriver()))
+            throw WindowError("No display available (video already runs offscreen); run with --offscreen or --headless");
+        SDL_InitSubSystem(SDL_INIT_VIDEO);  // keeps SDL's count balanced with our QuitSubSystem
+        return;
     }
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -64,6 +64,7 @@ Window::Window(const WindowOptions& options) : options_(options) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable && !options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;  // when video runs on a real display after all
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
     if (!window_) {
