@@ -111,6 +111,21 @@ TEST(GlParticles, AdditiveParticlesBrightenAndAlphaParticlesCover) {
     EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(ls.x), static_cast<int>(ls.y)), {0.7f, 0.2f, 0.2f}));
     EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(rs.x), static_cast<int>(rs.y)), {0.1f, 0.1f, 0.6f}));
     EXPECT_EQ(gl.renderer->Stats().drawCalls, 2);
+
+    // The default particle look is a soft round spot: full in the middle, fading to nothing at the rim.
+    FrameDrawList spots;
+    spots.AddCamera(cam);
+    auto soft = Material::Create("Zelbo/ParticlesAlpha");
+    const ParticleQuad one[] = {{{0, 2, 0}, 4, 0, {1, 1, 0, 1}}};
+    spots.AddParticles(*soft, one);
+    const Image spot = gl.Draw(spots, "particle_spot");
+    const Vec3 c = cam.WorldToScreenPoint({0, 2, 0}), rim = cam.WorldToScreenPoint({1.9f, 2, 0});
+    const Vec3 half = cam.WorldToScreenPoint({1.0f, 2, 0});
+    EXPECT_TRUE(ColorNear(spot.GetPixel(static_cast<int>(c.x), static_cast<int>(c.y)), {1, 1, 0}, 0.05f));
+    EXPECT_TRUE(ColorNear(spot.GetPixel(static_cast<int>(rim.x), static_cast<int>(rim.y)), {0.2f, 0.2f, 0.2f}, 0.05f));
+    const ColorRGBA mid = spot.GetPixel(static_cast<int>(half.x), static_cast<int>(half.y));
+    EXPECT_GT(mid.r, 0.3f);
+    EXPECT_LT(mid.r, 0.9f);
 }
 
 TEST(GlUi, RectsAndTextDrawOverTheSceneInPixels) {
