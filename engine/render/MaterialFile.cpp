@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/render/RenderAssets.h"
 #include "engine/render/ShaderPropertyId.h"
 
 namespace Engine {
@@ -75,7 +76,12 @@ nlohmann::json MaterialFile::ToJson(const Material& material) {
             case PropertyType::Float: props[key] = p.value.x; break;
             case PropertyType::Color:
             case PropertyType::Vector: props[key] = {p.value.x, p.value.y, p.value.z, p.value.w}; break;
-            case PropertyType::Texture: props[key] = p.texture ? nlohmann::json(p.texture->Name()) : nlohmann::json(); break;
+            case PropertyType::Texture: {
+                std::string path = p.texture ? RenderAssets::PathOf(p.texture.get()) : "";
+                if (p.texture && path.empty()) path = p.texture->Name();
+                props[key] = p.texture ? nlohmann::json(path) : nlohmann::json();
+                break;
+            }
         }
     }
     return {{"shader", material.GetShader().Name()}, {"properties", props}};

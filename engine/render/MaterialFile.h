@@ -22,7 +22,7 @@ public:
     /// file and the field on bad data (unknown shader, wrong value type, missing texture).
     static std::shared_ptr<Material> Parse(const nlohmann::json& json, std::string_view source,
                                            const TextureLookup& textures);
-    /// The JSON form of a material (textures by name).
+    /// The JSON form of a material (textures by resource path, else by name).
     static nlohmann::json ToJson(const Material& material);
 };
 

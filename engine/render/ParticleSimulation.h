@@ -10,6 +10,9 @@
 
 namespace Engine {
 
+template <class T>
+class TypeBuilder;
+
 /// Colour over a 0..1 time: colour keys and alpha keys, linear between keys (like a two-key gradient).
 struct ColorGradient {
     std::vector<std::pair<float, ColorRGBA>> colorKeys{{0.0f, ColorRGBA::White()}};  ///< Alpha of these is unused.
@@ -37,6 +40,7 @@ enum class EmitterShape { Point, Sphere, Cone };
 struct ParticleBurst {
     float time = 0;
     int count = 10;
+    static void Describe(TypeBuilder<ParticleBurst>& t);  // fields for scene files
 };
 
 struct ParticleSettings {
@@ -58,6 +62,7 @@ struct ParticleSettings {
     int maxParticles = 1000;
     FloatCurve sizeOverLife;
     ColorGradient colorOverLife;
+    static void Describe(TypeBuilder<ParticleSettings>& t);  // fields for scene files
 };
 
 struct Particle {
