@@ -9,8 +9,13 @@
 #include <map>
 #include <string>
 
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSimulation.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderBatch.h"
+#include "engine/render/SceneRenderer.h"
 
 using namespace Engine;
 
@@ -110,6 +115,56 @@ void BM_BatchedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchedFrame)->Unit(benchmark::kMillisecond);
 
+// The same level as scene objects: stickmen of ten child parts with per-renderer material copies, and
+// looping particle systems, gathered by the scene renderer from the enabled components.
+struct SceneLevel {
+    World world;
+    SceneLevel() {
+        Scene& scene = world.AddScene("Bench", 0, "");
+        world.ActivateScene(scene);
+        scene.CreateObject("Camera")->AddComponent<Camera>()->Object()->SetPosition({10, 4, -20});
+        auto base = Material::Create("Zelbo/Toon");
+        base->SetFloat("_Outline", 0.04f);
+        const ColorRGBA team[] = {{0.9f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.9f, 1}, {0.5f, 0.5f, 0.5f, 1}};
+        for (int i = 0; i < kStickmen; ++i) {
+            SceneObject* man = scene.CreateObject("Stickman");
+            man->SetPosition({i % 10 * 2.0f, 0, i / 10 * 2.0f});
+            for (int p = 0; p < kParts; ++p) {
+                SceneObject* part = scene.CreateObject("Part", man);
+                part->SetLocalPosition({0, p * 0.3f, 0});
+                part->SetLocalScale(Vec3(0.3f));
+                auto* r = part->AddComponent<MeshRenderer>();
+                r->mesh = p < 2 ? PrimitiveKind::Sphere : PrimitiveKind::Capsule;
+                r->SetSharedMaterial(0, base);
+                r->GetMaterial(0)->SetColor("_Color", team[i % 3]);
+            }
+        }
+        for (int i = 0; i < kParticleSystems; ++i) {
+            SceneObject* fx = scene.CreateObject("Effect");
+            fx->SetPosition({static_cast<float>(i), 0, 0});
+            auto* ps = fx->AddComponent<ParticleSystem>();
+            ps->settings.looping = true;
+            ps->settings.emissionRate = 30;
+            ps->Play();
+            ps->Emit(30);  // a second of emission; no frame clock runs here
+        }
+    }
+};
+
+void BM_SceneFrame(benchmark::State& state) {
+    static SceneLevel level;
+    FrameDrawList list;
+    FrameStats stats;
+    for (auto _ : state) {
+        SceneRenderer::BuildFrame(list, 540, 960);
+        stats = CountFrame(list);
+        benchmark::DoNotOptimize(stats);
+    }
+    state.counters["drawCalls"] = stats.drawCalls;
+    g_drawCalls["scene"] = stats.drawCalls;
+}
+BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -123,6 +178,9 @@ public:
                     g_drawCalls["batched"], g_drawCalls["unbatched"], g_drawCalls["batched"] / g_drawCalls["unbatched"]);
         std::printf("CPU per frame to build and batch: %.3f ms, %.2fx the unbatched fill\n", batched,
                     base > 0 ? batched / base : 0.0);
+        const double scene = cpuMs_["BM_SceneFrame"];
+        std::printf("from scene components: %.0f draw calls, %.3f ms to gather and batch, %.2fx the unbatched fill\n",
+                    g_drawCalls["scene"], scene, base > 0 ? scene / base : 0.0);
     }
 
 private:
