@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/Shader.h"
 
@@ -51,6 +52,18 @@ private:
     const Shader* shader_;
     std::string name_;
     MaterialProperties values_;
+};
+
+}  // namespace Engine
+
+namespace Engine {
+
+/// Material fields in scene files: a resource path ("Materials/Body", shared by everyone who names it)
+/// or an inline {"shader": ..., "properties": ...}. Defined with RenderAssets.
+template <>
+struct FieldCodec<std::shared_ptr<Material>> {
+    static void Read(const nlohmann::json& j, std::shared_ptr<Material>& out, ReadContext& ctx);
+    static nlohmann::json Write(const std::shared_ptr<Material>& m, WriteContext& ctx);
 };
 
 }  // namespace Engine

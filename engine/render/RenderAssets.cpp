@@ -12,6 +12,7 @@ struct Cache {
     std::filesystem::path root;  // paths are cached per assets folder
     std::unordered_map<std::string, std::shared_ptr<Material>> materials;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
+    std::unordered_map<std::string, std::shared_ptr<Font>> fonts;
     std::unordered_map<const void*, std::string> paths;
 };
 Cache& C() {
@@ -19,6 +20,7 @@ Cache& C() {
     if (cache.root != Resources::Root()) {
         cache.materials.clear();
         cache.textures.clear();
+        cache.fonts.clear();
         cache.paths.clear();
         cache.root = Resources::Root();
     }
@@ -73,9 +75,25 @@ std::string RenderAssets::PathOf(const Texture* texture) {
     return it == C().paths.end() ? std::string() : it->second;
 }
 
+std::shared_ptr<Font> RenderAssets::LoadFont(const std::string& path) {
+    if (auto it = C().fonts.find(path); it != C().fonts.end()) return it->second;
+    const auto file = Resources::FileOf(path, ".ttf");
+    std::shared_ptr<Font> font;
+    try {
+        font = Font::Load(file);
+    } catch (const std::exception&) {
+        throw LoadError(Resources::DisplayName(file) + ": missing or not a TrueType font");
+    }
+    C().fonts[path] = font;
+    return font;
+}
+
+std::shared_ptr<Font> RenderAssets::DefaultFont() { return LoadFont("fonts/DejaVuSans-Bold"); }
+
 void RenderAssets::ClearCache() {
     C().materials.clear();
     C().textures.clear();
+    C().fonts.clear();
     C().paths.clear();
 }
 
@@ -119,6 +137,18 @@ nlohmann::json FieldCodec<std::shared_ptr<Texture>>::Write(const std::shared_ptr
     if (!t) return nullptr;
     const std::string path = RenderAssets::PathOf(t.get());
     return path.empty() ? nlohmann::json(t->Name()) : nlohmann::json(path);
+}
+
+void FieldCodec<const Shader*>::Read(const nlohmann::json& j, const Shader*& out, ReadContext&) {
+    out = nullptr;
+    if (j.is_null()) return;
+    if (!j.is_string()) throw FieldError("expected a shader name");
+    out = Shader::Find(j.get<std::string>());
+    if (!out) throw FieldError("unknown shader '" + j.get<std::string>() + "'");
+}
+
+nlohmann::json FieldCodec<const Shader*>::Write(const Shader* const& s, WriteContext&) {
+    return s ? nlohmann::json(s->Name()) : nlohmann::json();
 }
 
 }  // namespace Engine

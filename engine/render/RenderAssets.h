@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/render/Font.h"
 #include "engine/render/Material.h"
 
 namespace Engine {
@@ -20,23 +21,11 @@ public:
     /// The resource path something was loaded from, or "" for materials and textures made in code.
     static std::string PathOf(const Material* material);
     static std::string PathOf(const Texture* texture);
+    /// A TrueType font, "fonts/DejaVuSans-Bold" being assets/fonts/DejaVuSans-Bold.ttf; throws LoadError.
+    static std::shared_ptr<Font> LoadFont(const std::string& path);
+    /// The game's shipped font (fonts/DejaVuSans-Bold).
+    static std::shared_ptr<Font> DefaultFont();
     static void ClearCache();
-};
-
-}  // namespace Engine
-
-namespace Engine {
-
-template <>
-struct FieldCodec<std::shared_ptr<Material>> {
-    static void Read(const nlohmann::json& j, std::shared_ptr<Material>& out, ReadContext& ctx);
-    static nlohmann::json Write(const std::shared_ptr<Material>& m, WriteContext& ctx);
-};
-
-template <>
-struct FieldCodec<std::shared_ptr<Texture>> {
-    static void Read(const nlohmann::json& j, std::shared_ptr<Texture>& out, ReadContext& ctx);
-    static nlohmann::json Write(const std::shared_ptr<Texture>& t, WriteContext& ctx);
 };
 
 }  // namespace Engine

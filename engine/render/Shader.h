@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/render/MaterialProperties.h"
 
 namespace Engine {
@@ -67,6 +68,17 @@ struct ShaderIds {
     int color, mainTex, tintColor, hColor, sColor, outline, outlineColor, topColor, bottomColor, brightness,
         saturation, contrast, depthPower, luminosity;
     static const ShaderIds& Get();
+};
+
+}  // namespace Engine
+
+namespace Engine {
+
+/// Shader fields in scene files: a built-in shader's name, or null for none.
+template <>
+struct FieldCodec<const Shader*> {
+    static void Read(const nlohmann::json& j, const Shader*& out, ReadContext& ctx);
+    static nlohmann::json Write(const Shader* const& s, WriteContext& ctx);
 };
 
 }  // namespace Engine

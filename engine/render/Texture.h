@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/render/Image.h"
 
 namespace Engine {
@@ -50,6 +51,17 @@ private:
     uint64_t id_;
     uint64_t version_ = 1;
     mutable std::shared_ptr<void> gpu_;
+};
+
+}  // namespace Engine
+
+namespace Engine {
+
+/// Texture fields in scene files: a resource path ("Textures/Dash" is assets/Textures/Dash.png) or null.
+template <>
+struct FieldCodec<std::shared_ptr<Texture>> {
+    static void Read(const nlohmann::json& j, std::shared_ptr<Texture>& out, ReadContext& ctx);
+    static nlohmann::json Write(const std::shared_ptr<Texture>& t, WriteContext& ctx);
 };
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MaterialFile.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/scene/Resources.h"
 
 using namespace Engine;
 
@@ -47,4 +49,24 @@ TEST(MaterialFile, BadDataNamesFileAndField) {
             EXPECT_NE(text.find(c.field), std::string::npos) << text;
         }
     }
+}
+
+TEST(RenderAssets, LoadsByPathOncePerAssetsFolderAndNamesMissingFiles) {
+    Engine::Resources::SetRoot(ZELBO_TEST_FIXTURES "/render");
+    const auto floor = RenderAssets::LoadMaterial("Materials/Floor");
+    EXPECT_EQ(RenderAssets::LoadMaterial("Materials/Floor"), floor);
+    EXPECT_EQ(RenderAssets::PathOf(floor.get()), "Materials/Floor");
+    try {
+        RenderAssets::LoadMaterial("Materials/Broken");
+        FAIL();
+    } catch (const Engine::LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("Broken.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("_Color"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(RenderAssets::LoadTexture("Textures/None"), Engine::LoadError);
+    EXPECT_THROW(RenderAssets::DefaultFont(), Engine::LoadError);  // the fixture ships no fonts
+
+    Engine::Resources::SetRoot(ZELBO_SOURCE_ASSETS);
+    EXPECT_GT(RenderAssets::DefaultFont()->LineHeight(20), 0);
+    EXPECT_THROW(RenderAssets::LoadMaterial("Materials/Floor"), Engine::LoadError) << "not cached across folders";
 }
