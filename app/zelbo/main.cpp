@@ -1,6 +1,115 @@
-#include "engine/core/Log.h"
+// zelbo: the game in a window, or the deterministic headless runner that plays scripted input.
+#include <CLI/CLI.hpp>
 
-int main() {
-    Engine::Log::Info("zelbo");
-    return 0;
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "RunReport.h"
+#include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/Runtime.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    bool offscreen = false;
+    std::string scene = "0";
+    int frames = -1;
+    std::string input;
+    std::string record;
+    std::string dataDir;
+    std::string assets;
+    std::string seed;
+    std::string report;
+    std::string screenshot;
+    int at = -1;
+    std::string window = "540x960";
+    bool quiet = false;
+};
+
+std::filesystem::path DefaultAssets() {
+    if (std::filesystem::exists("assets/build.json")) return "assets";
+    return ZELBO_SOURCE_ASSETS;
+}
+
+bool WriteReport(const std::string& target, const nlohmann::json& report) {
+    const std::string text = report.dump(2) + "\n";
+    if (target == "-") {
+        std::cout << text;
+        return true;
+    }
+    std::ofstream out(target);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+int RunHeadless(const Options& o, Engine::Runtime& runtime, Zelbo::App::RunReport& report,
+                std::unique_ptr<Engine::InputSource> input, int lastScriptFrame) {
+    const int frames = o.frames >= 0 ? o.frames : (lastScriptFrame >= 0 ? lastScriptFrame + 120 : 600);
+    if (!runtime.Start(o.scene)) return 1;
+    for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) runtime.Frame(1.0 / 60.0, input.get());
+    runtime.Shutdown();
+    int code = runtime.Scenes().LoadErrors() > 0 ? 1 : 0;
+    if (!o.report.empty() && !WriteReport(o.report, report.Finish(runtime))) {
+        std::fprintf(stderr, "zelbo: cannot write the report to %s\n", o.report.c_str());
+        code = 1;
+    }
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"zelbo: a one-finger 3D action game"};
+    Options o;
+    app.add_flag("--headless", o.headless, "No window, null renderer, fixed real delta of 1/60 s");
+    app.add_flag("--offscreen", o.offscreen, "Render without a display (for screenshots)");
+    app.add_option("--scene", o.scene, "Start in this scene (name or build index) instead of the splash scene");
+    app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--input", o.input, "Play the scripted input of FILE")->check(CLI::ExistingFile);
+    app.add_option("--record", o.record, "Write the live input of this run to FILE");
+    app.add_option("--data-dir", o.dataDir, "Persistent data folder");
+    app.add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
+    app.add_option("--seed", o.seed, "Seed of the shared random generator")->check(CLI::NonNegativeNumber);
+    app.add_option("--report", o.report, "Write the run's report as JSON to FILE (- for standard output)");
+    app.add_option("--screenshot", o.screenshot, "Save the image of frame --at as PNG");
+    app.add_option("--at", o.at, "Frame of the screenshot")->check(CLI::NonNegativeNumber);
+    app.add_option("--window", o.window, "Window size WxH");
+    app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (o.quiet) Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+    if (!o.screenshot.empty() && o.at < 0) {
+        std::fprintf(stderr, "zelbo: --screenshot needs --at N\n");
+        return 2;
+    }
+
+    std::unique_ptr<Engine::InputSource> input;
+    int lastScriptFrame = -1;
+    if (!o.input.empty()) {
+        try {
+            auto script = std::make_unique<Engine::ScriptedInput>(Engine::LoadInputScript(o.input));
+            lastScriptFrame = script->LastFrame();
+            input = std::move(script);
+        } catch (const Engine::ScriptError& e) {
+            std::fprintf(stderr, "zelbo: %s\n", e.what());
+            return 2;
+        }
+    }
+
+    Engine::RuntimeOptions ro;
+    ro.assets = o.assets.empty() ? DefaultAssets() : std::filesystem::path(o.assets);
+    ro.dataDir = o.dataDir;
+    if (!o.seed.empty()) ro.seed = std::stoull(o.seed);
+
+    Zelbo::App::RunReport report;
+    Engine::Runtime runtime(ro);
+    if (o.headless) return RunHeadless(o, runtime, report, std::move(input), lastScriptFrame);
+    std::fprintf(stderr, "zelbo: no display is available; use --headless, or --offscreen to render without one\n");
+    return 1;
 }

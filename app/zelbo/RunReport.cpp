@@ -1,0 +1,58 @@
+#include "RunReport.h"
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/di/SignalHub.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileIO.h"
+#include "engine/scene/Resources.h"
+
+namespace Zelbo::App {
+namespace {
+
+/// Signal fields are plain values; references show as object paths.
+class SignalWriter : public Engine::WriteContext {
+public:
+    nlohmann::json ObjectPath(const Engine::SceneObject* o) override { return o ? nlohmann::json(o->Path()) : nlohmann::json(); }
+    nlohmann::json ComponentPath(const Engine::SceneComponent* c) override {
+        return c ? nlohmann::json(c->Object()->Path() + ":" + c->TypeName()) : nlohmann::json();
+    }
+    nlohmann::json RecordPath(const void* r) override { return Engine::Resources::PathOf(r); }
+};
+
+}  // namespace
+
+RunReport::RunReport() {
+    observer_ = Engine::SignalHub::AddObserver([this](const Engine::TypeInfo& type, const void* signal) {
+        SignalWriter writer;
+        nlohmann::json entry = {{"frame", Engine::Time::FrameCount()}, {"signal", type.name}};
+        for (const auto& f : type.fields) entry[f.name] = f.write(signal, writer);
+        signals_.push_back(std::move(entry));
+    });
+    sink_ = Engine::Log::AddSink([this](const Engine::LogEntry& e) {
+        log_.push_back({{"level", Engine::LogLevelName(e.level)}, {"text", e.text}});
+    });
+}
+
+RunReport::~RunReport() {
+    Engine::SignalHub::RemoveObserver(observer_);
+    Engine::Log::RemoveSink(sink_);
+}
+
+nlohmann::json RunReport::Finish(Engine::Runtime& runtime) const {
+    nlohmann::json save = nullptr;
+    if (const auto text = Engine::ReadWholeFile(Engine::DataFolder::Path() / "SaveData")) {
+        save = nlohmann::json::parse(*text, nullptr, false);
+        if (save.is_discarded()) save = *text;
+    }
+    return {{"frames", runtime.FramesRun()},
+            {"gameTime", Engine::Time::GameTime()},
+            {"scenes", runtime.Scenes().History()},
+            {"signals", signals_},
+            {"log", log_},
+            {"prefs", runtime.Prefs().ToJson()},
+            {"save", save}};
+}
+
+}  // namespace Zelbo::App

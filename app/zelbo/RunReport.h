@@ -1,0 +1,27 @@
+#pragma once
+// The runner's account of a run as JSON: frames, game time, scenes, every signal fired, the log, the
+// preference store and the save file at the end.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
+
+namespace Zelbo::App {
+
+class RunReport {
+public:
+    RunReport();
+    ~RunReport();
+    RunReport(const RunReport&) = delete;
+    RunReport& operator=(const RunReport&) = delete;
+
+    nlohmann::json Finish(Engine::Runtime& runtime) const;
+
+private:
+    nlohmann::json signals_ = nlohmann::json::array();
+    nlohmann::json log_ = nlohmann::json::array();
+    int observer_;
+    int sink_;
+};
+
+}  // namespace Zelbo::App

@@ -1,0 +1,191 @@
+#pragma once
+// One description per class: its fields (name, default, JSON form), its injected collaborators and the
+// methods reachable by name. The scene loader, the container, the scheduler, the debug panel and the
+// runner's report all read this one description.
+#include <functional>
+#include <utility>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+class SceneComponent;
+class InjectionSource;
+
+struct FieldInfo {
+    std::string name;
+    std::function<void(void* obj, const nlohmann::json&, ReadContext&)> read;
+    std::function<nlohmann::json(const void* obj, WriteContext&)> write;
+};
+
+/// A collaborator the container supplies: a field or one parameter of the `Construct` method.
+struct InjectInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::string id;
+    bool optional = false;
+};
+
+struct MethodInfo {
+    std::string name;
+    std::function<void(void* obj)> call;
+};
+
+class TypeInfo {
+public:
+    std::string name;
+    std::type_index type = typeid(void);
+    std::vector<FieldInfo> fields;
+    std::vector<InjectInfo> injects;
+    /// Fills injected fields and calls `Construct`; the source resolves each InjectInfo in order.
+    std::function<void(void* obj, InjectionSource&)> inject;
+    std::vector<MethodInfo> methods;
+
+    const FieldInfo* FindField(std::string_view n) const;
+    const MethodInfo* FindMethod(std::string_view n) const;
+    int MethodIndex(std::string_view n) const;
+};
+
+/// Resolves one collaborator for an object being injected (implemented by the container).
+class InjectionSource {
+public:
+    virtual ~InjectionSource() = default;
+    virtual void* Resolve(const InjectInfo& what) = 0;
+};
+
+template <class T>
+const TypeInfo& TypeOf();
+
+namespace detail {
+template <class M>
+struct InjectTarget;
+template <class X>
+struct InjectTarget<X*> {
+    using Type = X;
+    static X* From(void* p) { return static_cast<X*>(p); }
+};
+template <class X>
+struct InjectTarget<Ref<X>> {
+    using Type = X;
+    static Ref<X> From(void* p) { return Ref<X>(static_cast<X*>(p)); }
+};
+}  // namespace detail
+
+/// Builds a TypeInfo inside `T::Describe(TypeBuilder<T>&)`.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    /// A tunable or serialised field.
+    template <class F>
+    TypeBuilder& Field(std::string name, F T::*member) {
+        info_.fields.push_back(FieldInfo{
+            std::move(name),
+            [member](void* obj, const nlohmann::json& j, ReadContext& ctx) {
+                FieldCodec<F>::Read(j, static_cast<T*>(obj)->*member, ctx);
+            },
+            [member](const void* obj, WriteContext& ctx) {
+                return FieldCodec<F>::Write(static_cast<const T*>(obj)->*member, ctx);
+            }});
+        return *this;
+    }
+
+    /// A field the container fills (a pointer or a handle to the collaborator), optionally by id.
+    template <class M>
+    TypeBuilder& Inject(std::string name, M T::*member, std::string id = "", bool optional = false) {
+        using Target = detail::InjectTarget<M>;
+        info_.injects.push_back(InjectInfo{std::move(name), typeid(typename Target::Type), std::move(id), optional});
+        auto previous = std::move(info_.inject);
+        const InjectInfo what = info_.injects.back();
+        info_.inject = [previous, member, what](void* obj, InjectionSource& src) {
+            if (previous) previous(obj, src);
+            static_cast<T*>(obj)->*member = Target::From(src.Resolve(what));
+        };
+        return *this;
+    }
+
+    /// The injection method: every parameter (pointers to collaborators) is resolved by type.
+    template <class... Args>
+    TypeBuilder& Construct(void (T::*method)(Args*...)) {
+        std::vector<InjectInfo> params{InjectInfo{"Construct", typeid(Args), "", false}...};
+        for (const auto& p : params) info_.injects.push_back(p);
+        auto previous = std::move(info_.inject);
+        info_.inject = [previous, method, params](void* obj, InjectionSource& src) {
+            if (previous) previous(obj, src);
+            std::vector<void*> values;
+            for (const auto& p : params) values.push_back(src.Resolve(p));
+            CallWith(static_cast<T*>(obj), method, values, std::index_sequence_for<Args...>{});
+        };
+        return *this;
+    }
+
+    /// A method reachable by name (timed calls, editor buttons, authored events).
+    TypeBuilder& Method(std::string name, void (T::*method)()) {
+        info_.methods.push_back(MethodInfo{std::move(name), [method](void* obj) { (static_cast<T*>(obj)->*method)(); }});
+        return *this;
+    }
+
+    /// Takes over everything a base class describes.
+    template <class B>
+    TypeBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        const TypeInfo& base = TypeOf<B>();
+        auto up = [](void* obj) -> void* { return static_cast<B*>(static_cast<T*>(obj)); };
+        for (const FieldInfo& f : base.fields) {
+            info_.fields.push_back(FieldInfo{
+                f.name, [r = f.read, up](void* obj, const nlohmann::json& j, ReadContext& c) { r(up(obj), j, c); },
+                [w = f.write](const void* obj, WriteContext& c) {
+                    return w(static_cast<const B*>(static_cast<const T*>(obj)), c);
+                }});
+        }
+        for (const InjectInfo& i : base.injects) info_.injects.push_back(i);
+        if (base.inject) {
+            auto previous = std::move(info_.inject);
+            info_.inject = [previous, bi = base.inject, up](void* obj, InjectionSource& src) {
+                bi(up(obj), src);
+                if (previous) previous(obj, src);
+            };
+        }
+        for (const MethodInfo& m : base.methods)
+            info_.methods.push_back(MethodInfo{m.name, [c = m.call, up](void* obj) { c(up(obj)); }});
+        return *this;
+    }
+
+private:
+    template <class... Args, size_t... I>
+    static void CallWith(T* obj, void (T::*method)(Args*...), const std::vector<void*>& v, std::index_sequence<I...>) {
+        (obj->*method)(static_cast<Args*>(v[I])...);
+    }
+
+    TypeInfo& info_;
+};
+
+/// The description of T, built once from `T::Describe` (a type without one has an empty description).
+/// Registration (components, records, signals) gives it its name.
+template <class T>
+TypeInfo& MutableTypeOf() {
+    static TypeInfo info = [] {
+        TypeInfo i;
+        i.type = typeid(T);
+        if constexpr (Described<T>) {
+            TypeBuilder<T> b(i);
+            T::Describe(b);
+        }
+        return i;
+    }();
+    return info;
+}
+
+template <class T>
+const TypeInfo& TypeOf() {
+    return MutableTypeOf<T>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+// Registered types by name: components for scene files, records for resources, signals for reports.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/TypeInfo.h"
+
+namespace Engine {
+
+class SceneComponent;
+
+struct ComponentType {
+    std::string name;
+    TypeInfo* info = nullptr;
+    std::function<std::unique_ptr<SceneComponent>()> create;
+};
+
+struct PlainType {
+    std::string name;
+    TypeInfo* info = nullptr;
+    /// Creates a default-constructed value (records loaded from files); empty when not constructible.
+    std::function<std::shared_ptr<void>()> create;
+};
+
+class TypeRegistry {
+public:
+    static void AddComponent(ComponentType type);
+    static void AddPlain(PlainType type);
+    static const ComponentType* FindComponent(std::string_view name);
+    static const PlainType* FindPlain(std::string_view name);
+    static const PlainType* FindPlain(std::type_index type);
+    /// The registered name of a type, or its C++ name when it was never registered.
+    static std::string NameOf(std::type_index type);
+    static std::vector<std::string> ComponentNames();
+};
+
+template <class T>
+bool RegisterComponentType(const char* name) {
+    TypeInfo& info = MutableTypeOf<T>();
+    info.name = name;
+    TypeRegistry::AddComponent(ComponentType{name, &info, [] { return std::unique_ptr<SceneComponent>(new T()); }});
+    return true;
+}
+
+template <class T>
+bool RegisterPlainType(const char* name) {
+    TypeInfo& info = MutableTypeOf<T>();
+    info.name = name;
+    std::function<std::shared_ptr<void>()> create;
+    if constexpr (std::is_default_constructible_v<T>) create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+    TypeRegistry::AddPlain(PlainType{name, &info, create});
+    return true;
+}
+
+}  // namespace Engine
+
+#define ZELBO_CONCAT_INNER(a, b) a##b
+#define ZELBO_CONCAT(a, b) ZELBO_CONCAT_INNER(a, b)
+
+/// Registers a plain class (records, signals, services) under its name.
+#define ZELBO_TYPE(T, NAME) \
+    [[maybe_unused]] static const bool ZELBO_CONCAT(zelboRegistrar, __LINE__) = ::Engine::RegisterPlainType<T>(NAME)

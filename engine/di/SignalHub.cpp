@@ -1,0 +1,156 @@
+#include "engine/di/SignalHub.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+struct ObserverList {
+    std::vector<std::pair<int, SignalHub::Observer>> items;
+    int next = 1;
+};
+ObserverList& Observers() {
+    static ObserverList list;
+    return list;
+}
+int g_nextSignalId = 0;
+}  // namespace
+
+int NextSignalId() { return g_nextSignalId++; }
+
+SignalHub::SignalHub() = default;
+
+SignalHub::~SignalHub() {
+    for (Slot& s : slots_) Release(s.subs);
+}
+
+int SignalHub::AddObserver(Observer observer) {
+    auto& o = Observers();
+    o.items.emplace_back(o.next, std::move(observer));
+    return o.next++;
+}
+
+void SignalHub::RemoveObserver(int handle) {
+    auto& items = Observers().items;
+    items.erase(std::remove_if(items.begin(), items.end(), [&](const auto& p) { return p.first == handle; }),
+                items.end());
+}
+
+SignalHub::Slot* SignalHub::FindSlot(int id) {
+    return id < static_cast<int>(slots_.size()) ? &slots_[static_cast<size_t>(id)] : nullptr;
+}
+
+const SignalHub::Slot* SignalHub::FindSlot(int id) const {
+    return id < static_cast<int>(slots_.size()) ? &slots_[static_cast<size_t>(id)] : nullptr;
+}
+
+void SignalHub::Declare(int id, const TypeInfo& type, bool optional, const void* owner) {
+    if (id >= static_cast<int>(slots_.size())) slots_.resize(static_cast<size_t>(id) + 1);
+    Slot& s = slots_[static_cast<size_t>(id)];
+    s.type = &type;
+    ++s.declarations;
+    s.owners.emplace_back(owner, optional);
+    s.optional = optional;
+}
+
+void SignalHub::RemoveDeclarations(const void* owner) {
+    for (Slot& s : slots_) {
+        auto it = std::remove_if(s.owners.begin(), s.owners.end(), [&](const auto& p) { return p.first == owner; });
+        s.declarations -= static_cast<int>(s.owners.end() - it);
+        s.owners.erase(it, s.owners.end());
+        if (!s.owners.empty()) s.optional = s.owners.back().second;
+    }
+}
+
+void SignalHub::Release(SubList* list) {
+    if (list && --list->refs == 0) delete list;
+}
+
+namespace {
+std::string NameOfSlot(const TypeInfo* type) { return type && !type->name.empty() ? type->name : "(undeclared)"; }
+}  // namespace
+
+void SignalHub::Add(int id, Subscription sub) {
+    Slot* s = FindSlot(id);
+    if (!s || s->declarations == 0)
+        throw std::logic_error("Subscribed to a signal that is not declared: " + TypeRegistry::NameOf(s && s->type ? s->type->type : typeid(void)));
+    if (s->subs && s->subs->refs == 1) {
+        s->subs->items.push_back(std::move(sub));
+        return;
+    }
+    auto* next = new SubList();
+    if (s->subs) next->items = s->subs->items;
+    next->items.push_back(std::move(sub));
+    next->refs = 1;
+    Release(s->subs);
+    s->subs = next;
+}
+
+void SignalHub::Remove(int id, const Subscription& sub, bool quiet) {
+    Slot* s = FindSlot(id);
+    auto fail = [&] {
+        if (!quiet)
+            throw std::logic_error("Called unsubscribe for signal " + NameOfSlot(s ? s->type : nullptr) +
+                                   " but could not find the subscription");
+    };
+    if (!s || !s->subs) return fail();
+    auto& items = s->subs->items;
+    auto it = std::find(items.begin(), items.end(), sub);
+    if (it == items.end()) return fail();
+    const size_t index = static_cast<size_t>(it - items.begin());
+    if (s->subs->refs == 1) {
+        items.erase(items.begin() + static_cast<long>(index));
+        return;
+    }
+    auto* next = new SubList();
+    next->items = items;
+    next->items.erase(next->items.begin() + static_cast<long>(index));
+    next->refs = 1;
+    Release(s->subs);
+    s->subs = next;
+}
+
+void SignalHub::UnsubscribeOwner(const void* owner) {
+    for (size_t id = 0; id < slots_.size(); ++id) {
+        Slot& s = slots_[id];
+        if (!s.subs) continue;
+        auto& items = s.subs->items;
+        const bool any = std::any_of(items.begin(), items.end(), [&](const Subscription& x) {
+            return x.receiver == owner && x.thunk == &CallFunction;
+        });
+        if (!any) continue;
+        auto* next = new SubList();
+        for (const auto& x : items)
+            if (!(x.receiver == owner && x.thunk == &CallFunction)) next->items.push_back(x);
+        next->refs = 1;
+        Release(s.subs);
+        s.subs = next;
+    }
+}
+
+void SignalHub::FireRaw(int id, const TypeInfo& type, const void* signal) {
+    Slot* s = FindSlot(id);
+    const std::string& name = type.name;
+    if (!s || s->declarations == 0) throw std::logic_error("Fired a signal that is not declared: " + name);
+    auto& observers = Observers().items;
+    if (!observers.empty()) {
+        const auto copy = observers;
+        for (const auto& [h, observer] : copy) observer(type, signal);
+    }
+    SubList* list = s->subs;
+    if (!list || list->items.empty()) {
+        if (!s->optional) Log::Warning("Fired signal '" + name + "' but no subscriptions found");
+        return;
+    }
+    ++list->refs;  // the set of subscribers is the one present when the fire began
+    for (const Subscription& sub : list->items) {
+        try {
+            sub.thunk(sub.receiver, sub.method, &sub.fn, signal);
+        } catch (const std::exception& e) {
+            Log::Error("Exception in a handler of signal " + name + ": " + e.what());
+        }
+    }
+    Release(list);
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#include "engine/scene/Instantiate.h"
+
+#include <stdexcept>
+
+#include "engine/core/World.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+namespace {
+
+Scene& TargetScene(SceneObject* parent) {
+    if (parent && parent->GetScene()) return *parent->GetScene();
+    if (SceneManager::Exists())
+        if (Scene* active = SceneManager::Current().GetActiveScene()) return *active;
+    for (const auto& s : World::Current().Scenes())
+        if (s->IsLoaded() && s.get() != &World::Current().KeptScene()) return *s;
+    return World::Current().KeptScene();
+}
+
+}  // namespace
+
+SceneObject* PlaceInScene(std::unique_ptr<SceneObject> root, Scene& scene, SceneObject* parent, const Vec3* position,
+                          const Quat* rotation) {
+    const bool active = root->ActiveSelf();
+    root->SetActive(false);
+    SceneObject* placed = parent ? parent->AddChild(std::move(root)) : scene.AddRoot(std::move(root));
+    if (position) placed->SetPosition(*position);
+    if (rotation) placed->SetRotation(*rotation);
+    World::Current().InjectTree(placed);
+    placed->SetActive(active);
+    return placed;
+}
+
+SceneObject* Instantiate(const TemplateRef& source, SceneObject* parent) {
+    if (!source.doc) throw std::invalid_argument("Instantiate of an empty template");
+    auto root = SceneLoader::BuildObject((*source.doc)["object"], source.path);
+    return PlaceInScene(std::move(root), TargetScene(parent), parent);
+}
+
+SceneObject* Instantiate(const TemplateRef& source, const Vec3& position, const Quat& rotation, SceneObject* parent) {
+    if (!source.doc) throw std::invalid_argument("Instantiate of an empty template");
+    auto root = SceneLoader::BuildObject((*source.doc)["object"], source.path);
+    return PlaceInScene(std::move(root), TargetScene(parent), parent, &position, &rotation);
+}
+
+SceneObject* Instantiate(const SceneObject& original, SceneObject* parent) {
+    std::vector<void*> external;
+    const auto doc = SceneLoader::DescribeObject(original, external);
+    auto root = SceneLoader::BuildObject(doc, original.Path(), &external);
+    return PlaceInScene(std::move(root), TargetScene(parent), parent);
+}
+
+SceneObject* Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation, SceneObject* parent) {
+    std::vector<void*> external;
+    const auto doc = SceneLoader::DescribeObject(original, external);
+    auto root = SceneLoader::BuildObject(doc, original.Path(), &external);
+    return PlaceInScene(std::move(root), TargetScene(parent), parent, &position, &rotation);
+}
+
+}  // namespace Engine
