@@ -1,17 +1,21 @@
 #pragma once
-// Which analytics services run, logging, the queue bound and the attribution service's settings.
+// Which analytics services run, logging, the queue bound and the attribution service's settings: the
+// configuration record "Config/AnalyticsConfig".
 #include <cstdint>
-#include <filesystem>
-#include <stdexcept>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/core/FieldCodec.h"
+#include "engine/core/TypeInfo.h"
 
 namespace Norvane::Framework::Analytics {
 
 /// The analytics services a configuration can enable.
 enum class EnabledAnalytics : int32_t { EngineAnalytics = 0, FacebookAnalytics = 1, GameAnalytics = 2, AppsFlyer = 3 };
+ZELBO_ENUM_NAMES(EnabledAnalytics, {EnabledAnalytics::EngineAnalytics, "EngineAnalytics"},
+                 {EnabledAnalytics::FacebookAnalytics, "FacebookAnalytics"},
+                 {EnabledAnalytics::GameAnalytics, "GameAnalytics"}, {EnabledAnalytics::AppsFlyer, "AppsFlyer"})
 
 /// The attribution service's settings; the developer key lives in the configuration file only.
 class AppsFlyerConfig {
@@ -22,18 +26,15 @@ public:
     bool IsDebug() const { return _isDebug; }
     const std::string& CurrencyCode() const { return _currencyCode; }
 
+    static void Describe(Engine::TypeBuilder<AppsFlyerConfig>& t);
+
     std::string _iosAppId = "your app id without id prefix";
     std::string _devKey;
     bool _isDebug = false;
     std::string _currencyCode = "USD";
 };
 
-/// A configuration error, naming the file and the field.
-struct AnalyticsConfigError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-/// The analytics configuration record ("Config/AnalyticsConfig").
+/// The analytics configuration record, stored as {"type": "AnalyticsConfig", fields...}.
 class AnalyticsConfig {
 public:
     static constexpr const char* ResourcePath = "Config/AnalyticsConfig";
@@ -42,13 +43,10 @@ public:
     int MaxPendingEvents() const { return _maxPendingEvents; }
     const class AppsFlyerConfig& AppsFlyerConfig() const { return _appsFlyerConfig; }
 
-    /// Reads the record's fields (all optional; absent ones keep their defaults). `source` names the
-    /// file in errors.
-    static AnalyticsConfig FromJson(const nlohmann::json& json, const std::string& source);
-    /// Reads the JSON file; throws AnalyticsConfigError when it is missing or malformed.
-    static AnalyticsConfig LoadFile(const std::filesystem::path& file);
-    /// Loads "Config/AnalyticsConfig" from the assets folder (ASSETS/Config/AnalyticsConfig.json).
-    static AnalyticsConfig LoadResource(const std::filesystem::path& assetsFolder);
+    /// Loads "Config/AnalyticsConfig" through the resources; throws Engine::LoadError naming the file
+    /// and field when it is missing or malformed.
+    static std::shared_ptr<AnalyticsConfig> Load();
+    static void Describe(Engine::TypeBuilder<AnalyticsConfig>& t);
 
     bool _enableLog = false;
     int _maxPendingEvents = 50;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/scene/Resources.h"
+#include "support/TempDir.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileIO.h"
@@ -17,7 +22,29 @@ using namespace Norvane::Framework::Analytics;
 using namespace Norvane::Framework::Utils;
 using nlohmann::json;
 
-TEST(AnalyticsConfig, DefaultsAndFileFields) {
+namespace {
+// Points the resources at a folder of the test's own and restores them afterwards.
+struct ConfigFiles : ::testing::Test {
+    TempDir assets;
+    std::filesystem::path previous;
+    void SetUp() override {
+        previous = Engine::Resources::Root();
+        Engine::Resources::SetRoot(assets.path);
+        Engine::Resources::ClearCache();
+    }
+    void TearDown() override {
+        Engine::Resources::SetRoot(previous);
+        Engine::Resources::ClearCache();
+    }
+    void Write(const std::string& text) {
+        std::filesystem::create_directories(assets.path / "Config");
+        std::ofstream(assets.path / "Config" / "AnalyticsConfig.json") << text;
+        Engine::Resources::ClearCache();
+    }
+};
+}  // namespace
+
+TEST_F(ConfigFiles, DefaultsFileFieldsAndTheShippedRecord) {
     const AnalyticsConfig fresh;
     EXPECT_FALSE(fresh.EnableLog());
     EXPECT_EQ(fresh.MaxPendingEvents(), 50);
@@ -26,38 +53,42 @@ TEST(AnalyticsConfig, DefaultsAndFileFields) {
     EXPECT_EQ(fresh.AppsFlyerConfig()._iosAppId, "your app id without id prefix");
     EXPECT_EQ(fresh.AppsFlyerConfig().DevKey(), "");
 
-    const auto config = AnalyticsConfig::FromJson(
-        json::parse(R"({"_enableLog":true,"_maxPendingEvents":5,"enabledAnalytics":["GameAnalytics",3,7],
-                       "_appsFlyerConfig":{"_devKey":"k","_isDebug":true}})"),
-        "test.json");
-    EXPECT_TRUE(config.EnableLog());
-    EXPECT_EQ(config.MaxPendingEvents(), 5);
-    EXPECT_EQ(config.enabledAnalytics.size(), 3u);
-    EXPECT_EQ(config.enabledAnalytics[1], EnabledAnalytics::AppsFlyer);
-    EXPECT_EQ(config.AppsFlyerConfig().DevKey(), "k");
-    EXPECT_TRUE(config.AppsFlyerConfig().IsDebug());
-    EXPECT_EQ(config.AppsFlyerConfig().CurrencyCode(), "USD");
+    Write(R"({"type":"AnalyticsConfig","_enableLog":true,"_maxPendingEvents":5,
+              "enabledAnalytics":["GameAnalytics",3,7],"_appsFlyerConfig":{"_devKey":"k","_isDebug":true}})");
+    const auto config = AnalyticsConfig::Load();
+    EXPECT_TRUE(config->EnableLog());
+    EXPECT_EQ(config->MaxPendingEvents(), 5);
+    ASSERT_EQ(config->enabledAnalytics.size(), 3u);
+    EXPECT_EQ(config->enabledAnalytics[1], EnabledAnalytics::AppsFlyer);
+    EXPECT_EQ(config->AppsFlyerConfig().DevKey(), "k");
+    EXPECT_TRUE(config->AppsFlyerConfig().IsDebug());
+    EXPECT_EQ(config->AppsFlyerConfig().CurrencyCode(), "USD");
 
-    const auto shipped = AnalyticsConfig::LoadResource(ZELBO_SOURCE_ASSETS);
-    EXPECT_EQ(shipped.enabledAnalytics.size(), 4u);
+    Engine::Resources::SetRoot(ZELBO_SOURCE_ASSETS);
+    Engine::Resources::ClearCache();
+    EXPECT_EQ(AnalyticsConfig::Load()->enabledAnalytics.size(), 4u);
 }
 
-TEST(AnalyticsConfig, BadFieldsNameFileAndField) {
+TEST_F(ConfigFiles, BadFieldsNameFileAndField) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"_enableLog":1})", "test.json: field \"_enableLog\" must be true or false"},
-        {R"({"enabledAnalytics":["Nope"]})", "test.json: field \"enabledAnalytics[0]\" names no known service: Nope"},
-        {R"({"_appsFlyerConfig":{"_devKey":3}})", "test.json: _appsFlyerConfig: field \"_devKey\" must be a string"},
-        {R"([1])", "test.json: the analytics configuration must be a JSON object"},
+        {R"({"type":"AnalyticsConfig","_enableLog":1})", "field '_enableLog'"},
+        {R"({"type":"AnalyticsConfig","enabledAnalytics":["Nope"]})", "unknown value \"Nope\""},
+        {R"({"type":"AnalyticsConfig","_appsFlyerConfig":{"_devKey":3}})", "field '_devKey'"},
+        {R"([1])", "expected {\"type\": \"AnalyticsConfig\""},
     };
     for (const auto& [text, message] : cases) {
+        Write(text);
         try {
-            AnalyticsConfig::FromJson(json::parse(text), "test.json");
+            AnalyticsConfig::Load();
             ADD_FAILURE() << text;
-        } catch (const AnalyticsConfigError& e) {
-            EXPECT_STREQ(e.what(), message);
+        } catch (const Engine::LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find("AnalyticsConfig.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
         }
     }
-    EXPECT_THROW(AnalyticsConfig::LoadFile("/nonexistent/AnalyticsConfig.json"), AnalyticsConfigError);
+    std::filesystem::remove(assets.path / "Config" / "AnalyticsConfig.json");
+    Engine::Resources::ClearCache();
+    EXPECT_THROW(AnalyticsConfig::Load(), Engine::LoadError);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ApplicationInfo.h"
+#include "engine/scene/Resources.h"
 #include "framework/EventManager.h"
 #include "framework/analytics/clients/AnalyticsClients.h"
 #include "support/AnalyticsRecords.h"
@@ -130,11 +131,17 @@ TEST(AnalyticsManager, SameRecordTwiceFailsOnTheDuplicateKey) {
 
 namespace {
 struct ConfiguredManagerTest : DataFolderFixture {
+    std::filesystem::path previousAssets;
     void SetUp() override {
         DataFolderFixture::SetUp();
         AnalyticsClients::SetCurrent(AnalyticsClients::Recording());
+        previousAssets = Engine::Resources::Root();
+        Engine::Resources::SetRoot(ZELBO_SOURCE_ASSETS);
+        Engine::Resources::ClearCache();
     }
     void TearDown() override {
+        Engine::Resources::SetRoot(previousAssets);
+        Engine::Resources::ClearCache();
         AnalyticsClients::SetCurrent(AnalyticsClients::Recording());
         DataFolderFixture::TearDown();
     }
@@ -146,7 +153,7 @@ struct ConfiguredManagerTest : DataFolderFixture {
 TEST_F(ConfiguredManagerTest, AllServicesReceiveQueuedReportsInOrder) {
     EventManager em;
     FakeTracker tracker;
-    AnalyticsConfig config = AnalyticsConfig::LoadResource(ZELBO_SOURCE_ASSETS);
+    const AnalyticsConfig config = *AnalyticsConfig::Load();
     AnalyticsManager manager(em, tracker, config);
     ASSERT_EQ(manager.Providers().size(), 4u);
     manager.InitializeProviders("hash", CustomUserIdType::DeviceUniqueIdentifier);
