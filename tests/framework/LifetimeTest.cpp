@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/VideoPlayer.h"
+#include "engine/scene/SceneLoader.h"
 #include "framework/EventManager.h"
 #include "framework/MainThreadDispatcher.h"
 #include "framework/SingletonComponent.h"
@@ -136,4 +137,20 @@ TEST_F(LifetimeTest, DispatcherRunsWorkFromOtherThreadsOnTheMainThread) {
     EXPECT_EQ(ran, (std::vector<std::string>{"first on main", "queued by first"}));
     MainThreadDispatcher::instance()->Object()->Destroy();
     h.Frames(1);
+}
+
+// A component that moves its root into the kept scene while its scene is created must not make the
+// next root miss its creation phases.
+TEST_F(LifetimeTest, KeepingARootWhileItsSceneActivatesSkipsNoOtherRoot) {
+    Fixture::PhaseProbe::Journal().clear();
+    Engine::Scene& s = h.runtime->GetWorld().AddScene("T", -1, "");
+    Engine::SceneLoader::BuildScene(s, nlohmann::json::parse(R"({"objects": [
+        {"name": "Kept", "components": [{"type": "KeepAcrossScenes"}]},
+        {"name": "Next", "components": [{"type": "Fixture.PhaseProbe", "label": "next"}]}
+    ]})"), "scene.json");
+    h.runtime->GetWorld().ActivateScene(s);
+    EXPECT_NE(h.runtime->GetWorld().KeptScene().Find("Kept"), nullptr);
+    EXPECT_NE(std::find(Fixture::PhaseProbe::Journal().begin(), Fixture::PhaseProbe::Journal().end(), "next:Awake"),
+              Fixture::PhaseProbe::Journal().end());
+    h.runtime->GetWorld().UnloadScene(s);
 }
