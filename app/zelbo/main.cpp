@@ -109,7 +109,14 @@ int main(int argc, char** argv) {
     Engine::RuntimeOptions ro;
     ro.assets = o.assets.empty() ? DefaultAssets() : std::filesystem::path(o.assets);
     ro.dataDir = o.dataDir;
-    if (!o.seed.empty()) ro.seed = std::stoull(o.seed);
+    if (!o.seed.empty()) {
+        try {
+            ro.seed = std::stoull(o.seed);
+        } catch (const std::exception&) {
+            std::fprintf(stderr, "zelbo: --seed: %s is not a seed (an integer from 0 to 2^64-1)\n", o.seed.c_str());
+            return 2;
+        }
+    }
 
     Zelbo::App::RunReport report;
     Engine::Runtime runtime(ro);
