@@ -1,4 +1,7 @@
 // The hero's state probe, contacts, clips and echo trail.
+#include <cstdio>
+#include <string>
+
 #include <glm/geometric.hpp>
 
 #include "combat/DashTrigger.h"
@@ -11,6 +14,7 @@
 #include "combat/PlayerStateController.h"
 #include "combat/projectile/Projectile.h"
 #include "engine/anim/AnimationPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -22,6 +26,14 @@
 namespace Zelbo {
 
 using Engine::Vec3;
+
+namespace {
+std::string Where(const Vec3& p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
+    return buf;
+}
+}  // namespace
 
 // PlayerStateController
 
@@ -51,6 +63,7 @@ void PlayerStateController::FixedUpdate() {
     const Vec3 down = -self->Up();
     _hitInfo = Engine::RaycastHit{};
     if (!Engine::Physics::SphereCast(origin, 0.5f, down, _hitInfo, rayLength, _checkLayer)) {
+        if (_state != PlayerState::InAir) Engine::Log::Debug("Hero in the air at " + Where(self->Position()));
         _state = PlayerState::InAir;
         _projectile->SetCanShoot(false);
         _dash->SetCanDash(true);
@@ -67,6 +80,7 @@ void PlayerStateController::FixedUpdate() {
     if (_state == PlayerState::Grounded) return;
     if (_hitInfo.distance > groundRayLength) return;
     _state = PlayerState::Grounded;
+    Engine::Log::Debug("Hero landed at " + Where(self->Position()));
     _landing = false;
     _signalBus->Fire(GameSignals::PlayerLandSignal{_hitInfo.point});
     _projectile->SetCanShoot(true);
