@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
+#include "game/ActiveBelow.h"
 #include "game/LevelSignals.h"
 #include "game/PresentationSignals.h"
 #include "game/StorageManager.h"
@@ -49,7 +50,7 @@ void EnemiesController::Describe(Engine::TypeBuilder<EnemiesController>& t) {
 }
 
 void EnemiesController::Awake() {
-    _enemies = Object()->GetComponentsInChildren<Enemy>(false);
+    _enemies = ActiveComponentsBelow<Enemy>(*Object());
     _storageManager->SetTotalEntities(static_cast<int>(_enemies.size()));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/ActiveBelow.h"
 #include "game/BlocksGenerator.h"
 #include "game/CurrencyTag.h"
 #include "game/GameConfig.h"
@@ -91,7 +92,7 @@ void GemsController::Describe(Engine::TypeBuilder<GemsController>& t) {
 }
 
 void GemsController::Awake() {
-    _currencyTags = Object()->GetComponentsInChildren<CurrencyTag>(false);
+    _currencyTags = ActiveComponentsBelow<CurrencyTag>(*Object());
     const bool on = _gameConfig && _gameConfig->gameSettings.useGems;
     for (CurrencyTag* tag : _currencyTags) tag->Object()->SetActive(on);
 }

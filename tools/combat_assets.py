@@ -238,7 +238,7 @@ def level(hero_x, content, enemies, allies=(), pads=()):
             {"type": "DebugMethodKey", "key": "C", "target": "Level:LevelManager", "method": "Sim_LevelComplete"},
             {"type": "DebugMethodKey", "key": "F", "target": "Level:LevelManager", "method": "Sim_LevelFail"},
             {"type": "KillScore", "scorePerKill": 1},
-            {"type": "LayerCollisionRules", "ignore": [{"a": "Player", "b": "Ragdoll"}]},
+            {"type": "LayerCollisionRules", "ignore": [{"a": "Player", "b": "Ragdoll"}, {"a": "Enemy", "b": "Ragdoll"}]},
             {"type": "FeedbackManager", "dashExplosionTemplate": "Templates/Effects/DashExplosion",
              "killTemplate": "Templates/Effects/KillBurst", "currencyEffect": "Templates/Effects/CoinBurst",
              "aimStartFb": "Feedback/AimStart", "aimingFb": "Feedback/Aiming", "aimReleaseFb": "Feedback/AimRelease",
@@ -269,10 +269,10 @@ def level(hero_x, content, enemies, allies=(), pads=()):
 import sys
 levels = {
     "1": level(-3, [block("Ground", 0, 0, 30, 1)], enemies=[(0.4, 0)]),
-    "2": level(-3.5, [block("Ground", 0, 0, 30, 1)], enemies=[(0.5, 0), (3.5, 0), (-1.5, 0)][:2] + [], allies=[(2, 0)]),
-    "3": level(-3.5, [block("Ground", 0, 0, 30, 1), block("Ledge Left", -2.2, 6, 2.2, 0.5, "Materials/Ledge"),
-                      block("Ledge Right", 2.6, 7.5, 2.2, 0.5, "Materials/Ledge")],
-               enemies=[(-2.2, 6), (2.6, 7.5)], pads=[(-0.5, 0)]),
+    "2": level(-3.5, [block("Ground", 0, 0, 30, 1)], enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)]),
+    "3": level(-3.5, [block("Ground", 0, 0, 30, 1), block("Ledge Left", -1.15, 7, 1.5, 0.5, "Materials/Ledge"),
+                      block("Ledge Right", 1.55, 6.5, 1.5, 0.5, "Materials/Ledge")],
+               enemies=[(-1.15, 7), (1.3, 6.5)], pads=[(0, 0)]),
 }
 for name, doc in levels.items():
     write("Scenes/%s.json" % name, doc)
