@@ -96,7 +96,7 @@ def body(root, materials, ragdoll, bone_mass=4.0):
             node["layer"] = "Ragdoll"
             node["components"] += [{"type": "Rigidbody", "mass": bone_mass, "drag": 0.3, "angularDrag": 0.3}, dict(collider)]
             if parent:
-                node["components"].append({"type": "Joint", "connectedBody": root + "/" + parent + ":Rigidbody",
+                node["components"].append({"type": "Joint", "enabled": False, "connectedBody": root + "/" + parent + ":Rigidbody",
                                            "kind": "ConeTwist", "twistLimit": 25, "swing1Limit": 45, "swing2Limit": 45})
         nodes[name] = node
         if parent:
@@ -238,7 +238,7 @@ def level(hero_x, content, enemies, allies=(), pads=()):
             {"type": "DebugMethodKey", "key": "C", "target": "Level:LevelManager", "method": "Sim_LevelComplete"},
             {"type": "DebugMethodKey", "key": "F", "target": "Level:LevelManager", "method": "Sim_LevelFail"},
             {"type": "KillScore", "scorePerKill": 1},
-            {"type": "LayerCollisionRules", "ignore": [{"a": "Player", "b": "Ragdoll"}, {"a": "Enemy", "b": "Ragdoll"}]},
+            {"type": "LayerCollisionRules", "ignore": [{"a": "Player", "b": "Ragdoll"}, {"a": "Enemy", "b": "Ragdoll"}, {"a": "Ragdoll", "b": "Ragdoll"}]},
             {"type": "FeedbackManager", "dashExplosionTemplate": "Templates/Effects/DashExplosion",
              "killTemplate": "Templates/Effects/KillBurst", "currencyEffect": "Templates/Effects/CoinBurst",
              "aimStartFb": "Feedback/AimStart", "aimingFb": "Feedback/Aiming", "aimReleaseFb": "Feedback/AimRelease",
@@ -274,5 +274,7 @@ levels = {
                       block("Ledge Right", 1.55, 6.5, 1.5, 0.5, "Materials/Ledge")],
                enemies=[(-1.15, 7), (1.3, 6.5)], pads=[(0, 0)]),
 }
+# The benchmark's stress level: 60 enemies in a row on a long floor, the hero at its left end.
+levels["Stress"] = level(-2, [block("Ground", 30, 0, 80, 1)], enemies=[(1.5 + 0.95 * i, 0) for i in range(60)])
 for name, doc in levels.items():
     write("Scenes/%s.json" % name, doc)

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/ActiveRagdoll.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -42,7 +43,14 @@ void AvatarRagdoll::Describe(Engine::TypeBuilder<AvatarRagdoll>& t) {
 void AvatarRagdoll::SetDead() {
     if (auto* r = dynamic_cast<IAvatarRenderer*>(_avatarRenderer.Get())) r->SetDead();
     if (Engine::Collider* c = checkCollider.Get()) c->SetEnabled(false);
-    if (Engine::ActiveRagdoll* rc = ragdollController.Get()) rc->SetDead();
+    if (Engine::ActiveRagdoll* rc = ragdollController.Get()) {
+        // The joints hold the bones together only once they are free: while the animation drives
+        // them they would be solved for nothing.
+        for (Engine::Joint* j : rc->Object()->GetComponentsInChildren<Engine::Joint>(true)) j->SetEnabled(true);
+        rc->SetDead();
+        // A free ragdoll: the animation must not pose its bones any more.
+        if (auto* player = rc->Object()->GetComponent<Engine::AnimationPlayer>()) player->SetEnabled(false);
+    }
 }
 
 void AvatarRagdoll::AddForceToRagdoll(const Vec3& force) {
