@@ -83,9 +83,13 @@ def bone_path(name):
             return (parent + "/" if parent else "") + n
     raise KeyError(name)
 
+# Bones that carry a body of their own in the ragdoll; the others (head, forearms, shins) lend their
+# colliders to the body above them, so a ragdoll is six bodies held by five joints.
+BODY_BONES = {"Hips", "Spine", "UpperArm.L", "UpperArm.R", "UpperLeg.L", "UpperLeg.R"}
+
 def body(root, materials, ragdoll, bone_mass=4.0):
-    """The bone tree of a stickman under `root`: meshes everywhere; with `ragdoll`, a body, a collider
-    and a joint per bone on the layer Ragdoll."""
+    """The bone tree of a stickman under `root`: meshes everywhere; with `ragdoll`, the bodies, colliders
+    and joints of its ragdoll on the layer Ragdoll, all switched off until the stickman dies."""
     nodes = {}
     for name, parent, pos, collider, (mesh, centre, scale) in BONES:
         mats = materials if name == "Spine" else [materials[0]]
@@ -94,9 +98,15 @@ def body(root, materials, ragdoll, bone_mass=4.0):
                               "components": [{"type": "MeshRenderer", "mesh": mesh, "materials": mats}]}]}
         if ragdoll:
             node["layer"] = "Ragdoll"
-            node["components"] += [{"type": "Rigidbody", "mass": bone_mass, "drag": 0.3, "angularDrag": 0.3}, dict(collider)]
-            if parent:
-                node["components"].append({"type": "Joint", "enabled": False, "connectedBody": root + "/" + parent + ":Rigidbody",
+            bone_collider = dict(collider)
+            bone_collider["enabled"] = False
+            if name in BODY_BONES:
+                node["components"].append({"type": "Rigidbody", "enabled": False, "mass": bone_mass, "drag": 0.3,
+                                           "angularDrag": 0.5})
+            node["components"].append(bone_collider)
+            if parent and name in BODY_BONES:
+                joined = [p for p in parent.split("/") if p in BODY_BONES][-1]
+                node["components"].append({"type": "Joint", "enabled": False, "connectedBody": root + "/" + bone_path(joined) + ":Rigidbody",
                                            "kind": "ConeTwist", "twistLimit": 25, "swing1Limit": 45, "swing2Limit": 45})
         nodes[name] = node
         if parent:
@@ -105,7 +115,7 @@ def body(root, materials, ragdoll, bone_mass=4.0):
 
 def stickman(name, tag, materials, extra_components, extra_children=()):
     root = name
-    rbs = [root + "/" + bone_path(n) + ":Rigidbody" for n, *_ in BONES]
+    rbs = [root + "/" + bone_path(n) + ":Rigidbody" for n, *_ in BONES if n in BODY_BONES]
     comps = [
         {"type": "Rigidbody", "mass": 2, "constraints": 120},
         {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8},

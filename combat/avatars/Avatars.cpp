@@ -43,14 +43,18 @@ void AvatarRagdoll::Describe(Engine::TypeBuilder<AvatarRagdoll>& t) {
 void AvatarRagdoll::SetDead() {
     if (auto* r = dynamic_cast<IAvatarRenderer*>(_avatarRenderer.Get())) r->SetDead();
     if (Engine::Collider* c = checkCollider.Get()) c->SetEnabled(false);
-    if (Engine::ActiveRagdoll* rc = ragdollController.Get()) {
-        // The joints hold the bones together only once they are free: while the animation drives
-        // them they would be solved for nothing.
-        for (Engine::Joint* j : rc->Object()->GetComponentsInChildren<Engine::Joint>(true)) j->SetEnabled(true);
-        rc->SetDead();
-        // A free ragdoll: the animation must not pose its bones any more.
-        if (auto* player = rc->Object()->GetComponent<Engine::AnimationPlayer>()) player->SetEnabled(false);
-    }
+    Engine::ActiveRagdoll* rc = ragdollController.Get();
+    if (!rc) return;
+    // A living stickman is carried by its own body alone; its bones take part in the physics world
+    // (bodies, colliders, joints) only from its death, when they become the free ragdoll.
+    for (Engine::Collider* c : rc->Object()->GetComponentsInChildren<Engine::Collider>(true))
+        if (c->Object() != rc->Object()) c->SetEnabled(true);
+    for (const auto& ref : ragdollRbs)
+        if (Engine::Rigidbody* b = ref.Get()) b->SetEnabled(true);
+    for (Engine::Joint* j : rc->Object()->GetComponentsInChildren<Engine::Joint>(true)) j->SetEnabled(true);
+    rc->SetDead();
+    // A free ragdoll: the animation must not pose its bones any more.
+    if (auto* player = rc->Object()->GetComponent<Engine::AnimationPlayer>()) player->SetEnabled(false);
 }
 
 void AvatarRagdoll::AddForceToRagdoll(const Vec3& force) {
