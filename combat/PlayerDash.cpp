@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "combat/BodyRenderers.h"
 #include "combat/DashTrigger.h"
 #include "combat/Enemy.h"
 #include "combat/Killable.h"
@@ -58,6 +59,8 @@ void PlayerDash::Describe(Engine::TypeBuilder<PlayerDash>& t) {
 
 void PlayerDash::Start() {
     HidePreDashVisuals();
+    for (Engine::MeshRenderer* r : BodyRenderers(_meshRenderer.Get(), *Object()))
+        if (r != _meshRenderer.Get()) _limbs.emplace_back(r);
     if (Engine::MeshRenderer* r = _meshRenderer.Get())
         if (auto m = r->GetMaterial(0)) _normalColor = m->GetColor("_Color");
     if (_dashTrigger) {
@@ -170,6 +173,14 @@ void PlayerDash::TintBody(const Engine::ColorRGBA& color, const std::shared_ptr<
         if (!m) continue;
         Engine::Tweens::ColorTo([m] { return m->GetColor("_Color"); },
                                 [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); }, color, 0.01f, r);
+    }
+    for (const auto& limb : _limbs) {
+        Engine::MeshRenderer* l = limb.Get();
+        std::shared_ptr<Engine::Material> m = l ? l->GetMaterial(0) : nullptr;
+        if (!m) continue;
+        Engine::Tweens::Kill(l);
+        Engine::Tweens::ColorTo([m] { return m->GetColor("_Color"); },
+                                [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); }, color, 0.01f, l);
     }
 }
 

@@ -3,6 +3,7 @@
 // it, and the release restores normal time and drives the hero in a straight line at dashSpeed for
 // dashDuration with gravity off, then stops it dead.
 #include <memory>
+#include <vector>
 
 #include "engine/core/SceneComponent.h"
 #include "engine/di/SignalHub.h"
@@ -70,6 +71,7 @@ private:
     bool _inDash = false;
     Engine::ColorRGBA _normalColor{1, 1, 1, 1};
     Engine::Vec2 _input{0, 0};
+    std::vector<Engine::Ref<Engine::MeshRenderer>> _limbs;  // limbs that share the body's colour
 };
 
 }  // namespace Zelbo

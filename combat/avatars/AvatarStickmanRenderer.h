@@ -1,5 +1,7 @@
 #pragma once
 // The stickman's body renderer: greys the body out on death.
+#include <vector>
+
 #include "combat/avatars/IAvatarRenderer.h"
 #include "engine/core/SceneComponent.h"
 
@@ -19,9 +21,11 @@ public:
     Engine::ColorRGBA avatarDeadColor{0.5f, 0.5f, 0.5f, 1};
 
     static void Describe(Engine::TypeBuilder<AvatarStickmanRenderer>& t);
+    void Start() override;
     void SetDead() override;
 
 private:
+    std::vector<Engine::Ref<Engine::MeshRenderer>> _limbs;  // limbs that share the body's colour
     Zelbo::GameConfig* _gameConfig = nullptr;  // injected
 };
 

@@ -1,5 +1,6 @@
 // The stickman avatar components: ragdoll, renderer, state checks, animation, lethal contacts and the
 // elimination count.
+#include "combat/BodyRenderers.h"
 #include "combat/avatars/AvatarAnimation.h"
 #include "combat/avatars/AvatarCollision.h"
 #include "combat/avatars/AvatarRagdoll.h"
@@ -76,9 +77,22 @@ void AvatarStickmanRenderer::Describe(Engine::TypeBuilder<AvatarStickmanRenderer
     t.Field("avatarDeadColor", &AvatarStickmanRenderer::avatarDeadColor);
 }
 
+void AvatarStickmanRenderer::Start() {
+    for (Engine::MeshRenderer* r : Zelbo::BodyRenderers(thisRenderer.Get(), *Object()))
+        if (r != thisRenderer.Get()) _limbs.emplace_back(r);
+}
+
 void AvatarStickmanRenderer::SetDead() {
     Engine::MeshRenderer* r = thisRenderer.Get();
     if (!r) return;
+    for (const auto& limb : _limbs) {
+        Engine::MeshRenderer* l = limb.Get();
+        std::shared_ptr<Engine::Material> m = l ? l->GetMaterial(0) : nullptr;
+        if (!m) continue;
+        Engine::Tweens::ColorTo([m] { return m->GetColor("_Color"); },
+                                [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); }, avatarDeadColor, 0.3f, l);
+        m->SetTexture("_MainTex", nullptr);
+    }
     for (size_t slot = 0; slot < 2 && slot < r->MaterialCount(); ++slot) {
         std::shared_ptr<Engine::Material> m = r->GetMaterial(slot);
         if (!m) continue;

@@ -149,3 +149,52 @@ TEST(LevelContent, CustomGravityOnABodyOfMassTwoAcceleratesAtAQuarterOfG) {
     level.Frames(60);
     EXPECT_NEAR(rb->Velocity().y, -2.45f, 0.06f);
 }
+
+#include "combat/PlayerDash.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Resources.h"
+
+namespace {
+Engine::ColorRGBA ColorOf(Engine::SceneObject* o, size_t slot = 0) {
+    return o->GetComponent<Engine::MeshRenderer>()->GetSharedMaterial(slot)->GetColor("_Color");
+}
+void ExpectColor(const Engine::ColorRGBA& a, const Engine::ColorRGBA& b) {
+    EXPECT_NEAR(a.r, b.r, 1e-3);
+    EXPECT_NEAR(a.g, b.g, 1e-3);
+    EXPECT_NEAR(a.b, b.b, 1e-3);
+}
+}  // namespace
+
+TEST(Avatars, ADeadStickmanIsGreyedOutBodyAndLimbsAndOnlyItself) {
+    Level level("2");
+    auto enemies = level.FindAll<Zelbo::Enemy>();
+    enemies[0]->Object()->GetComponent<Zelbo::Killable>()->AddDeathForce(Vec3(0, 1, 0), 1);
+    level.Frames(30);
+    Engine::SceneObject* dead = enemies[0]->Object();
+    ExpectColor(ColorOf(dead->Find("Hips/Spine/Mesh")), Engine::ColorRGBA(0.5f, 0.5f, 0.5f, 1));
+    ExpectColor(ColorOf(dead->Find("Hips/Spine/Mesh"), 1), Engine::ColorRGBA(0.5f, 0.5f, 0.5f, 1));
+    ExpectColor(ColorOf(dead->Find("Hips/UpperLeg.L/Mesh")), Engine::ColorRGBA(0.5f, 0.5f, 0.5f, 1));
+    ExpectColor(ColorOf(enemies[1]->Object()->Find("Hips/Spine/Mesh")), Engine::ColorRGBA(0.85f, 0.15f, 0.15f, 1));
+}
+
+TEST(PlayerDash, TheAimShowsTheDashLookAndTheArrowAndTheDashEndRestoresThem) {
+    Level level("1");
+    level.Script(R"({"events": [{"at": 2, "pointer": "down", "x": 270, "y": 400}, {"at": 4, "pointer": "move", "x": 270, "y": 300},
+                                {"at": 6, "pointer": "up", "x": 270, "y": 300}, {"at": 30, "pointer": "down", "x": 300, "y": 500},
+                                {"at": 32, "pointer": "move", "x": 240, "y": 500}, {"at": 60, "pointer": "up", "x": 240, "y": 500}]})");
+    auto* dash = level.Find<Zelbo::PlayerDash>();
+    Engine::SceneObject* hero = dash->Object();
+    Engine::SceneObject* torso = hero->Find("Hips/Spine/Mesh");
+    level.Frames(45);
+    EXPECT_TRUE(dash->Dashing());
+    EXPECT_TRUE(hero->Find("ArrowHead")->ActiveSelf());
+    EXPECT_EQ(torso->GetComponent<Engine::MeshRenderer>()->GetSharedMaterial(1)->GetTexture("_MainTex"), dash->dashTex);
+    ExpectColor(ColorOf(torso), Engine::ColorRGBA(0, 1, 1, 1));
+    ExpectColor(ColorOf(hero->Find("Hips/Spine/UpperArm.L/Mesh")), Engine::ColorRGBA(0, 1, 1, 1));
+    level.Frames(40);
+    EXPECT_FALSE(dash->Dashing());
+    EXPECT_FALSE(hero->Find("ArrowHead")->ActiveSelf());
+    EXPECT_EQ(torso->GetComponent<Engine::MeshRenderer>()->GetSharedMaterial(1)->GetTexture("_MainTex"), dash->normalTex);
+    ExpectColor(ColorOf(torso), Engine::ColorRGBA(1, 0.55f, 0.1f, 1));
+}
