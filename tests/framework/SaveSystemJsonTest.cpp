@@ -172,7 +172,9 @@ TEST_F(SaveSystemJsonTest, KilledWriterNeverLeavesAnUnparsableFile) {
             }
         }
         // Wait until the child has written at least once, then let it run a little longer before the kill.
-        for (int i = 0; i < 2000 && Raw().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 5000 && Raw().rfind("{", 0) != 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
         kill(child, SIGKILL);
         int status = 0;
