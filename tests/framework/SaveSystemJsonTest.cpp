@@ -187,5 +187,8 @@ TEST_F(SaveSystemJsonTest, KilledWriterNeverLeavesAnUnparsableFile) {
         for (const auto& [key, value] : parsed.items()) EXPECT_TRUE(value.is_string()) << key;
         SaveSystemJson reader;
         EXPECT_TRUE(reader.HasKey("sessionNumber"));
+        // Opening the store clears what a cut-short write left behind.
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+            EXPECT_EQ(entry.path().filename().string().find("SaveData.tmp"), std::string::npos);
     }
 }
