@@ -19,9 +19,12 @@ std::vector<std::string> Entries(const ParameterMap& map) {
     std::vector<std::string> out;
     for (const auto& [key, value] : map) {
         std::string text;
-        if (const auto* s = std::get_if<std::string>(&value)) text = *s;
-        else if (const auto* i = std::get_if<int32_t>(&value)) text = std::to_string(*i);
-        else text = "?";
+        if (const auto* s = std::get_if<std::string>(&value))
+            text = *s;
+        else if (const auto* i = std::get_if<int32_t>(&value))
+            text = std::to_string(*i);
+        else
+            text = "?";
         out.push_back(key + "=" + text);
     }
     return out;
@@ -35,7 +38,9 @@ struct AnalyticsFixture : ::testing::Test {
     EventHandler<OnAnalyticsMatchComplete> onComplete = EventHandler<OnAnalyticsMatchComplete>::Callable(
         this, "OnComplete", [this](const OnAnalyticsMatchComplete& e) { Keep(e); });
 
-    void Keep(const IAnalyticsEvent& e) { reports.emplace_back(e.EventName(), Entries(*e.DataAsDictionary())); }
+    void Keep(const IAnalyticsEvent& e) {
+        reports.emplace_back(e.EventName(), Entries(*e.DataAsDictionary()));
+    }
     void SetUp() override {
         ServiceLocator::ClearAllForTests();
         EventManager().Connect(onStart);
@@ -47,7 +52,8 @@ struct AnalyticsFixture : ::testing::Test {
         ServiceLocator::ClearAllForTests();
     }
     void RegisterEventManager() {
-        ServiceLocator::Instance().RegisterService<IEventManager>(std::make_shared<Norvane::Framework::EventManager>());
+        ServiceLocator::Instance().RegisterService<IEventManager>(
+            std::make_shared<Norvane::Framework::EventManager>());
     }
 };
 
@@ -96,5 +102,6 @@ TEST_F(AnalyticsFixture, WithoutStartUpTheReportsAreDroppedAfterTheLocatorsWarni
     run.Level()->Sim_LevelStart();
     run.Level()->Sim_LevelComplete();
     EXPECT_TRUE(reports.empty());
-    EXPECT_TRUE(log.Contains("Service of type Norvane.Framework.IEventManager not found!", Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("Service of type Norvane.Framework.IEventManager not found!",
+                             Engine::LogLevel::Warning));
 }

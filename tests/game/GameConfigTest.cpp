@@ -68,9 +68,11 @@ void Write(const std::filesystem::path& p, const std::string& text) {
 TEST(GameConfig, TheToolRewritesTheLevelCountAndKeepsTheOtherFields) {
     TempDir assets;
     Write(assets.path / "build.json", R"({"scenes": ["Splash", "1", "2", "3", "4", "Main", "UI"]})");
-    Write(assets.path / "Config/GameConfig.json",
-          R"({"type": "GameConfig", "gameSettings": {"totalLevels": 1, "repeatFrom": 2}, "visualSettings": {"showLoseUIAfter": 3}})");
-    const std::string cmd = std::string(ZELBO_BINARY) + " --update-total-levels --assets " + assets.path.string() + " 2>&1";
+    Write(
+        assets.path / "Config/GameConfig.json",
+        R"({"type": "GameConfig", "gameSettings": {"totalLevels": 1, "repeatFrom": 2}, "visualSettings": {"showLoseUIAfter": 3}})");
+    const std::string cmd =
+        std::string(ZELBO_BINARY) + " --update-total-levels --assets " + assets.path.string() + " 2>&1";
     FILE* pipe = popen(cmd.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     char buffer[512];

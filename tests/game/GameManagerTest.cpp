@@ -39,7 +39,7 @@ TEST(GameManager, LogsEachLevelSignal) {
     run.Frames(1);
     run.Level()->Sim_LevelFail();
     run.Level()->Sim_LevelComplete();
-    for (const char* line : {"GameManager: Level Loaded", "GameManager: Level Started", "GameManager: Level Fail",
-                             "GameManager: Level Complete"})
+    for (const char* line : {"GameManager: Level Loaded", "GameManager: Level Started",
+                             "GameManager: Level Fail", "GameManager: Level Complete"})
         EXPECT_TRUE(log.Contains(line, Engine::LogLevel::Info)) << line;
 }

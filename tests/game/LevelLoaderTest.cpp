@@ -3,15 +3,17 @@
 #include <set>
 
 #include "engine/core/Random.h"
-#include "game/GameFlowHarness.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/GameFlowHarness.h"
 #include "game/LevelLoader.h"
 #include "game/LevelSignals.h"
 
 using GameFlowTest::GameRun;
 
 namespace {
-Tovik::LevelLoader& Loader(GameRun& run) { return *run.runtime->Project().Resolve<Tovik::LevelLoader>(); }
+Tovik::LevelLoader& Loader(GameRun& run) {
+    return *run.runtime->Project().Resolve<Tovik::LevelLoader>();
+}
 }  // namespace
 
 TEST(LevelLoader, LevelsPastTheLastAuthoredOneComeFromTheRepeatRange) {

@@ -14,8 +14,9 @@ TEST(LevelManager, FirstFrameLoadsThenAutoStartsBeforeTheCountersAndLoadsUIBesid
     GameRun run;
     ASSERT_TRUE(run.Start("1"));
     run.Frames(1);
-    EXPECT_EQ(run.fired, (std::vector<std::string>{"LevelLoadSignal", "ScoreUpdateSignal", "CurrencyUpdateSignal",
-                                                   "LevelStartSignal", "EntityUpdateSignal", "CurrencyUpdateSignal"}));
+    EXPECT_EQ(run.fired,
+              (std::vector<std::string>{"LevelLoadSignal", "ScoreUpdateSignal", "CurrencyUpdateSignal",
+                                        "LevelStartSignal", "EntityUpdateSignal", "CurrencyUpdateSignal"}));
     EXPECT_EQ(run.Level()->State(), GameState::Running);
     EXPECT_FALSE(run.runtime->Scenes().IsSceneLoaded("UI"));  // asynchronous: comes up in a later frame
     run.Frames(1);
@@ -54,7 +55,8 @@ TEST(LevelManager, SimulationOperationsFireTheirFixedPayloads) {
     run.Hub().Subscribe<Zelbo::GamePopupSignal>(&owner, [&](const auto& s) { popups.push_back(s); });
     run.Hub().Subscribe<Zelbo::CurrencyAddPopupSignal>(&owner, [&](const auto& s) { coins.push_back(s); });
     run.Hub().Subscribe<Zelbo::GameMessageSignal>(&owner, [&](const auto& s) { messages.push_back(s); });
-    run.Hub().Subscribe<Zelbo::ProgressUpdateSignal>(&owner, [&](const auto& s) { progress.push_back(s.Progress); });
+    run.Hub().Subscribe<Zelbo::ProgressUpdateSignal>(&owner,
+                                                     [&](const auto& s) { progress.push_back(s.Progress); });
 
     auto* level = run.Level();
     level->Sim_PopupScore({1, 2, 3});
@@ -81,8 +83,9 @@ TEST(LevelManager, SimulationOperationsFireTheirFixedPayloads) {
 
     // The by-name forms, as editor buttons and debug keys reach them.
     const auto* type = level->Type();
-    for (const char* name : {"Sim_LevelStart", "Sim_LevelComplete", "Sim_LevelFail", "Sim_LoadNextLevel",
-                             "Sim_IncreaseScore", "Sim_PopupScore", "Sim_PopupAddCurrency", "Sim_GameMessage"})
+    for (const char* name :
+         {"Sim_LevelStart", "Sim_LevelComplete", "Sim_LevelFail", "Sim_LoadNextLevel", "Sim_IncreaseScore",
+          "Sim_PopupScore", "Sim_PopupAddCurrency", "Sim_GameMessage"})
         EXPECT_NE(type->FindMethod(name), nullptr) << name;
     type->FindMethod("Sim_IncreaseScore")->call(level);
     EXPECT_EQ(run.Storage().CurrentScore(), 8);
@@ -90,14 +93,16 @@ TEST(LevelManager, SimulationOperationsFireTheirFixedPayloads) {
 
 TEST(LevelManager, KeysEAndRInOneFrameRequestTheNextLevelFirstThenTheReplay) {
     GameRun run;
-    run.Script(R"({"events": [{"at": 3, "key": "E", "action": "down"}, {"at": 3, "key": "R", "action": "down"}]})");
+    run.Script(
+        R"({"events": [{"at": 3, "key": "E", "action": "down"}, {"at": 3, "key": "R", "action": "down"}]})");
     ASSERT_TRUE(run.Start("1"));
     run.Frames(5);
     EXPECT_EQ(run.Count("LevelLoadNextSignal"), 1);
     EXPECT_EQ(run.Storage().CurrentLevel(), 2);
     const auto& history = run.runtime->Scenes().History();
     ASSERT_GE(history.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(history.begin() + 2, history.begin() + 4), (std::vector<std::string>{"2", "1"}));
+    EXPECT_EQ(std::vector<std::string>(history.begin() + 2, history.begin() + 4),
+              (std::vector<std::string>{"2", "1"}));
     EXPECT_EQ(run.ActiveScene(), "1");
 }
 
@@ -113,7 +118,8 @@ TEST(LevelManager, WithoutAutomaticLoadingTheNextLevelIsMainAndTheLevelRisesOnce
     EXPECT_EQ(run.Storage().CurrentLevel(), 2);
     // The old scene announced the load once more before it was replaced, then Main's first frame.
     EXPECT_EQ(run.Only({"LevelLoadNextSignal", "LevelLoadSignal"}),
-              (std::vector<std::string>{"LevelLoadSignal", "LevelLoadNextSignal", "LevelLoadSignal", "LevelLoadSignal"}));
+              (std::vector<std::string>{"LevelLoadSignal", "LevelLoadNextSignal", "LevelLoadSignal",
+                                        "LevelLoadSignal"}));
 }
 
 TEST(LevelManager, ReplayReloadsTheActiveLevelWithTheSameStoredLevel) {

@@ -24,7 +24,8 @@ std::vector<std::string> ExpectedLevelSignals(const std::string& last) {
     std::vector<std::string> all;
     all.insert(all.end(), won.begin(), won.end());  // 1, auto start
     all.insert(all.end(), won.begin(), won.end());  // 2, started by its S key
-    for (const char* s : {"LevelLoadSignal", "LevelStartSignal", "LevelFailSignal"}) all.push_back(s);  // 3, replayed by R
+    for (const char* s : {"LevelLoadSignal", "LevelStartSignal", "LevelFailSignal"})
+        all.push_back(s);                           // 3, replayed by R
     all.insert(all.end(), won.begin(), won.end());  // 3 again
     all.push_back("LevelLoadSignal");
     if (last == "3") all.push_back("LevelStartSignal");  // scene 2 waits for its start
@@ -38,9 +39,9 @@ struct Report {
 
 Report RunBinary(const std::string& seed) {
     TempDir data;
-    const std::string cmd = std::string(ZELBO_BINARY) + " --headless --quiet --scene Splash --input " + kScript +
-                            " --frames " + std::to_string(kFrames) + " --data-dir " + data.path.string() +
-                            " --seed " + seed + " --report -";
+    const std::string cmd = std::string(ZELBO_BINARY) + " --headless --quiet --scene Splash --input " +
+                            kScript + " --frames " + std::to_string(kFrames) + " --data-dir " +
+                            data.path.string() + " --seed " + seed + " --report -";
     Report r;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return r;
@@ -101,6 +102,15 @@ TEST(OneRun, HeadlessRunnerReportsTheSignalOrderAndTheStoredProgress) {
             if (name == l) levelSignals.push_back(name);
     }
     EXPECT_EQ(levelSignals, ExpectedLevelSignals(last));
+
+    // Level 1's first frame: load (score reset, coins shown), auto start, then the counters.
+    const int firstFrame = r.json["signals"][0]["frame"];
+    std::vector<std::string> firstFrameSignals;
+    for (const auto& s : r.json["signals"])
+        if (s["frame"] == firstFrame) firstFrameSignals.push_back(s["signal"]);
+    EXPECT_EQ(firstFrameSignals,
+              (std::vector<std::string>{"LevelLoadSignal", "ScoreUpdateSignal", "CurrencyUpdateSignal",
+                                        "LevelStartSignal", "EntityUpdateSignal", "CurrencyUpdateSignal"}));
 
     const auto& prefs = r.json["prefs"]["int"];
     EXPECT_EQ(prefs["LEVELKEY"], 4);

@@ -31,7 +31,8 @@ TEST(StorageManager, FreshInstallReadsDefaultsAndCreatesTheKeys) {
     storage.SetCurrency(40);
     EXPECT_EQ(prefs.GetInt("LEVELKEY"), 7);
     EXPECT_EQ(storage.Currency(), 40);
-    EXPECT_EQ(run.Count("ScoreUpdateSignal") + run.Count("EntityUpdateSignal"), 0) << "stored values fire nothing";
+    EXPECT_EQ(run.Count("ScoreUpdateSignal") + run.Count("EntityUpdateSignal"), 0)
+        << "stored values fire nothing";
 }
 
 TEST(StorageManager, HighScoreIsRaisedOnlyByAStrictlyBetterScore) {
