@@ -33,7 +33,37 @@ struct RenderScene {
     bool started = false;
 };
 
+// A switchable grey effect, as image-effect components on a camera are.
+class GreyEffect : public SceneComponent, public IImageEffect {
+public:
+    bool hasShader = true;
+    std::shared_ptr<const Material> EffectMaterial() override {
+        if (!hasShader) return nullptr;
+        auto m = Material::Create("Hidden/LuminosityGrey");
+        m->SetFloat("_Luminosity", 1);
+        return m;
+    }
+};
+
 }  // namespace
+
+TEST(SceneRender, ImageEffectComponentsSwitchTheirPassOnTheirCamera) {
+    RenderScene s;
+    ASSERT_TRUE(s.started);
+    SceneObject* cam = s.Find("Main Camera");
+    auto* effect = cam->AddComponent<GreyEffect>();
+    const auto effects = [] {
+        FrameDrawList list;
+        SceneRenderer::BuildFrame(list, 180, 320);
+        return list.Cameras().at(0).imageEffects.size();
+    };
+    EXPECT_EQ(effects(), 1u);
+    effect->SetEnabled(false);
+    EXPECT_EQ(effects(), 0u);
+    effect->SetEnabled(true);
+    effect->hasShader = false;  // no shader: the image passes through
+    EXPECT_EQ(effects(), 0u);
+}
 
 TEST(SceneRender, ComponentsBuildTheFrameAndBlocksKeepTheSharedMaterial) {
     RenderScene s;
