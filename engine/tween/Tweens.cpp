@@ -103,6 +103,10 @@ int Tweens::Kill(const void* target, bool complete) {
     return s ? s->Kill(target, complete) : 0;
 }
 
+void Tweens::KillAll(bool complete) {
+    if (TweenService* s = TweenService::Current()) s->KillAll(complete);
+}
+
 bool Tweens::IsTweening(const void* target) {
     TweenService* s = TweenService::Current();
     return s && s->IsTweening(target);

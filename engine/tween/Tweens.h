@@ -52,6 +52,7 @@ public:
 
     /// Stops every tween of `target` (an object, a component or a key), optionally completing them.
     static int Kill(const void* target, bool complete = false);
+    static void KillAll(bool complete = false);
     static bool IsTweening(const void* target);
     static Ease DefaultEase();
     static void SetDefaultEase(Ease ease);
