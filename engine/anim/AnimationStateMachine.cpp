@@ -17,17 +17,17 @@ std::string Where(const SceneComponent& c) { return c.Object() ? "'" + c.Object(
 
 bool AnimationStateMachine::Ready() {
     if (prepared_) return usable_;
-    prepared_ = true;
+    // A missing graph or player may still be set or added: report once, look again on the next call.
     if (!player_ && Object()) player_ = Object()->GetComponent<AnimationPlayer>();
     AnimationPlayer* player = player_.Get();
-    if (!graph) {
-        Log::Error("AnimationStateMachine on " + Where(*this) + ": field 'graph' is not set");
+    if (!graph || !player) {
+        if (!reported_)
+            Log::Error("AnimationStateMachine on " + Where(*this) +
+                       (!graph ? ": field 'graph' is not set" : ": needs an AnimationPlayer on the same object"));
+        reported_ = true;
         return false;
     }
-    if (!player_) {
-        Log::Error("AnimationStateMachine on " + Where(*this) + ": needs an AnimationPlayer on the same object");
-        return false;
-    }
+    prepared_ = true;
     const std::string problem = graph->Problem();
     if (!problem.empty()) {
         const std::string path = Resources::PathOf(graph.get());

@@ -277,8 +277,8 @@ void TweenService::Advance(float scaledDelta, float unscaledDelta) {
             if (t.duration <= 0) {
                 if (t.loops >= 0) continue;  // loops of no length all end in this step
                 // Endless loops of no length: show the end once per frame.
-                Apply(i, backward ? 0.0f : 1.0f);
                 t.elapsed = 0;
+                Apply(i, backward ? 0.0f : 1.0f);
                 break;
             }
             t.elapsed -= t.duration;
@@ -302,7 +302,9 @@ void TweenService::Advance(float scaledDelta, float unscaledDelta) {
 int TweenService::Kill(const void* target, bool complete) {
     if (!target) return 0;
     int count = 0;
-    for (uint32_t i = 0; i < slots_.size(); ++i) {
+    // Tweens that completions start meanwhile are left to run.
+    const uint32_t n = static_cast<uint32_t>(slots_.size());
+    for (uint32_t i = 0; i < n; ++i) {
         if (!slots_[i].alive || slots_[i].key != target) continue;
         ++count;
         if (complete) CompleteNow(i);
@@ -312,7 +314,8 @@ int TweenService::Kill(const void* target, bool complete) {
 }
 
 void TweenService::KillAll(bool complete) {
-    for (uint32_t i = 0; i < slots_.size(); ++i) {
+    const uint32_t n = static_cast<uint32_t>(slots_.size());
+    for (uint32_t i = 0; i < n; ++i) {
         if (!slots_[i].alive) continue;
         if (complete) CompleteNow(i);
         else Release(i);
