@@ -28,6 +28,7 @@ struct Options {
     std::string window = "540x960";
     bool quiet = false;
     bool updateTotalLevels = false;
+    bool summary = false;
 };
 
 std::filesystem::path DefaultAssets() {
@@ -53,10 +54,12 @@ int RunHeadless(const Options& o, Engine::Runtime& runtime, Zelbo::App::RunRepor
     for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) runtime.Frame(1.0 / 60.0, input.get());
     runtime.Shutdown();
     int code = runtime.Scenes().LoadErrors() > 0 ? 1 : 0;
-    if (!o.report.empty() && !WriteReport(o.report, report.Finish(runtime))) {
+    const nlohmann::json result = report.Finish(runtime);
+    if (!o.report.empty() && !WriteReport(o.report, result)) {
         std::fprintf(stderr, "zelbo: cannot write the report to %s\n", o.report.c_str());
         code = 1;
     }
+    if (o.summary) std::fputs(Zelbo::App::RunReport::Summary(result).c_str(), stdout);
     return code;
 }
 
@@ -82,6 +85,7 @@ int main(int argc, char** argv) {
     app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
     app.add_flag("--update-total-levels", o.updateTotalLevels,
                  "Derive totalLevels of Config/GameConfig from the build's scene names, write it and exit");
+    app.add_flag("--summary", o.summary, "Headless: print a short account of the run at the end");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -115,7 +119,14 @@ int main(int argc, char** argv) {
     Engine::RuntimeOptions ro;
     ro.assets = o.assets.empty() ? DefaultAssets() : std::filesystem::path(o.assets);
     ro.dataDir = o.dataDir;
-    if (!o.seed.empty()) ro.seed = std::stoull(o.seed);
+    if (!o.seed.empty()) {
+        try {
+            ro.seed = std::stoull(o.seed);
+        } catch (const std::exception&) {
+            std::fprintf(stderr, "zelbo: --seed: %s is not a seed (an integer from 0 to 2^64-1)\n", o.seed.c_str());
+            return 2;
+        }
+    }
 
     Zelbo::App::RunReport report;
     Engine::Runtime runtime(ro);
