@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "RunReport.h"
+#include "WindowRun.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Runtime.h"
@@ -27,8 +28,8 @@ struct Options {
     int at = -1;
     std::string window = "540x960";
     bool quiet = false;
-    bool updateTotalLevels = false;
     bool summary = false;
+    bool updateTotalLevels = false;
 };
 
 std::filesystem::path DefaultAssets() {
@@ -83,9 +84,9 @@ int main(int argc, char** argv) {
     app.add_option("--at", o.at, "Frame of the screenshot")->check(CLI::NonNegativeNumber);
     app.add_option("--window", o.window, "Window size WxH");
     app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
+    app.add_flag("--summary", o.summary, "Headless: print a short account of the run at the end");
     app.add_flag("--update-total-levels", o.updateTotalLevels,
                  "Derive totalLevels of Config/GameConfig from the build's scene names, write it and exit");
-    app.add_flag("--summary", o.summary, "Headless: print a short account of the run at the end");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -131,7 +132,17 @@ int main(int argc, char** argv) {
     Zelbo::App::RunReport report;
     Engine::Runtime runtime(ro);
     if (o.headless) return RunHeadless(o, runtime, report, std::move(input), lastScriptFrame);
-    std::fprintf(stderr,
-                 "zelbo: no display is available; use --headless, or --offscreen to render without one\n");
-    return 1;
+    Zelbo::App::WindowRunOptions wo;
+    wo.offscreen = o.offscreen;
+    wo.size = o.window;
+    wo.frames = o.frames;
+    wo.screenshot = o.screenshot;
+    wo.at = o.at;
+    wo.scene = o.scene;
+    int code = Zelbo::App::RunWindowed(wo, runtime, input.get(), lastScriptFrame);
+    if (!o.report.empty() && !WriteReport(o.report, report.Finish(runtime))) {
+        std::fprintf(stderr, "zelbo: cannot write the report to %s\n", o.report.c_str());
+        code = 1;
+    }
+    return code;
 }

@@ -25,6 +25,7 @@ struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLuint boundInstanceBuffer = 0;
     GLsizei indexCount = 0;
+    uint64_t version = 0;
     uint32_t generation = 0;
     ~GpuMesh() {
         if (!GpuContext::Alive() || GpuContext::Generation() != generation) return;
@@ -176,21 +177,20 @@ struct GlRenderer::State {
     GpuMesh& MeshState(const Mesh& mesh) {
         auto& state = mesh.GpuState();
         auto* gpu = static_cast<GpuMesh*>(state.get());
-        if (gpu && gpu->generation == GpuContext::Generation() && gpu->boundInstanceBuffer == instanceBuffer) return *gpu;
+        if (gpu && gpu->generation == GpuContext::Generation() && gpu->boundInstanceBuffer == instanceBuffer) {
+            if (gpu->version != mesh.Version()) Upload(*gpu, mesh);
+            return *gpu;
+        }
         auto fresh = std::make_shared<GpuMesh>();
         fresh->generation = GpuContext::Generation();
         fresh->boundInstanceBuffer = instanceBuffer;
-        fresh->indexCount = static_cast<GLsizei>(mesh.Indices().size());
         glGenVertexArrays(1, &fresh->vao);
         glGenBuffers(1, &fresh->vbo);
         glGenBuffers(1, &fresh->ebo);
+        Upload(*fresh, mesh);
         glBindVertexArray(fresh->vao);
         glBindBuffer(GL_ARRAY_BUFFER, fresh->vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
-                     mesh.Vertices().data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fresh->ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)),
-                     mesh.Indices().data(), GL_STATIC_DRAW);
         const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -207,6 +207,19 @@ struct GlRenderer::State {
         glBindVertexArray(0);
         state = fresh;
         return *fresh;
+    }
+
+    static void Upload(GpuMesh& gpu, const Mesh& mesh) {
+        gpu.version = mesh.Version();
+        gpu.indexCount = static_cast<GLsizei>(mesh.Indices().size());
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
+                     mesh.Vertices().data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)),
+                     mesh.Indices().data(), GL_STATIC_DRAW);
+        glBindVertexArray(0);
     }
 
     void ApplyValues(Program& program, const MaterialProperties& values) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -114,7 +115,18 @@ bool PrimitiveKindFromName(std::string_view name, PrimitiveKind& out) {
 }
 
 Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices)
-    : name_(std::move(name)), vertices_(std::move(vertices)), indices_(std::move(indices)), id_(g_nextMeshId++) {
+    : name_(std::move(name)), id_(g_nextMeshId++) {
+    SetData(std::move(vertices), std::move(indices));
+    version_ = 1;
+}
+
+void Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) {
+    for (uint32_t i : indices)
+        if (i >= vertices.size()) throw std::invalid_argument("Mesh '" + name_ + "': index out of range");
+    vertices_ = std::move(vertices);
+    indices_ = std::move(indices);
+    ++version_;
+    bounds_ = {};
     if (!vertices_.empty()) {
         bounds_.min = bounds_.max = vertices_[0].position;
         for (const MeshVertex& v : vertices_) {

@@ -51,6 +51,10 @@ public:
     const std::vector<MeshVertex>& Vertices() const { return vertices_; }
     const std::vector<uint32_t>& Indices() const { return indices_; }
     const Bounds& GetBounds() const { return bounds_; }
+    /// Replaces the vertex data (meshes rebuilt every frame, such as ropes); the GPU copy follows.
+    void SetData(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices);
+    /// Bumped by SetData so that the renderer knows to upload again.
+    uint64_t Version() const { return version_; }
     /// Unique for the life of the process; batching compares meshes by it.
     uint64_t Id() const { return id_; }
 
@@ -63,6 +67,7 @@ private:
     std::vector<uint32_t> indices_;
     Bounds bounds_;
     uint64_t id_;
+    uint64_t version_ = 1;
     mutable std::shared_ptr<void> gpu_;
 };
 

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -26,6 +27,11 @@ void StartVideo(bool offscreen) {
         SDL_InitSubSystem(SDL_INIT_VIDEO);  // keeps SDL's count balanced with our QuitSubSystem
         return;
     }
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Say so plainly rather than let every video driver complain about a missing display.
+    if (!offscreen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+        throw WindowError("No display available (no X11 or Wayland display is set); run with --offscreen or --headless");
+#endif
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw WindowError(std::string("No display available (") + SDL_GetError() +

@@ -124,3 +124,25 @@ TEST(GlRender, StickmenOnFloorBatchIntoFewDrawCalls) {
     // floor + (capsules, spheres) each with an outline + sky
     EXPECT_EQ(gl.renderer->Stats().drawCalls, 1 + 2 * 2 + 1);
 }
+
+TEST(GlRender, MeshesRebuiltInPlaceDrawTheirNewShape) {
+    REQUIRE_GL();
+    Scene s;
+    s.list.SetSky(nullptr);
+    auto unlit = Material::Create("Zelbo/Unlit");
+    const auto square = [](float x0, float x1) {
+        const Vec3 n(0, 0, -1);
+        return std::vector<MeshVertex>{{{x0, 1, 0}, n, {0, 0}}, {{x1, 1, 0}, n, {1, 0}}, {{x1, 3, 0}, n, {1, 1}}, {{x0, 3, 0}, n, {0, 1}}};
+    };
+    Mesh strip("Strip", square(-2, -1), {0, 1, 2, 0, 2, 3});
+    s.list.AddMesh(strip, *unlit, Mat4(1));
+    const Vec3 left = s.camera.WorldToScreenPoint({-1.5f, 2, 0}), right = s.camera.WorldToScreenPoint({1.5f, 2, 0});
+    const auto at = [](const Image& img, Vec3 p) { return img.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)); };
+    Image img = gl.Draw(s.list);
+    EXPECT_TRUE(ColorNear(at(img, left), {1, 1, 1}));
+    strip.SetData(square(1, 2), {0, 1, 2, 0, 2, 3});
+    img = gl.Draw(s.list);
+    EXPECT_FALSE(ColorNear(at(img, left), {1, 1, 1}));
+    EXPECT_TRUE(ColorNear(at(img, right), {1, 1, 1}));
+    EXPECT_THROW(strip.SetData(square(0, 1), {0, 1, 9}), std::invalid_argument);
+}
