@@ -12,8 +12,6 @@ void UIRect::Describe(TypeBuilder<UIRect>& t) {
 }
 ZELBO_COMPONENT(UIRect, "UIRect");
 
-void UIRect::Awake() { FollowAnchors(); }
-
 const UICanvas* UIRect::DrivingCanvas() const {
     const UICanvas* c = Object()->GetComponent<UICanvas>();
     return c && c->IsRoot() ? c : nullptr;

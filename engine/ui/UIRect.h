@@ -4,7 +4,8 @@
 // SetPosition at screen points work as for any object). Anchors say how the element follows its
 // parent: when the parent's size differs from the one it had (the reference layout at first, a
 // resized window later) the element keeps its offset from its anchor point, and stretching anchors
-// (anchorMin != anchorMax) resize it with the parent.
+// (anchorMin != anchorMax) resize it with the parent. Positions set before the element's first layout
+// (scene files, code that builds UI) count as positions in the reference layout.
 #include "engine/core/SceneObject.h"
 
 namespace Engine {
@@ -22,7 +23,6 @@ public:
     Vec2 sizeDelta{100, 100};
 
     static void Describe(TypeBuilder<UIRect>& t);
-    void Awake() override;
 
     /// Current size in canvas units.
     Vec2 Size() const { return SizeFor(false); }
