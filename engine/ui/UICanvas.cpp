@@ -59,9 +59,15 @@ void UICanvas::Awake() {
 void UICanvas::OnEnable() {
     if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
 }
-void UICanvas::OnDisable() { Unregister(); }
-void UICanvas::OnDestroy() { Unregister(); }
-void UICanvas::Unregister() { std::erase(Registry(), this); }
+void UICanvas::OnDisable() {
+    Unregister();
+}
+void UICanvas::OnDestroy() {
+    Unregister();
+}
+void UICanvas::Unregister() {
+    std::erase(Registry(), this);
+}
 
 float UICanvas::ScaleFactor() const {
     if (!scaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
@@ -82,7 +88,9 @@ bool UICanvas::IsRoot() const {
     return true;
 }
 
-UIRect* UICanvas::Rect() const { return Object()->GetComponent<UIRect>(); }
+UIRect* UICanvas::Rect() const {
+    return Object()->GetComponent<UIRect>();
+}
 
 void UICanvas::ApplyTransform() {
     if (!IsRoot()) return;

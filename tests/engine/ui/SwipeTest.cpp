@@ -11,16 +11,18 @@ TEST(Swipe, NineDirectionsBySector) {
         SwipeKind expected;
     };
     const Case cases[] = {
-        {{0, 0}, SwipeKind::None},         {{30, 0}, SwipeKind::None},  // shorter than 50
-        {{-100, 100}, SwipeKind::UpLeft},  {{0, 100}, SwipeKind::Up},      {{100, 100}, SwipeKind::UpRight},
-        {{-100, 0}, SwipeKind::Left},      {{100, 0}, SwipeKind::Right},   {{-100, -100}, SwipeKind::DownLeft},
-        {{0, -100}, SwipeKind::Down},      {{100, -100}, SwipeKind::DownRight},
-        {{100, 40}, SwipeKind::Right},     {{100, 42}, SwipeKind::UpRight},  // 22.5 degrees is the boundary
-        {{-10, -100}, SwipeKind::Down},    {{-100, 5}, SwipeKind::Left},
+        {{0, 0}, SwipeKind::None},        {{30, 0}, SwipeKind::None},  // shorter than 50
+        {{-100, 100}, SwipeKind::UpLeft}, {{0, 100}, SwipeKind::Up},
+        {{100, 100}, SwipeKind::UpRight}, {{-100, 0}, SwipeKind::Left},
+        {{100, 0}, SwipeKind::Right},     {{-100, -100}, SwipeKind::DownLeft},
+        {{0, -100}, SwipeKind::Down},     {{100, -100}, SwipeKind::DownRight},
+        {{100, 40}, SwipeKind::Right},    {{100, 42}, SwipeKind::UpRight},  // 22.5 degrees is the boundary
+        {{-10, -100}, SwipeKind::Down},   {{-100, 5}, SwipeKind::Left},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClassifySwipe(c.movement, 50), c.expected)
-            << c.movement.x << "," << c.movement.y << " gave " << SwipeKindName(ClassifySwipe(c.movement, 50));
+            << c.movement.x << "," << c.movement.y << " gave "
+            << SwipeKindName(ClassifySwipe(c.movement, 50));
     EXPECT_EQ(ClassifySwipe({100, 90}, 50, false), SwipeKind::Right);
     EXPECT_EQ(ClassifySwipe({90, 100}, 50, false), SwipeKind::Up);
     EXPECT_EQ(ClassifySwipe({-100, -100.5f}, 50, false), SwipeKind::Down);
@@ -35,7 +37,8 @@ protected:
     }
     void Swipe(Vec2 from, Vec2 to, int frames = 3) {
         Down(from);
-        for (int i = 1; i < frames; ++i) Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+        for (int i = 1; i < frames; ++i)
+            Move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
         Up(to);
     }
     UIGestureListener* listener = nullptr;

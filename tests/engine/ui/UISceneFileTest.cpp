@@ -14,7 +14,8 @@ namespace {
 class UISceneFileTest : public UITest::UIFixture {
 protected:
     SceneObject* Build(const char* json) {
-        return PlaceInScene(SceneLoader::BuildObject(nlohmann::json::parse(json), "UI.json"), *scene, nullptr);
+        return PlaceInScene(SceneLoader::BuildObject(nlohmann::json::parse(json), "UI.json"), *scene,
+                            nullptr);
     }
 };
 

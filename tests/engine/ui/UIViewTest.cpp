@@ -53,7 +53,8 @@ TEST_F(ViewTest, AnimatedHideAndShowReachTheirEndStatesWithCallbacksInOrder) {
     const auto& list = UI().Rebuild();
     EXPECT_FLOAT_EQ(list.vertices[0].position.x, 170);
     EXPECT_FLOAT_EQ(list.vertices[2].position.y, 580);
-    EXPECT_EQ(journal, (std::vector<std::string>{"hide started", "hide finished", "show started", "show finished"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"hide started", "hide finished", "show started", "show finished"}));
 }
 
 TEST_F(ViewTest, InstantVariantsAndReversalMidway) {
@@ -61,7 +62,8 @@ TEST_F(ViewTest, InstantVariantsAndReversalMidway) {
     EXPECT_TRUE(view->IsHidden());
     view->ShowInstant();
     EXPECT_EQ(view->GetState(), UIView::State::Visible);
-    EXPECT_EQ(journal, (std::vector<std::string>{"hide started", "hide finished", "show started", "show finished"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"hide started", "hide finished", "show started", "show finished"}));
     journal.clear();
     view->Show();  // already visible: nothing
     EXPECT_TRUE(journal.empty());
