@@ -101,6 +101,13 @@ void UICanvas::ApplyTransform() {
     if (Object()->Rotation() != Quat(1, 0, 0, 0)) Object()->SetRotation(Quat(1, 0, 0, 0));
 }
 
+void UICanvas::MarkLaidOut() {
+    if (laidOut_) return;
+    for (UIRect* r : Object()->GetComponentsInChildren<UIRect>(true))
+        if (r->Object() != Object() && !r->following_) r->BeginFollowing(true);
+    laidOut_ = true;
+}
+
 std::vector<UICanvas*> UICanvas::DrawOrder() {
     std::vector<std::pair<std::vector<size_t>, UICanvas*>> keyed;
     for (UICanvas* c : Registry())

@@ -4,8 +4,9 @@
 // SetPosition at screen points work as for any object). Anchors say how the element follows its
 // parent: when the parent's size differs from the one it had (the reference layout at first, a
 // resized window later) the element keeps its offset from its anchor point, and stretching anchors
-// (anchorMin != anchorMax) resize it with the parent. Positions set before the element's first layout
-// (scene files, code that builds UI) count as positions in the reference layout.
+// (anchorMin != anchorMax) resize it with the parent. The positions of elements that are under a canvas
+// when it is first laid out (a loaded scene, UI built before the first frame, inactive panels included)
+// count as positions in the reference layout; elements added later are taken where they are put.
 #include "engine/core/SceneObject.h"
 
 namespace Engine {
@@ -42,6 +43,8 @@ public:
     /// Moves the element by the change of its anchor point since the last call (the UI does this
     /// every frame before hit tests and drawing).
     void FollowAnchors();
+    /// Starts following from the anchor point of the reference layout (or of the current one).
+    void BeginFollowing(bool fromReference);
 
 private:
     friend class UICanvas;

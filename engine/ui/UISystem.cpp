@@ -84,6 +84,7 @@ void UISystem::Collect() {
     elements_.clear();
     for (UICanvas* canvas : UICanvas::DrawOrder()) {
         canvas->ApplyTransform();
+        canvas->MarkLaidOut();
         Walk(canvas->Object(), Mat4(1.0f), 1, true, canvas->ScaleFactor());
     }
 }

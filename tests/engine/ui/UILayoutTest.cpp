@@ -88,4 +88,24 @@ TEST_F(LayoutTest, ElementsKeepTheirOffsetFromTheirAnchorsWhenTheCanvasChangesSh
     ExpectNear(tr->AnchoredPosition(), Vec2(50, 100) - Vec2(270, 540));
 }
 
+TEST_F(LayoutTest, OnAnotherScreenShapeAuthoredElementsFollowTheirAnchorsAndLaterOnesStayWherePut) {
+    Screen::SetSize(1080, 1080);  // canvas of 540 x 540 units
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* title = MakeRect(canvas, "Title", {270, 900}, {100, 40}, {0.5f, 1});
+    SceneObject* later = MakeRect(canvas, "Later", {270, 860}, {100, 40}, {0.5f, 1});
+    later->SetActive(false);  // an inactive panel still counts as authored
+    UI().Rebuild();
+    ExpectNear(Vec2(title->LocalPosition()), {270, 480});
+    later->SetActive(true);
+    UI().Rebuild();
+    ExpectNear(Vec2(later->LocalPosition()), {270, 440});
+
+    // Added after the first layout at a screen point (a popup, a flying coin): it stays there.
+    SceneObject* popup = MakeRect(canvas, "Popup", {0, 0}, {50, 50}, {0.5f, 1});
+    popup->SetPosition(Vec3(300, 700, 10));
+    UI().Rebuild();
+    ExpectNear(Vec2(popup->Position()), {300, 700});
+    EXPECT_FLOAT_EQ(popup->Position().z, 10);
+}
+
 }  // namespace
