@@ -1,5 +1,7 @@
 #include "RunReport.h"
 
+#include <cstdio>
+
 #include "engine/core/FieldCodec.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -53,6 +55,35 @@ nlohmann::json RunReport::Finish(Engine::Runtime& runtime) const {
             {"log", log_},
             {"prefs", runtime.Prefs().ToJson()},
             {"save", save}};
+}
+
+std::string RunReport::Summary(const nlohmann::json& report) {
+    std::string scenes;
+    for (const auto& s : report["scenes"]) scenes += (scenes.empty() ? "" : ", ") + s.get<std::string>();
+    int kills = 0, wins = 0, fails = 0, starts = 0;
+    for (const auto& s : report["signals"]) {
+        const std::string name = s["signal"].get<std::string>();
+        kills += name == "GameSignals.KillSignal";
+        wins += name == "LevelCompleteSignal";
+        fails += name == "LevelFailSignal";
+        starts += name == "LevelStartSignal";
+    }
+    int warnings = 0, errors = 0;
+    for (const auto& l : report["log"]) {
+        warnings += l["level"] == "warning";
+        errors += l["level"] == "error";
+    }
+    char game[64];
+    std::snprintf(game, sizeof game, "%.1f", report["gameTime"].get<double>());
+    std::string out = "Played " + std::to_string(report["frames"].get<int>()) + " frames (" + game +
+                      " s of game time).\n";
+    out += "Scenes: " + (scenes.empty() ? std::string("none") : scenes) + "\n";
+    out += "Levels started: " + std::to_string(starts) + ", enemies killed: " + std::to_string(kills) + "\n";
+    out += "Outcome: " + std::string(wins ? "level complete" : fails ? "level failed" : "no level ended") + " (" +
+           std::to_string(wins) + " won, " + std::to_string(fails) + " lost)\n";
+    if (warnings || errors)
+        out += "Log: " + std::to_string(warnings) + " warnings, " + std::to_string(errors) + " errors\n";
+    return out;
 }
 
 }  // namespace Zelbo::App

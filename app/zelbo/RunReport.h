@@ -1,6 +1,8 @@
 #pragma once
 // The runner's account of a run as JSON: frames, game time, scenes, every signal fired, the log, the
 // preference store and the save file at the end.
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -16,6 +18,8 @@ public:
     RunReport& operator=(const RunReport&) = delete;
 
     nlohmann::json Finish(Engine::Runtime& runtime) const;
+    /// A few lines for a person: the scenes played, the kills and how the levels ended.
+    static std::string Summary(const nlohmann::json& report);
 
 private:
     nlohmann::json signals_ = nlohmann::json::array();

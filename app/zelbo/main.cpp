@@ -1,14 +1,15 @@
 // zelbo: the game in a window, or the deterministic headless runner that plays scripted input.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
 #include "RunReport.h"
+#include "WindowRun.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Runtime.h"
+#include "game/TotalLevelsTool.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ struct Options {
     int at = -1;
     std::string window = "540x960";
     bool quiet = false;
+    bool summary = false;
+    bool updateTotalLevels = false;
 };
 
 std::filesystem::path DefaultAssets() {
@@ -52,10 +55,12 @@ int RunHeadless(const Options& o, Engine::Runtime& runtime, Zelbo::App::RunRepor
     for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) runtime.Frame(1.0 / 60.0, input.get());
     runtime.Shutdown();
     int code = runtime.Scenes().LoadErrors() > 0 ? 1 : 0;
-    if (!o.report.empty() && !WriteReport(o.report, report.Finish(runtime))) {
+    const nlohmann::json result = report.Finish(runtime);
+    if (!o.report.empty() && !WriteReport(o.report, result)) {
         std::fprintf(stderr, "zelbo: cannot write the report to %s\n", o.report.c_str());
         code = 1;
     }
+    if (o.summary) std::fputs(Zelbo::App::RunReport::Summary(result).c_str(), stdout);
     return code;
 }
 
@@ -66,7 +71,8 @@ int main(int argc, char** argv) {
     Options o;
     app.add_flag("--headless", o.headless, "No window, null renderer, fixed real delta of 1/60 s");
     app.add_flag("--offscreen", o.offscreen, "Render without a display (for screenshots)");
-    app.add_option("--scene", o.scene, "Start in this scene (name or build index) instead of the splash scene");
+    app.add_option("--scene", o.scene,
+                   "Start in this scene (name or build index) instead of the splash scene");
     app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--input", o.input, "Play the scripted input of FILE")->check(CLI::ExistingFile);
     app.add_option("--record", o.record, "Write the live input of this run to FILE");
@@ -78,12 +84,21 @@ int main(int argc, char** argv) {
     app.add_option("--at", o.at, "Frame of the screenshot")->check(CLI::NonNegativeNumber);
     app.add_option("--window", o.window, "Window size WxH");
     app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
+    app.add_flag("--summary", o.summary, "Headless: print a short account of the run at the end");
+    app.add_flag("--update-total-levels", o.updateTotalLevels,
+                 "Derive totalLevels of Config/GameConfig from the build's scene names, write it and exit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
     if (o.quiet) Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+    if (o.updateTotalLevels) {
+        const auto result = Zelbo::UpdateTotalLevelsInFile(
+            o.assets.empty() ? DefaultAssets() : std::filesystem::path(o.assets), "Config/GameConfig");
+        std::fprintf(result.ok ? stdout : stderr, "zelbo: %s\n", result.message.c_str());
+        return result.ok ? 0 : 1;
+    }
     if (!o.screenshot.empty() && o.at < 0) {
         std::fprintf(stderr, "zelbo: --screenshot needs --at N\n");
         return 2;
@@ -105,11 +120,29 @@ int main(int argc, char** argv) {
     Engine::RuntimeOptions ro;
     ro.assets = o.assets.empty() ? DefaultAssets() : std::filesystem::path(o.assets);
     ro.dataDir = o.dataDir;
-    if (!o.seed.empty()) ro.seed = std::stoull(o.seed);
+    if (!o.seed.empty()) {
+        try {
+            ro.seed = std::stoull(o.seed);
+        } catch (const std::exception&) {
+            std::fprintf(stderr, "zelbo: --seed: %s is not a seed (an integer from 0 to 2^64-1)\n", o.seed.c_str());
+            return 2;
+        }
+    }
 
     Zelbo::App::RunReport report;
     Engine::Runtime runtime(ro);
     if (o.headless) return RunHeadless(o, runtime, report, std::move(input), lastScriptFrame);
-    std::fprintf(stderr, "zelbo: no display is available; use --headless, or --offscreen to render without one\n");
-    return 1;
+    Zelbo::App::WindowRunOptions wo;
+    wo.offscreen = o.offscreen;
+    wo.size = o.window;
+    wo.frames = o.frames;
+    wo.screenshot = o.screenshot;
+    wo.at = o.at;
+    wo.scene = o.scene;
+    int code = Zelbo::App::RunWindowed(wo, runtime, input.get(), lastScriptFrame);
+    if (!o.report.empty() && !WriteReport(o.report, report.Finish(runtime))) {
+        std::fprintf(stderr, "zelbo: cannot write the report to %s\n", o.report.c_str());
+        code = 1;
+    }
+    return code;
 }

@@ -56,7 +56,10 @@ void World::ActivateScene(Scene& scene) {
     if (scene.loaded_) return;
     scene.loaded_ = true;
     for (size_t i = 0; i < scene.roots_.size(); ++i) InjectTree(scene.roots_[i].get());
-    for (size_t i = 0; i < scene.roots_.size(); ++i) scene.roots_[i]->PropagateActivation(true);
+    // Over a snapshot: a component may move its root into the kept scene while it is created.
+    std::vector<SceneObject*> roots;
+    for (const auto& r : scene.roots_) roots.push_back(r.get());
+    for (SceneObject* r : roots) r->PropagateActivation(true);
 }
 
 void World::UnloadScene(Scene& scene) {
@@ -302,8 +305,16 @@ void World::RunRoutines() {
 
 void World::QueueDestroy(SceneObject* o) {
     if (o->destroyed_) return;
-    o->destroyed_ = true;
     destroyObjects_.push_back(o);
+    // The whole subtree reads as destroyed from now on; its phases run at the end of the frame.
+    struct Mark {
+        static void Tree(SceneObject* x) {
+            x->destroyed_ = true;
+            for (auto& c : x->components_) c->destroyed_ = true;
+            for (auto& child : x->children_) Tree(child.get());
+        }
+    };
+    Mark::Tree(o);
 }
 
 void World::QueueDestroy(SceneComponent* c) {
@@ -350,14 +361,7 @@ void World::FlushDestroyed() {
         std::vector<SceneObject*> objects;
         objects.swap(destroyObjects_);
         for (SceneObject* o : objects) {
-            if (!o->life_->alive) continue;
-            // An object inside an already destroyed subtree goes with it.
-            bool ancestorQueued = false;
-            for (SceneObject* p = o->parent_; p; p = p->parent_)
-                if (p->destroyed_ && p->life_->alive && std::find(objects.begin(), objects.end(), p) != objects.end())
-                    ancestorQueued = true;
-            if (ancestorQueued) continue;
-            o->PropagateActivation(false);
+            if (!o->life_->alive) continue;  // went with a subtree destroyed earlier in this loop
             DestroyNow(o);
             std::unique_ptr<SceneObject> owned = o->DetachFromParent();
         }

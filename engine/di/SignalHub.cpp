@@ -27,6 +27,7 @@ SignalHub::~SignalHub() {
 int SignalHub::AddObserver(Observer observer) {
     auto& o = Observers();
     o.items.emplace_back(o.next, std::move(observer));
+    observerCount_ = static_cast<int>(o.items.size());
     return o.next++;
 }
 
@@ -34,14 +35,7 @@ void SignalHub::RemoveObserver(int handle) {
     auto& items = Observers().items;
     items.erase(std::remove_if(items.begin(), items.end(), [&](const auto& p) { return p.first == handle; }),
                 items.end());
-}
-
-SignalHub::Slot* SignalHub::FindSlot(int id) {
-    return id < static_cast<int>(slots_.size()) ? &slots_[static_cast<size_t>(id)] : nullptr;
-}
-
-const SignalHub::Slot* SignalHub::FindSlot(int id) const {
-    return id < static_cast<int>(slots_.size()) ? &slots_[static_cast<size_t>(id)] : nullptr;
+    observerCount_ = static_cast<int>(items.size());
 }
 
 void SignalHub::Declare(int id, const TypeInfo& type, bool optional, const void* owner) {
@@ -60,10 +54,6 @@ void SignalHub::RemoveDeclarations(const void* owner) {
         s.owners.erase(it, s.owners.end());
         if (!s.owners.empty()) s.optional = s.owners.back().second;
     }
-}
-
-void SignalHub::Release(SubList* list) {
-    if (list && --list->refs == 0) delete list;
 }
 
 namespace {
@@ -128,29 +118,21 @@ void SignalHub::UnsubscribeOwner(const void* owner) {
     }
 }
 
-void SignalHub::FireRaw(int id, const TypeInfo& type, const void* signal) {
-    Slot* s = FindSlot(id);
-    const std::string& name = type.name;
-    if (!s || s->declarations == 0) throw std::logic_error("Fired a signal that is not declared: " + name);
-    auto& observers = Observers().items;
-    if (!observers.empty()) {
-        const auto copy = observers;
-        for (const auto& [h, observer] : copy) observer(type, signal);
-    }
-    SubList* list = s->subs;
-    if (!list || list->items.empty()) {
-        if (!s->optional) Log::Warning("Fired signal '" + name + "' but no subscriptions found");
-        return;
-    }
-    ++list->refs;  // the set of subscribers is the one present when the fire began
-    for (const Subscription& sub : list->items) {
-        try {
-            sub.thunk(sub.receiver, sub.method, &sub.fn, signal);
-        } catch (const std::exception& e) {
-            Log::Error("Exception in a handler of signal " + name + ": " + e.what());
-        }
-    }
-    Release(list);
+void SignalHub::Undeclared(const TypeInfo& type) {
+    throw std::logic_error("Fired a signal that is not declared: " + type.name);
+}
+
+void SignalHub::NotifyObservers(const TypeInfo& type, const void* signal) {
+    const auto copy = Observers().items;
+    for (const auto& [h, observer] : copy) observer(type, signal);
+}
+
+void SignalHub::WarnNobodyListens(const TypeInfo& type) {
+    Log::Warning("Fired signal '" + type.name + "' but no subscriptions found");
+}
+
+void SignalHub::HandlerFailed(const TypeInfo& type, const char* what) {
+    Log::Error("Exception in a handler of signal " + type.name + ": " + what);
 }
 
 }  // namespace Engine

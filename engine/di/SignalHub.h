@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -84,12 +85,28 @@ public:
     /// Delivers the signal to every current subscriber of its type before returning.
     template <class S>
     void Fire(const S& signal) {
-        FireRaw(SignalId<S>(), TypeOf<S>(), &signal);
+        const int id = SignalId<S>();
+        Slot* slot = FindSlot(id);
+        if (!slot || slot->declarations == 0) Undeclared(TypeOf<S>());
+        if (observerCount_ > 0) NotifyObservers(TypeOf<S>(), &signal);
+        SubList* list = slot->subs;
+        if (!list || list->items.empty()) {
+            if (!slot->optional) WarnNobodyListens(TypeOf<S>());
+            return;
+        }
+        ++list->refs;  // the set of subscribers is the one present when the fire began
+        for (const Subscription& sub : list->items) {
+            try {
+                sub.thunk(sub, &signal);
+            } catch (const std::exception& e) {
+                HandlerFailed(TypeOf<S>(), e.what());
+            }
+        }
+        Release(list);
     }
     template <class S>
     void Fire() {
-        const S signal{};
-        FireRaw(SignalId<S>(), TypeOf<S>(), &signal);
+        Fire(S{});
     }
 
     template <class S>
@@ -103,13 +120,13 @@ public:
     static void RemoveObserver(int handle);
 
 private:
-    using Thunk = void (*)(void* receiver, const unsigned char* method, const std::function<void(const void*)>* fn,
-                           const void* signal);
+    struct Subscription;
+    using Thunk = void (*)(const Subscription& sub, const void* signal);
     struct Subscription {
         void* receiver = nullptr;
         unsigned char method[2 * sizeof(void*)] = {};
         Thunk thunk = nullptr;
-        std::function<void(const void*)> fn;  // owner-held handlers only
+        std::shared_ptr<std::function<void(const void*)>> fn;  // owner-held handlers only
         bool operator==(const Subscription& o) const {
             return receiver == o.receiver && thunk == o.thunk && std::memcmp(method, o.method, sizeof method) == 0;
         }
@@ -137,30 +154,34 @@ private:
         return s;
     }
     template <class R>
-    static void CallPlain(void* r, const unsigned char* m, const std::function<void(const void*)>*, const void*) {
+    static void CallPlain(const Subscription& s, const void*) {
         void (R::*method)();
-        std::memcpy(&method, m, sizeof method);
-        (static_cast<R*>(r)->*method)();
+        std::memcpy(&method, s.method, sizeof method);
+        (static_cast<R*>(s.receiver)->*method)();
     }
     template <class R, class S>
-    static void CallWithSignal(void* r, const unsigned char* m, const std::function<void(const void*)>*,
-                               const void* sig) {
+    static void CallWithSignal(const Subscription& s, const void* sig) {
         void (R::*method)(const S&);
-        std::memcpy(&method, m, sizeof method);
-        (static_cast<R*>(r)->*method)(*static_cast<const S*>(sig));
+        std::memcpy(&method, s.method, sizeof method);
+        (static_cast<R*>(s.receiver)->*method)(*static_cast<const S*>(sig));
     }
-    static void CallFunction(void*, const unsigned char*, const std::function<void(const void*)>* fn,
-                             const void* sig) {
-        (*fn)(sig);
-    }
+    static void CallFunction(const Subscription& s, const void* sig) { (*s.fn)(sig); }
 
     void Declare(int id, const TypeInfo& type, bool optional, const void* owner);
-    Slot* FindSlot(int id);
-    const Slot* FindSlot(int id) const;
+    Slot* FindSlot(int id) { return id < static_cast<int>(slots_.size()) ? &slots_[static_cast<size_t>(id)] : nullptr; }
+    const Slot* FindSlot(int id) const {
+        return id < static_cast<int>(slots_.size()) ? &slots_[static_cast<size_t>(id)] : nullptr;
+    }
     void Add(int id, Subscription sub);
     void Remove(int id, const Subscription& sub, bool quiet);
-    void FireRaw(int id, const TypeInfo& type, const void* signal);
-    static void Release(SubList* list);
+    [[noreturn]] static void Undeclared(const TypeInfo& type);
+    static inline int observerCount_ = 0;
+    static void NotifyObservers(const TypeInfo& type, const void* signal);
+    static void WarnNobodyListens(const TypeInfo& type);
+    static void HandlerFailed(const TypeInfo& type, const char* what);
+    static void Release(SubList* list) {
+        if (list && --list->refs == 0) delete list;
+    }
 
     std::vector<Slot> slots_;
 };
@@ -170,7 +191,8 @@ void SignalHub::Subscribe(const void* owner, std::function<void(const S&)> handl
     Subscription s;
     s.receiver = const_cast<void*>(owner);
     s.thunk = &CallFunction;
-    s.fn = [h = std::move(handler)](const void* sig) { h(*static_cast<const S*>(sig)); };
+    s.fn = std::make_shared<std::function<void(const void*)>>(
+        [h = std::move(handler)](const void* sig) { h(*static_cast<const S*>(sig)); });
     // Owner-held handlers are told apart by their position; they never match a method subscription.
     static int counter = 0;
     const int n = ++counter;

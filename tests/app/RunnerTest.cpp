@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/RunZelbo.h"
+#include "support/TempDir.h"
+
+namespace {
+const std::string kFixtures = std::string("--assets '") + ZELBO_TEST_FIXTURES + "/assets'";
+}
+
+TEST(Runner, BadOptionsAndScriptsGetAClearMessageAndANonZeroExit) {
+    TempDir dir;
+    const std::string err = (dir.path / "err.txt").string();
+    const auto badScript = dir.path / "bad.json";
+    std::ofstream(badScript) << R"({"events": [{"at": 3, "pointer": "sideways", "x": 1, "y": 2}]})";
+    struct Case {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {"--headless --frames -3", "--frames"},
+        {"--headless --no-such-option", "no-such-option"},
+        {"--headless --input '" + badScript.string() + "'", "event 0: field 'pointer'"},
+        {"--headless " + kFixtures + " --scene Nowhere --data-dir '" + dir.path.string() + "'", "'Nowhere' is not in the build list"},
+        {"--headless " + kFixtures + " --scene Broken --frames 2 --data-dir '" + dir.path.string() + "'",
+         "Broken.json: object 'Level/Hero': unknown component type 'NoSuchComponent'"},
+    };
+    for (const Case& c : cases) {
+        const ZelboRun r = RunZelbo(c.args, err);
+        EXPECT_NE(r.code, 0) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
+    }
+}
+
+TEST(Runner, TheSameScriptGivesTheSameReport) {
+    TempDir a, b;
+    const auto script = a.path / "script.json";
+    std::ofstream(script) << R"({"events": [{"at": 2, "key": "E", "action": "down"}, {"at": 3, "key": "E", "action": "up"}]})";
+    auto run = [&](const TempDir& d) {
+        return RunZelbo("--headless " + kFixtures + " --scene Splash --frames 30 --seed 7 --input '" + script.string() +
+                            "' --data-dir '" + d.path.string() + "' --report -",
+                        (d.path / "err.txt").string());
+    };
+    const ZelboRun first = run(a), second = run(b);
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    const auto report = nlohmann::json::parse(first.out);
+    EXPECT_EQ(report["frames"], 30);
+    EXPECT_NEAR(report["gameTime"].get<double>(), 0.5, 1e-6);
+    EXPECT_EQ(report["scenes"], nlohmann::json::array({"Splash"}));
+    EXPECT_TRUE(report["signals"].is_array());
+    EXPECT_TRUE(report["prefs"].is_object());
+}

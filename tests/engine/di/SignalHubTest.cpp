@@ -1,0 +1,109 @@
+#include "engine/di/SignalHub.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+struct PingSignal {
+    int Value = 0;
+    static void Describe(TypeBuilder<PingSignal>& t) { t.Field("Value", &PingSignal::Value); }
+};
+ZELBO_SIGNAL(PingSignal, "PingSignal");
+struct LevelishSignal {};
+ZELBO_SIGNAL(LevelishSignal, "LevelishSignal");
+struct UndeclaredSignal {};
+
+std::vector<std::string> g_calls;
+
+struct Listener {
+    std::string name;
+    SignalHub* hub = nullptr;
+    void OnPing() { g_calls.push_back(name + ":plain"); }
+    void OnPingValue(const PingSignal& s) { g_calls.push_back(name + ":" + std::to_string(s.Value)); }
+    void Unhook() {
+        g_calls.push_back(name + ":unhook");
+        hub->Unsubscribe<PingSignal>(this, &Listener::Unhook);
+    }
+    void Refire(const PingSignal& s) {
+        g_calls.push_back(name + ":refire" + std::to_string(s.Value));
+        if (s.Value == 1) hub->Fire(PingSignal{2});
+    }
+};
+
+struct HubTest : ::testing::Test {
+    SignalHub hub;
+    void SetUp() override {
+        g_calls.clear();
+        hub.DeclareSignal<PingSignal>(true);
+        hub.DeclareSignal<LevelishSignal>(false);
+    }
+};
+
+}  // namespace
+
+TEST_F(HubTest, DeliversInSubscriptionOrderToBothHandlerForms) {
+    Listener a{"a"}, b{"b"};
+    hub.Subscribe<PingSignal>(&a, &Listener::OnPingValue);
+    hub.Subscribe<PingSignal>(&b, &Listener::OnPing);
+    hub.Subscribe<PingSignal>(&a, &Listener::OnPing);
+    hub.Fire(PingSignal{7});
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:7", "b:plain", "a:plain"}));
+}
+
+TEST_F(HubTest, UnsubscribeMatchesReceiverAndMethodOnly) {
+    Listener a{"a"}, b{"b"};
+    hub.Subscribe<PingSignal>(&a, &Listener::OnPing);
+    hub.Subscribe<PingSignal>(&b, &Listener::OnPing);
+    hub.Subscribe<PingSignal>(&a, &Listener::OnPingValue);
+    hub.Unsubscribe<PingSignal>(&a, &Listener::OnPing);  // b's same-named method stays
+    hub.Fire(PingSignal{1});
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"b:plain", "a:1"}));
+    EXPECT_THROW(hub.Unsubscribe<PingSignal>(&a, &Listener::OnPing), std::logic_error);
+    EXPECT_NO_THROW(hub.TryUnsubscribe<PingSignal>(&a, &Listener::OnPing));
+    EXPECT_EQ(hub.SubscriberCount<PingSignal>(), 2u);
+}
+
+TEST_F(HubTest, AFireReachesTheSubscribersPresentWhenItBeganAndIsReentrant) {
+    Listener a{"a", &hub}, b{"b", &hub}, late{"late", &hub};
+    hub.Subscribe<PingSignal>(&a, &Listener::Unhook);  // removes itself during the fire
+    hub.Subscribe<PingSignal>(&b, &Listener::Refire);  // fires again from inside
+    hub.Fire(PingSignal{1});
+    hub.Subscribe<PingSignal>(&late, &Listener::OnPing);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:unhook", "b:refire1", "b:refire2"}));
+}
+
+TEST_F(HubTest, WarnsOnlyForNonOptionalSignalsWithoutSubscribersAndRefusesUndeclared) {
+    LogCapture log;
+    hub.Fire(PingSignal{});
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    hub.Fire(LevelishSignal{});
+    EXPECT_TRUE(log.Contains("LevelishSignal", LogLevel::Warning));
+    Listener a{"a"};
+    EXPECT_THROW(hub.Fire(UndeclaredSignal{}), std::logic_error);
+    EXPECT_THROW(hub.Subscribe<UndeclaredSignal>(&a, &Listener::OnPing), std::logic_error);
+}
+
+TEST_F(HubTest, ObserversSeeEveryFireWithItsFields) {
+    std::vector<std::string> seen;
+    const int h = SignalHub::AddObserver([&](const TypeInfo& t, const void* s) {
+        seen.push_back(t.name + "=" + std::to_string(static_cast<const PingSignal*>(s)->Value));
+    });
+    hub.Fire(PingSignal{3});
+    SignalHub::RemoveObserver(h);
+    hub.Fire(PingSignal{4});
+    EXPECT_EQ(seen, (std::vector<std::string>{"PingSignal=3"}));
+}
+
+TEST_F(HubTest, DeclarationsGoWithTheirOwner) {
+    int owner = 0;
+    struct Local {};
+    hub.DeclareSignal<Local>(true, &owner);
+    EXPECT_TRUE(hub.IsDeclared<Local>());
+    hub.RemoveDeclarations(&owner);
+    EXPECT_FALSE(hub.IsDeclared<Local>());
+}
