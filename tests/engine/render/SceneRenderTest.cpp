@@ -179,9 +179,9 @@ TEST(SceneRender, AttachedWindowDrawsEachFrameAndSavesTheRequestedOne) {
     TempDir dir;
     const auto file = dir.path / "frame.png";
     int overlayCalls = 0;
-    const int overlay = SceneRenderer::AddOverlay(0, [&](UiDrawList& ui, int w, int h) {
+    const int overlay = SceneRenderer::AddOverlay(0, [&](FrameDrawList& frame, int w, int h) {
         ++overlayCalls;
-        ui.AddRect({0, static_cast<float>(h) - 20}, {static_cast<float>(w), static_cast<float>(h)},
+        frame.Ui().AddRect({0, static_cast<float>(h) - 20}, {static_cast<float>(w), static_cast<float>(h)},
                    {1, 0, 1, 1});
     });
     SceneRenderer::Attach(gl.window.get(), gl.renderer.get());
