@@ -10,8 +10,8 @@
 #include "engine/render/GuiLayer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiPainter.h"
-#include "engine/ui/UISystem.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UISystem.h"
 
 namespace Zelbo::App {
 
@@ -89,7 +89,8 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
     Engine::TrueTypeFontMetrics metrics;
     Engine::UIFonts::SetMetrics(&metrics);
     const int uiOverlay = Engine::SceneRenderer::AddOverlay(0, [](Engine::FrameDrawList& frame, int, int) {
-        if (Engine::UISystem* ui = Engine::UISystem::Current()) Engine::UiPainter::Paint(ui->DrawList(), frame);
+        if (Engine::UISystem* ui = Engine::UISystem::Current())
+            Engine::UiPainter::Paint(ui->DrawList(), frame);
     });
     if (!o.screenshot.empty()) Engine::SceneRenderer::SetScreenshot(o.screenshot, o.at);
 

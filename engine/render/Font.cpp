@@ -255,7 +255,8 @@ void Font::Draw(UiDrawList& list, std::string_view utf8, Vec2 position, const Te
                 std::array<Vec2, 4> corners{Vec2{x0, bottom}, Vec2{x1, bottom}, Vec2{x1, top}, Vec2{x0, top}};
                 if (style.rotation != 0.0f)
                     for (Vec2& corner : corners) corner = position + rot * (corner - position);
-                list.AddQuad(corners, {uv0, Vec2{uv1.x, uv0.y}, uv1, Vec2{uv0.x, uv1.y}}, style.color, atlas.texture);
+                list.AddQuad(corners, {uv0, Vec2{uv1.x, uv0.y}, uv1, Vec2{uv0.x, uv1.y}}, style.color,
+                             atlas.texture);
             }
             int advance = 0, bearing = 0;
             stbtt_GetCodepointHMetrics(&info_->font, cp, &advance, &bearing);

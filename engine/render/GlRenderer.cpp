@@ -398,12 +398,13 @@ struct GlRenderer::State {
     }
 
     // Coloured world triangles through the particle program (white texture, white tint).
-    void DrawWorldTriangles(const std::vector<ColoredVertex>& tris, const Mat4& viewProjection, FrameStats& stats) {
+    void DrawWorldTriangles(const std::vector<ColoredVertex>& tris, const Mat4& viewProjection,
+                            FrameStats& stats) {
         scratch.clear();
         scratch.reserve(tris.size() * 9);
         for (const ColoredVertex& v : tris)
-            scratch.insert(scratch.end(), {v.position.x, v.position.y, v.position.z, 0.5f, 0.5f, v.color.r, v.color.g,
-                                           v.color.b, v.color.a});
+            scratch.insert(scratch.end(), {v.position.x, v.position.y, v.position.z, 0.5f, 0.5f, v.color.r,
+                                           v.color.g, v.color.b, v.color.a});
         glBindVertexArray(particleVao);
         glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(),
@@ -579,7 +580,8 @@ void GlRenderer::Render(const FrameDrawList& list, int width, int height) {
             ++stats_.batches;
         }
         if (!skyDrawn) drawSky();
-        if (!list.WorldTriangles().empty() && (cam.cullingMask & (1u << (list.WorldTriangleLayer() & 31))) != 0)
+        if (!list.WorldTriangles().empty() &&
+            (cam.cullingMask & (1u << (list.WorldTriangleLayer() & 31))) != 0)
             s.DrawWorldTriangles(list.WorldTriangles(), vp, stats_);
 
         if (effects.empty()) continue;

@@ -63,7 +63,8 @@ void UiPainter::Paint(const UIRenderList& ui, FrameDrawList& list) {
             if (const Font* font = FontFor(run.font)) font->Draw(out, run.text, run.origin, style);
             continue;
         }
-        const uint32_t end = std::min<uint32_t>(c.firstIndex + c.indexCount, static_cast<uint32_t>(ui.indices.size()));
+        const uint32_t end =
+            std::min<uint32_t>(c.firstIndex + c.indexCount, static_cast<uint32_t>(ui.indices.size()));
         if (c.firstIndex >= end) continue;
         // The command's own vertices, renumbered from 0.
         std::unordered_map<uint32_t, uint32_t> remap;
@@ -87,7 +88,8 @@ void UiPainter::Paint(const UIRenderList& ui, FrameDrawList& list) {
 }
 
 // Without a font file the fixed-advance measures stand in, as in headless runs.
-float TrueTypeFontMetrics::LineWidth(std::string_view line, const std::string& font, bool bold, float size) const {
+float TrueTypeFontMetrics::LineWidth(std::string_view line, const std::string& font, bool bold,
+                                     float size) const {
     const Font* f = UiPainter::FontFor(font);
     return f ? f->LineWidth(line, size) : FixedAdvanceFontMetrics().LineWidth(line, font, bold, size);
 }

@@ -7,9 +7,9 @@
 #include "engine/render/Font.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/GuiLayer.h"
+#include "engine/render/ParticleSimulation.h"
 #include "engine/render/UiPainter.h"
 #include "engine/scene/Resources.h"
-#include "engine/render/ParticleSimulation.h"
 #include "support/TempDir.h"
 #include "tests/engine/render/GlTestContext.h"
 
