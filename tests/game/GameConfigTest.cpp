@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileIO.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Runtime.h"
 #include "game/GameConfig.h"
 #include "game/TotalLevelsTool.h"
 #include "support/TempDir.h"
@@ -108,4 +110,23 @@ TEST(GameConfig, TheShippedRecordLoadsAsAResource) {
     EXPECT_EQ(config->gameSettings.totalLevels, 3);
     EXPECT_EQ(config->gameSettings.repeatFrom, 2);
     Engine::Resources::ClearCache();
+}
+
+TEST(GameInstaller, AMissingConfigurationStopsTheStartWithTheRecordNamed) {
+    TempDir assets;
+    TempDir data;
+    Write(assets.path / "build.json", R"({"scenes": ["Splash"]})");
+    Write(assets.path / "Scenes/Splash.json", R"({"objects": []})");
+    Write(assets.path / "project.json", R"({"installers": ["Installers/GameInstaller"]})");
+    Write(assets.path / "Installers/GameInstaller.json", R"({"type": "GameInstaller"})");
+    Engine::LogCapture log;
+    Engine::RuntimeOptions o;
+    o.assets = assets.path;
+    o.dataDir = data.path;
+    Engine::Runtime runtime(o);
+    EXPECT_FALSE(runtime.Start("Splash"));
+    ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1);
+    const std::string& text = log.Entries().back().text;
+    EXPECT_NE(text.find("GameInstaller.json"), std::string::npos) << text;
+    EXPECT_NE(text.find("GameConfig is null"), std::string::npos) << text;
 }

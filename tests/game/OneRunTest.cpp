@@ -23,7 +23,7 @@ std::vector<std::string> ExpectedLevelSignals(const std::string& last) {
                                           "LevelLoadNextSignal", "LevelLoadSignal"};
     std::vector<std::string> all;
     all.insert(all.end(), won.begin(), won.end());  // 1, auto start
-    all.insert(all.end(), won.begin(), won.end());  // 2, started by its S key
+    all.insert(all.end(), won.begin(), won.end());  // 2, started by its T key
     for (const char* s : {"LevelLoadSignal", "LevelStartSignal", "LevelFailSignal"})
         all.push_back(s);                           // 3, replayed by R
     all.insert(all.end(), won.begin(), won.end());  // 3 again
