@@ -9,7 +9,9 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GuiLayer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/UiPainter.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UISystem.h"
 
 namespace Zelbo::App {
 
@@ -83,6 +85,13 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
     Engine::GuiLayer gui(*window);
     Engine::SceneRenderer::Attach(window.get(), renderer.get());
     Engine::SceneRenderer::SetAfterDraw([&gui] { gui.Frame([] { Engine::DebugPanel::Draw(); }); });
+    // The UI toolkit's frame over the cameras, laid out with the fonts it is drawn with.
+    Engine::TrueTypeFontMetrics metrics;
+    Engine::UIFonts::SetMetrics(&metrics);
+    const int uiOverlay = Engine::SceneRenderer::AddOverlay(0, [](Engine::FrameDrawList& frame, int, int) {
+        if (Engine::UISystem* ui = Engine::UISystem::Current())
+            Engine::UiPainter::Paint(ui->DrawList(), frame);
+    });
     if (!o.screenshot.empty()) Engine::SceneRenderer::SetScreenshot(o.screenshot, o.at);
 
     int frames = o.frames;
@@ -114,6 +123,8 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
         runtime.Frame(o.offscreen ? 1.0 / 60.0 : real, source);
     }
     runtime.Shutdown();
+    Engine::SceneRenderer::RemoveOverlay(uiOverlay);
+    Engine::UIFonts::SetMetrics(nullptr);
     Engine::SceneRenderer::Detach();
     if (!o.screenshot.empty() && !Engine::SceneRenderer::ScreenshotTaken()) {
         std::fprintf(stderr, "zelbo: the screenshot of frame %d was not written to %s\n", o.at,
