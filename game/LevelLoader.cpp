@@ -43,7 +43,7 @@ void LevelLoader::LoadNextLevel(int levelToLoad) {
         Engine::SceneManager::Current().LoadScene(index, Engine::LoadSceneMode::Single);
 }
 
-int LevelLoader::GetSceneIndexToLoad() {
+int LevelLoader::GetSceneIndexToLoad() const {
     return GetRefinedLevelToLoad(m_currentLevel);
 }
 

@@ -29,7 +29,7 @@ public:
     void LevelComplete(const Zelbo::LevelLoadNextSignal& signal);
     void LoadNextLevel(int levelToLoad);
     /// The build index of the level stored when the loader started (the first scene after the splash).
-    int GetSceneIndexToLoad() override;
+    int GetSceneIndexToLoad() const override;
     /// `levelToLoad` itself up to totalLevels; past it, a random index from repeatFrom to totalLevels.
     int GetRefinedLevelToLoad(int levelToLoad) const;
 
