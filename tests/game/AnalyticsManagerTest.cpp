@@ -62,8 +62,8 @@ struct AnalyticsFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(AnalyticsFixture, LevelStartAndEndBecomeMatchReportsWhenAnalyticsIsOn) {
-    RegisterEventManager();
     GameRun run;
+    RegisterEventManager();
     ASSERT_TRUE(run.Start("2"));
     run.Config().gameSettings.useAnalytics = true;
     run.Storage().SetCurrentLevel(4);

@@ -29,6 +29,7 @@ TEST(GameConfig, ANewRecordHasTheDefaults) {
     EXPECT_EQ(v.contrast, 1.0f);
     EXPECT_EQ(v.showWinUIAfter, 0.0f);
     EXPECT_EQ(v.showLoseUIAfter, 2.0f);
+    EXPECT_EQ(v.currencyPopupEase, Engine::Ease::Linear);
     EXPECT_EQ(v.currencyMoveTime, 1.0f);
     EXPECT_FALSE(c.playerVariables.reverseInput);
 }
