@@ -83,7 +83,10 @@ TEST(GameConfig, TheToolRewritesTheLevelCountAndKeepsTheOtherFields) {
     while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
     EXPECT_EQ(pclose(pipe), 0) << output;
 
-    const auto doc = nlohmann::json::parse(*Engine::ReadWholeFile(assets.path / "Config/GameConfig.json"));
+    const std::string raw = *Engine::ReadWholeFile(assets.path / "Config/GameConfig.json");
+    EXPECT_LT(raw.find("\"type\""), raw.find("\"gameSettings\"")) << "the file keeps its key order";
+    EXPECT_LT(raw.find("\"totalLevels\""), raw.find("\"repeatFrom\""));
+    const auto doc = nlohmann::json::parse(raw);
     EXPECT_EQ(doc["gameSettings"]["totalLevels"], 4);
     EXPECT_EQ(doc["gameSettings"]["loadLevelsAutomatically"], true);
     EXPECT_EQ(doc["gameSettings"]["repeatFrom"], 2);
