@@ -34,6 +34,7 @@ struct State {
     FrameDrawList list;
     std::vector<ParticleQuad> scratch;
     FrameStats stats;
+    bool warnedNoCamera = false;
 };
 
 State& S() {
@@ -155,6 +156,10 @@ void SceneRenderer::RenderFrame() {
     const int w = s.window->Width(), h = s.window->Height();
     Screen::SetSize(w, h);
     BuildFrame(s.list, w, h);
+    if (s.list.Cameras().empty() && !s.warnedNoCamera) {
+        s.warnedNoCamera = true;
+        Log::Warning("SceneRenderer: no enabled Camera in the loaded scenes; only the UI is drawn");
+    }
     s.renderer->Render(s.list, w, h);
     s.stats = s.renderer->Stats();
     if (s.afterDraw) s.afterDraw();
