@@ -1,5 +1,9 @@
 #include "game/LevelManager.h"
 
+#include "engine/core/World.h"
+#include "engine/scene/Instantiate.h"
+#include "framework/GameInitializer.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -34,9 +38,10 @@ void LevelManager::Describe(Engine::TypeBuilder<LevelManager>& t) {
 }
 
 void LevelManager::Awake() {
-    // The framework's start-up: when no GameInitializer is loaded, a copy of gameInitializerTemplate is
-    // made here so that the framework's services exist even when a level is the first scene. Added with
-    // the start-up component itself.
+    // The framework's start-up: when no GameInitializer is loaded, a copy of the template is made so that
+    // the framework's services exist even when a level is the first scene of the process.
+    if (!gameInitializerTemplate || Engine::World::Current().FindComponent<GameInitializer>(true)) return;
+    Engine::Instantiate(gameInitializerTemplate);
 }
 
 void LevelManager::OnEnable() {
@@ -84,12 +89,22 @@ void LevelManager::LoadSame() {
         scenes.LoadSceneAsync(kUIScene, Engine::LoadSceneMode::Additive);
 }
 
-void LevelManager::UpdateProgress(float increment) { _signalBus->Fire(ProgressUpdateSignal{increment}); }
+void LevelManager::UpdateProgress(float increment) {
+    _signalBus->Fire(ProgressUpdateSignal{increment});
+}
 
-void LevelManager::Sim_LevelStart() { SignalBus->Fire(LevelStartSignal{}); }
-void LevelManager::Sim_LevelComplete() { SignalBus->Fire(LevelCompleteSignal{}); }
-void LevelManager::Sim_LevelFail() { SignalBus->Fire(LevelFailSignal{}); }
-void LevelManager::Sim_LoadNextLevel() { SignalBus->Fire(LevelLoadNextSignal{}); }
+void LevelManager::Sim_LevelStart() {
+    SignalBus->Fire(LevelStartSignal{});
+}
+void LevelManager::Sim_LevelComplete() {
+    SignalBus->Fire(LevelCompleteSignal{});
+}
+void LevelManager::Sim_LevelFail() {
+    SignalBus->Fire(LevelFailSignal{});
+}
+void LevelManager::Sim_LoadNextLevel() {
+    SignalBus->Fire(LevelLoadNextSignal{});
+}
 
 void LevelManager::Sim_IncreaseScore(int increment) {
     _storageManager->SetCurrentScore(_storageManager->CurrentScore() + increment);
@@ -103,10 +118,16 @@ void LevelManager::Sim_PopupAddCurrency(const Engine::Vec3& worldPos) {
     SignalBus->Fire(CurrencyAddPopupSignal{worldPos, 10});
 }
 
-void LevelManager::Sim_GameMessage() { SignalBus->Fire(GameMessageSignal{"Well Played!", kOpaqueWhite}); }
+void LevelManager::Sim_GameMessage() {
+    SignalBus->Fire(GameMessageSignal{"Well Played!", kOpaqueWhite});
+}
 
-void LevelManager::Sim_PopupScoreHere() { Sim_PopupScore(Object()->Position()); }
-void LevelManager::Sim_PopupAddCurrencyHere() { Sim_PopupAddCurrency(Object()->Position()); }
+void LevelManager::Sim_PopupScoreHere() {
+    Sim_PopupScore(Object()->Position());
+}
+void LevelManager::Sim_PopupAddCurrencyHere() {
+    Sim_PopupAddCurrency(Object()->Position());
+}
 
 ZELBO_COMPONENT(LevelManager, "LevelManager");
 

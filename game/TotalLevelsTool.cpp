@@ -7,7 +7,8 @@
 
 namespace Zelbo {
 
-TotalLevelsResult UpdateTotalLevelsInFile(const std::filesystem::path& assets, const std::string& recordPath) {
+TotalLevelsResult UpdateTotalLevelsInFile(const std::filesystem::path& assets,
+                                          const std::string& recordPath) {
     TotalLevelsResult result;
     try {
         Engine::Resources::SetRoot(assets);
@@ -18,18 +19,20 @@ TotalLevelsResult UpdateTotalLevelsInFile(const std::filesystem::path& assets, c
         GameSettings settings = config->gameSettings;
         settings.UpdateTotalLevels(build.Names());
 
-        nlohmann::json doc = *Engine::Resources::LoadJson(recordPath);
-        if (!doc.contains("gameSettings")) doc["gameSettings"] = nlohmann::json::object();
+        // Written back in the file's own key order, so that the change is one line in a diff.
+        const auto file = Engine::Resources::FileOf(recordPath);
+        auto doc = nlohmann::ordered_json::parse(Engine::ReadWholeFile(file).value_or("{}"));
+        if (!doc.contains("gameSettings")) doc["gameSettings"] = nlohmann::ordered_json::object();
         doc["gameSettings"]["totalLevels"] = settings.totalLevels;
         doc["gameSettings"]["loadLevelsAutomatically"] = settings.loadLevelsAutomatically;
-        const auto file = Engine::Resources::FileOf(recordPath);
         if (!Engine::WriteFileAtomically(file, doc.dump(2) + "\n")) {
             result.message = Engine::Resources::DisplayName(file) + ": cannot be written";
             return result;
         }
         result.ok = true;
-        result.message = Engine::Resources::DisplayName(file) + ": totalLevels " + std::to_string(settings.totalLevels) +
-                         ", loadLevelsAutomatically " + (settings.loadLevelsAutomatically ? "true" : "false");
+        result.message = Engine::Resources::DisplayName(file) + ": totalLevels " +
+                         std::to_string(settings.totalLevels) + ", loadLevelsAutomatically " +
+                         (settings.loadLevelsAutomatically ? "true" : "false");
     } catch (const std::exception& e) {
         result.message = e.what();
     }

@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -28,10 +29,12 @@ struct State {
     std::optional<FrameCapture> capture;
     std::vector<OverlayEntry> overlays;
     std::function<void()> afterDraw;
+    std::unordered_map<const SceneObject*, Mat4> corrections;  // visual pose times inverse world pose
     int nextHandle = 1;
     FrameDrawList list;
     std::vector<ParticleQuad> scratch;
     FrameStats stats;
+    bool warnedNoCamera = false;
 };
 
 State& S() {
@@ -39,7 +42,9 @@ State& S() {
     return state;
 }
 
-bool Visible(const SceneComponent* c) { return c->IsActiveAndEnabled() && !c->IsDestroyed() && c->Object(); }
+bool Visible(const SceneComponent* c) {
+    return c->IsActiveAndEnabled() && !c->IsDestroyed() && c->Object();
+}
 
 // Draws the frame from the runtime's render step.
 class RenderModule final : public RuntimeModule {
@@ -64,24 +69,54 @@ void SceneRenderer::Detach() {
     S().afterDraw = nullptr;
 }
 
-bool SceneRenderer::Attached() { return S().window && S().renderer; }
+bool SceneRenderer::Attached() {
+    return S().window && S().renderer;
+}
 
-void SceneRenderer::SetScreenshot(std::string path, int frame) { S().capture.emplace(std::move(path), frame); }
-bool SceneRenderer::ScreenshotTaken() { return S().capture && S().capture->Done(); }
+void SceneRenderer::SetScreenshot(std::string path, int frame) {
+    S().capture.emplace(std::move(path), frame);
+}
+bool SceneRenderer::ScreenshotTaken() {
+    return S().capture && S().capture->Done();
+}
 
 int SceneRenderer::AddOverlay(int order, Overlay overlay) {
     const int handle = S().nextHandle++;
     auto& v = S().overlays;
     v.push_back({handle, order, std::move(overlay)});
-    std::stable_sort(v.begin(), v.end(), [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
     return handle;
 }
 
-void SceneRenderer::SetAfterDraw(std::function<void()> hook) { S().afterDraw = std::move(hook); }
+void SceneRenderer::SetAfterDraw(std::function<void()> hook) {
+    S().afterDraw = std::move(hook);
+}
 
 void SceneRenderer::RemoveOverlay(int handle) {
     std::erase_if(S().overlays, [handle](const OverlayEntry& e) { return e.handle == handle; });
 }
+
+void SceneRenderer::SetVisualPose(const SceneObject& object, const Mat4& visualWorld) {
+    S().corrections[&object] = visualWorld * glm::inverse(object.LocalToWorld());
+}
+
+void SceneRenderer::ClearVisualPoses() {
+    S().corrections.clear();
+}
+
+namespace {
+// The world matrix to draw an object with: its own, moved along with the nearest ancestor shown elsewhere.
+Mat4 DrawMatrix(const SceneObject& o) {
+    const auto& corrections = S().corrections;
+    if (corrections.empty()) return o.LocalToWorld();
+    for (const SceneObject* a = &o; a; a = a->Parent()) {
+        auto it = corrections.find(a);
+        if (it != corrections.end()) return it->second * o.LocalToWorld();
+    }
+    return o.LocalToWorld();
+}
+}  // namespace
 
 void SceneRenderer::BuildFrame(FrameDrawList& list, int width, int height) {
     list.Clear();
@@ -92,15 +127,17 @@ void SceneRenderer::BuildFrame(FrameDrawList& list, int width, int height) {
         rc.pixelHeight = height;
         list.AddCamera(rc);
     }
-    if (DirectionalLight* light = DirectionalLight::Active(); light && Visible(light)) list.SetLight(light->ToLightData());
+    if (DirectionalLight* light = DirectionalLight::Active(); light && Visible(light))
+        list.SetLight(light->ToLightData());
     list.SetSky(RenderSettings::Skybox());
     for (MeshRenderer* r : MeshRenderer::All()) {
         if (!Visible(r)) continue;
         const SceneObject& o = *r->Object();
         const Mesh& mesh = r->GetMesh();
+        const Mat4 model = DrawMatrix(o);
         for (size_t i = 0; i < r->materials.size(); ++i) {
             if (!r->materials[i]) continue;
-            list.AddMesh(mesh, *r->materials[i], o.LocalToWorld(), r->PropertyBlock(i), o.Layer());
+            list.AddMesh(mesh, *r->materials[i], model, r->PropertyBlock(i), o.Layer());
         }
     }
     std::vector<ParticleQuad>& scratch = S().scratch;
@@ -110,7 +147,7 @@ void SceneRenderer::BuildFrame(FrameDrawList& list, int width, int height) {
         p->AppendQuads(scratch);
         list.AddParticles(p->DrawMaterial(), scratch, p->Object()->Layer());
     }
-    for (const OverlayEntry& e : S().overlays) e.draw(list.Ui(), width, height);
+    for (const OverlayEntry& e : S().overlays) e.draw(list, width, height);
 }
 
 void SceneRenderer::RenderFrame() {
@@ -119,6 +156,10 @@ void SceneRenderer::RenderFrame() {
     const int w = s.window->Width(), h = s.window->Height();
     Screen::SetSize(w, h);
     BuildFrame(s.list, w, h);
+    if (s.list.Cameras().empty() && !s.warnedNoCamera) {
+        s.warnedNoCamera = true;
+        Log::Warning("SceneRenderer: no enabled Camera in the loaded scenes; only the UI is drawn");
+    }
     s.renderer->Render(s.list, w, h);
     s.stats = s.renderer->Stats();
     if (s.afterDraw) s.afterDraw();
@@ -131,8 +172,11 @@ void SceneRenderer::RenderFrame() {
         }
     }
     s.window->Present();
+    s.corrections.clear();
 }
 
-FrameStats SceneRenderer::LastStats() { return S().stats; }
+FrameStats SceneRenderer::LastStats() {
+    return S().stats;
+}
 
 }  // namespace Engine
