@@ -42,7 +42,6 @@ public:
 
     static void Describe(TypeBuilder<ActiveRagdoll>& t);
     void OnEnable() override;
-    void Start() override;
     void OnDisable() override;
 
 private:

@@ -112,7 +112,7 @@ void Physics::SetGravity(const Vec3& g) {
 }
 
 void Physics::SyncTransforms() {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->SyncIn();
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->SyncIn(true);
 }
 
 }  // namespace Engine

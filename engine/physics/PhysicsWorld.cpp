@@ -105,11 +105,13 @@ void PhysicsWorld::FixedStep(float dt) {
     DispatchContacts();
 }
 
-void PhysicsWorld::SyncIn() {
+void PhysicsWorld::SyncIn() { SyncIn(false); }
+
+void PhysicsWorld::SyncIn(bool forQueries) {
     if (jointsPending_) AttachJoints();
     for (Rigidbody* b : bodies_) {
-        if (b->Object()->TransformVersion() != b->syncedVersion_) b->PoseFromObject();
-        b->stepStartVelocity_ = FromBt(b->body_->getLinearVelocity());
+        if (b->Object()->TransformVersion() != b->syncedVersion_) b->PoseFromObject(forQueries);
+        if (!b->isKinematic_) b->stepStartVelocity_ = FromBt(b->body_->getLinearVelocity());
     }
     for (Collider* c : standalone_) {
         const uint64_t v = c->Object()->TransformVersion();
@@ -448,6 +450,8 @@ bool PhysicsWorld::PairAllowed(const btCollisionObject* a, const btCollisionObje
     const PhysicsProxy* pb = ProxyOf(b);
     if (!pa || !pb) return false;
     if (pa->body && pa->body == pb->body) return false;
+    if (pa->body && pb->body && (pa->body->KeptApartFrom() == pb->body || pb->body->KeptApartFrom() == pa->body))
+        return false;
     const MotionKind ka = pa->Kind();
     const MotionKind kb = pb->Kind();
     if (ka != MotionKind::Dynamic && kb != MotionKind::Dynamic) {

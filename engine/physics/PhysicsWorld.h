@@ -38,6 +38,8 @@ public:
     void FixedStep(float dt) override;
     // The parts of a fixed step, for tools and the benchmark.
     void SyncIn();
+    /// Also moves the bounds of moved bodies at once, so that casts before the next step see them.
+    void SyncIn(bool forQueries);
     void StepBullet(float dt);
     void WriteBack();
     void DispatchContacts();

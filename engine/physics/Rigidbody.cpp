@@ -131,20 +131,25 @@ void Rigidbody::RebuildShape() {
     }
 }
 
-void Rigidbody::PoseFromObject() {
+void Rigidbody::PoseFromObject(bool forQueries) {
     if (!body_) return;
     const SceneObject* o = Object();
     const btTransform t = ToBt(o->Position(), o->Rotation()) * ToBt(offsetPosition_, offsetRotation_);
     motion_->pose = t;
-    body_->setWorldTransform(t);
-    if (!isKinematic_) {
-        // A dynamic body moved from code is placed at once; a kinematic one moves there during the step
-        // (Bullet derives its velocity from the move).
+    syncedVersion_ = o->TransformVersion();
+    if (isKinematic_) {
+        // A kinematic body moves there during the step, and Bullet derives its velocity from the move;
+        // queries before the step see it there at once.
+        if (!forQueries) return;
+        body_->setWorldTransform(t);
+    } else {
+        // A dynamic body moved from code is placed at once.
+        body_->setWorldTransform(t);
         body_->setInterpolationWorldTransform(t);
         body_->activate(true);
+        if (!forQueries) return;  // the step refreshes its bounds
     }
     if (world_ && body_->getBroadphaseHandle()) world_->Bullet().updateSingleAabb(body_);
-    syncedVersion_ = o->TransformVersion();
 }
 
 void Rigidbody::ApplyMassAndFlags() {
@@ -239,6 +244,12 @@ void Rigidbody::SetConstraints(int constraints) {
     constraints_ = constraints;
     ApplyFactors();
     if (body_) body_->activate(true);
+}
+
+void Rigidbody::KeepApartFrom(const Rigidbody* other) {
+    if (keptApartFrom_ == other) return;
+    keptApartFrom_ = other;
+    if (world_) world_->ReaddBody(this);
 }
 
 Vec3 Rigidbody::Velocity() const { return body_ ? FromBt(body_->getLinearVelocity()) : Vec3(0); }
