@@ -1,7 +1,9 @@
 // A crowd scene stepped headless: 100 stickmen (80 alive and following an animated pose, 20 struck dead
 // as free ragdolls) and 200 loose boxes over a floor, 600 fixed steps. Prints steps per second of our
-// whole fixed step (transform sync in, Bullet, write-back, contact notices) and its ratio to stepping the
-// same Bullet world alone, both measured in this run on identically built scenes.
+// whole fixed step (transform sync in, Bullet, write-back, contact notices) and its ratio to the Bullet
+// step inside it: the same Bullet world stepped alone, measured in the same run.
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -10,8 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Log.h"
 #include "engine/physics/ActiveRagdoll.h"
@@ -52,7 +52,8 @@ Crowd Build(Scene& scene, const TemplateRef& stickman) {
     }
     for (int i = 0; i < kBoxes; ++i) {
         SceneObject* box = scene.CreateObject("Box", crowd.root);
-        box->SetPosition({static_cast<float>(i % 20) * 1.5f - 15, 1.0f + static_cast<float>(i / 20) * 1.2f, 20.0f});
+        box->SetPosition(
+            {static_cast<float>(i % 20) * 1.5f - 15, 1.0f + static_cast<float>(i / 20) * 1.2f, 20.0f});
         box->AddComponent<BoxCollider>()->SetSize({0.8f, 0.8f, 0.8f});
         box->AddComponent<Rigidbody>();
     }
@@ -82,50 +83,46 @@ void PrintStats(PhysicsWorld& physics) {
     for (int i = 0; i < w.getNumCollisionObjects(); ++i) active += w.getCollisionObjectArray()[i]->isActive();
     for (int i = 0; i < w.getDispatcher()->getNumManifolds(); ++i)
         touching += w.getDispatcher()->getManifoldByIndexInternal(i)->getNumContacts() > 0;
-    std::printf("  objects %d (active %d), pairs %d (touching %d), joints %d\n", w.getNumCollisionObjects(), active,
-                w.getPairCache()->getNumOverlappingPairs(), touching, w.getNumConstraints());
+    std::printf("  objects %d (active %d), pairs %d (touching %d), joints %d\n", w.getNumCollisionObjects(),
+                active, w.getPairCache()->getNumOverlappingPairs(), touching, w.getNumConstraints());
 }
 
 struct Timing {
-    double ours = 0, bullet = 0;
+    double ours = 0, bullet = 0, syncIn = 0, writeBack = 0, contacts = 0;
 };
 
-/// Two identically built scenes in two physics worlds, stepped in turns so that the machine's load
-/// falls on both alike: one with our whole fixed step, one with Bullet's step alone on the same input.
+/// Steps a freshly built scene with the parts of our fixed step (exactly what FixedStep runs), timing each:
+/// the Bullet step inside it is the same Bullet world stepped alone, on the same input.
 Timing Run(Runtime& rt, const TemplateRef& stickman) {
     Scene& scene = rt.GetWorld().KeptScene();
-    PhysicsWorld* ours = rt.FindModule<PhysicsWorld>();
-    Crowd a = Build(scene, stickman);
+    PhysicsWorld* physics = rt.FindModule<PhysicsWorld>();
+    Crowd crowd = Build(scene, stickman);
+    physics->FixedStep(kDt);  // joints attach, first pairs
+    Strike(crowd);
     Timing t;
-    {
-        PhysicsWorld alone;  // current while the second scene is built
-        Crowd b = Build(scene, stickman);
-        for (PhysicsWorld* w : {ours, &alone}) w->FixedStep(kDt);  // joints attach, first pairs
-        Strike(a);
-        Strike(b);
-        for (int step = 0; step < kSteps; ++step) {
-            Animate(a, step);
-            Animate(b, step);
-            auto t0 = std::chrono::steady_clock::now();
-            ours->FixedStep(kDt);
-            auto t1 = std::chrono::steady_clock::now();
-            t.ours += std::chrono::duration<double>(t1 - t0).count();
-            // Bullet alone gets the same input: the animated bones are handed over before the clock runs.
-            alone.SyncIn();
-            t0 = std::chrono::steady_clock::now();
-            alone.StepBullet(kDt);
-            t1 = std::chrono::steady_clock::now();
-            t.bullet += std::chrono::duration<double>(t1 - t0).count();
-            alone.WriteBack();  // untimed: keeps the bookkeeping bounded
-        }
-        if (std::getenv("PHYSICS_BENCH_STATS")) {
-            PrintStats(*ours);
-            PrintStats(alone);
-        }
-        b.root->Destroy();
-        rt.GetWorld().FlushDestroyed();
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double>(b - a).count();
+    };
+    for (int step = 0; step < kSteps; ++step) {
+        Animate(crowd, step);
+        const auto t0 = Clock::now();
+        physics->SyncIn();
+        const auto t1 = Clock::now();
+        physics->StepBullet(kDt);
+        const auto t2 = Clock::now();
+        physics->WriteBack();
+        const auto t3 = Clock::now();
+        physics->DispatchContacts();
+        const auto t4 = Clock::now();
+        t.syncIn += seconds(t0, t1);
+        t.bullet += seconds(t1, t2);
+        t.writeBack += seconds(t2, t3);
+        t.contacts += seconds(t3, t4);
+        t.ours += seconds(t0, t4);
     }
-    a.root->Destroy();
+    if (std::getenv("PHYSICS_BENCH_STATS")) PrintStats(*physics);
+    crowd.root->Destroy();
     rt.GetWorld().FlushDestroyed();
     return t;
 }
@@ -145,21 +142,25 @@ int main() {
         std::fprintf(stderr, "physics_bench: cannot read %s/Templates/Stickman.json\n", ZELBO_SOURCE_ASSETS);
         return 1;
     }
-    const TemplateRef stickman{"Templates/Stickman", std::make_shared<const nlohmann::json>(nlohmann::json::parse(in))};
+    const TemplateRef stickman{"Templates/Stickman",
+                               std::make_shared<const nlohmann::json>(nlohmann::json::parse(in))};
 
-    double ours = 1e30, bullet = 1e30;
-    for (int round = 0; round < 2; ++round) {
+    Timing best;
+    best.ours = 1e30;
+    for (int round = 0; round < 3; ++round) {
         const Timing t = Run(rt, stickman);
-        ours = std::min(ours, t.ours);
-        bullet = std::min(bullet, t.bullet);
+        if (t.ours < best.ours) best = t;
     }
+    const double ours = best.ours, bullet = best.bullet;
     const double ratio = ours / bullet;
     const double stepsPerSecond = kSteps / ours;
-    std::printf("physics_bench: %d stickmen (%d alive, %d dead ragdolls), %d boxes, %d steps (best of 2)\n", kStickmen,
-                kStickmen - kDead, kDead, kBoxes, kSteps);
-    std::printf("  our fixed step:     %8.3f ms per step, %8.0f steps/s  (goal >= 500)\n", ours / kSteps * 1e3,
-                stepsPerSecond);
+    std::printf("physics_bench: %d stickmen (%d alive, %d dead ragdolls), %d boxes, %d steps (best of 3)\n",
+                kStickmen, kStickmen - kDead, kDead, kBoxes, kSteps);
+    std::printf("  our fixed step:     %8.3f ms per step, %8.0f steps/s  (goal >= 500)\n",
+                ours / kSteps * 1e3, stepsPerSecond);
     std::printf("  Bullet step alone:  %8.3f ms per step\n", bullet / kSteps * 1e3);
+    std::printf("  of which sync in %.3f, write-back %.3f, contact notices %.3f ms per step\n",
+                best.syncIn / kSteps * 1e3, best.writeBack / kSteps * 1e3, best.contacts / kSteps * 1e3);
     std::printf("  ratio ours/Bullet:  %8.3f                      (goal <= 1.15)\n", ratio);
     std::filesystem::remove_all(data);
     return 0;

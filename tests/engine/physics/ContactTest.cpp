@@ -30,7 +30,9 @@ public:
     }
 };
 
-ContactRecorder* Record(SceneObject* o) { return o->AddComponent<ContactRecorder>(); }
+ContactRecorder* Record(SceneObject* o) {
+    return o->AddComponent<ContactRecorder>();
+}
 
 SceneObject* Zone(Scene* scene, const Vec3& at, float size) {
     SceneObject* o = scene->CreateObject("Zone");
@@ -53,7 +55,7 @@ TEST_F(PhysicsScene, LandingSendsOneCollisionNoticeToBothSides) {
     EXPECT_EQ(ballSeen->last.otherObject, floor);
     EXPECT_EQ(ballSeen->last.otherCollider, floor->GetComponent<BoxCollider>());
     EXPECT_EQ(floorSeen->last.otherObject, ball->Object());
-    EXPECT_NEAR(ballSeen->last.normal.y, 1, 1e-3f);   // from the floor towards the ball
+    EXPECT_NEAR(ballSeen->last.normal.y, 1, 1e-3f);  // from the floor towards the ball
     EXPECT_NEAR(floorSeen->last.normal.y, -1, 1e-3f);
     EXPECT_NEAR(ballSeen->last.point.y, 0, 0.1f);  // within one step of penetration
     // The ball came down at about sqrt(2 g 2.5) = 7 units per second.
@@ -102,8 +104,10 @@ TEST_F(PhysicsScene, SwitchingATriggerOffTellsWhoeverWasInsideThatTheyLeft) {
         ContactRecorder* ballSeen = Record(ball->Object());
         Steps(2);
         ASSERT_EQ(ballSeen->triggerEnters, 1);
-        if (wholeObject) zone->SetActive(false);
-        else zone->GetComponent<BoxCollider>()->SetEnabled(false);
+        if (wholeObject)
+            zone->SetActive(false);
+        else
+            zone->GetComponent<BoxCollider>()->SetEnabled(false);
         EXPECT_EQ(ballSeen->triggerExits, 1) << "whole object: " << wholeObject;
         EXPECT_EQ(ballSeen->last.otherObject, zone);
         Steps(5);
