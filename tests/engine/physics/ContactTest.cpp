@@ -166,3 +166,29 @@ TEST_F(PhysicsScene, LayerMatrixDecidesWhatCollides) {
     Steps(150);
     EXPECT_NEAR(ghost->Object()->Position().y, -19.5f, 0.05f);
 }
+
+TEST_F(PhysicsScene, ATriggerBelowABodyMovesWithItAndIgnoresItsOwnBody) {
+    SceneObject* hero = Object("Hero", {0, 5, 0});
+    hero->AddComponent<CapsuleCollider>();
+    auto* body = hero->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    SceneObject* sensor = scene->CreateObject("DashTrigger", hero);
+    auto* sphere = sensor->AddComponent<SphereCollider>();
+    sphere->SetRadius(1.5f);
+    sphere->SetTrigger(true);
+    ContactRecorder* heroSeen = Record(hero);
+    SceneObject* enemy = Object("Enemy", {6, 5, 0});
+    enemy->AddComponent<BoxCollider>();
+    ContactRecorder* enemySeen = Record(enemy);
+    Steps(5);
+    EXPECT_EQ(heroSeen->triggerEnters, 0);  // its own capsule is not inside it
+    EXPECT_EQ(sphere->AttachedRigidbody(), body);
+    body->SetVelocity({10, 0, 0});
+    Steps(4);  // 0.8 units: the trigger's edge reaches x = 2.3
+    EXPECT_EQ(enemySeen->triggerEnters, 0);
+    Steps(18);  // 4.4 units: the edge at x = 5.9 overlaps the box from 5.5
+    EXPECT_EQ(enemySeen->triggerEnters, 1);
+    EXPECT_EQ(enemySeen->last.otherCollider, sphere);
+    EXPECT_EQ(enemySeen->last.otherObject, sensor);
+    EXPECT_EQ(heroSeen->triggerEnters, 1);  // the body's object hears of its child trigger
+}
