@@ -182,7 +182,8 @@ void PhysicsWorld::DispatchContacts() {
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = d.getManifoldByIndexInternal(i);
         const int n = m->getNumContacts();
-        if (n == 0) continue;
+        // Between two sleeping (or static) objects nothing changed: their pair, if any, stays as it was.
+        if (n == 0 || (!m->getBody0()->isActive() && !m->getBody1()->isActive())) continue;
         int best = -1;
         float bestDistance = kTouchDistance;
         for (int j = 0; j < n; ++j) {
@@ -216,8 +217,12 @@ void PhysicsWorld::DispatchContacts() {
         notice.relativeVelocity = vb - va;
         notices_.push_back(std::move(notice));
     }
+    auto asleep = [this](Collider* c) {
+        const btCollisionObject* o = BulletObjectOf(c);
+        return o && !o->isActive();
+    };
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.stamp == stepStamp_) {
+        if (it->second.stamp == stepStamp_ || (asleep(it->second.rawA) && asleep(it->second.rawB))) {
             ++it;
             continue;
         }

@@ -192,3 +192,13 @@ TEST_F(PhysicsScene, ATriggerBelowABodyMovesWithItAndIgnoresItsOwnBody) {
     EXPECT_EQ(enemySeen->last.otherObject, sensor);
     EXPECT_EQ(heroSeen->triggerEnters, 1);  // the body's object hears of its child trigger
 }
+
+TEST_F(PhysicsScene, IgnoredColliderPairsPassThroughEachOther) {
+    SceneObject* floor = Floor(0);
+    Rigidbody* kept = Ball("Kept", {0, 2, 0});
+    Rigidbody* ghost = Ball("Ghost", {3, 2, 0});
+    Physics::IgnoreCollision(ghost->Colliders()[0], floor->GetComponent<BoxCollider>());
+    Steps(60);
+    EXPECT_NEAR(kept->Object()->Position().y, 0.5f, 0.02f);
+    EXPECT_LT(ghost->Object()->Position().y, -1.0f);
+}
