@@ -45,7 +45,7 @@ public:
         return d;
     }
 
-    /// Any callable, identified by `identity` (for example the address of the lambda's owner) and a name.
+    /// Any callable, identified by `identity` (for example the address of its owner) and a name.
     static Delegate Callable(const void* identity, std::string name, std::function<void(Args...)> fn) {
         Delegate d;
         d.target_ = identity;

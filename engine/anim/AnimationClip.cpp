@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
+#include <sstream>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Resources.h"
 
@@ -43,11 +45,17 @@ nlohmann::json FieldCodec<PositionKey>::Write(const PositionKey& k, WriteContext
 }
 
 namespace {
+std::string Seconds(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
 template <class Key>
 std::string KeysProblem(const std::vector<Key>& keys, float length, const char* what) {
     for (size_t i = 0; i < keys.size(); ++i) {
         if (keys[i].time < 0 || keys[i].time > length + 1e-4f)
-            return std::string(what) + " key " + std::to_string(i) + ": time outside 0.." + std::to_string(length);
+            return std::string(what) + " key " + std::to_string(i) + ": time outside 0.." + Seconds(length);
         if (i > 0 && keys[i].time <= keys[i - 1].time)
             return std::string(what) + " key " + std::to_string(i) + ": times must increase";
     }
@@ -79,7 +87,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path) {
     auto clip = Resources::Load<AnimationClip>(path);
     const std::string problem = clip->Problem();
     if (!problem.empty())
-        throw LoadError(Resources::DisplayName(Resources::FileOf(path)) + ": record 'AnimationClip', " + problem);
+        throw LoadError(Resources::DisplayName(Resources::FileOf(path)) + ": record 'AnimationClip', " +
+                        problem);
     return clip;
 }
 

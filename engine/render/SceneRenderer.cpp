@@ -27,6 +27,7 @@ struct State {
     Renderer* renderer = nullptr;
     std::optional<FrameCapture> capture;
     std::vector<OverlayEntry> overlays;
+    std::function<void()> afterDraw;
     int nextHandle = 1;
     FrameDrawList list;
     std::vector<ParticleQuad> scratch;
@@ -38,7 +39,9 @@ State& S() {
     return state;
 }
 
-bool Visible(const SceneComponent* c) { return c->IsActiveAndEnabled() && !c->IsDestroyed() && c->Object(); }
+bool Visible(const SceneComponent* c) {
+    return c->IsActiveAndEnabled() && !c->IsDestroyed() && c->Object();
+}
 
 // Draws the frame from the runtime's render step.
 class RenderModule final : public RuntimeModule {
@@ -60,19 +63,31 @@ void SceneRenderer::Detach() {
     S().window = nullptr;
     S().renderer = nullptr;
     S().list.Clear();
+    S().afterDraw = nullptr;
 }
 
-bool SceneRenderer::Attached() { return S().window && S().renderer; }
+bool SceneRenderer::Attached() {
+    return S().window && S().renderer;
+}
 
-void SceneRenderer::SetScreenshot(std::string path, int frame) { S().capture.emplace(std::move(path), frame); }
-bool SceneRenderer::ScreenshotTaken() { return S().capture && S().capture->Done(); }
+void SceneRenderer::SetScreenshot(std::string path, int frame) {
+    S().capture.emplace(std::move(path), frame);
+}
+bool SceneRenderer::ScreenshotTaken() {
+    return S().capture && S().capture->Done();
+}
 
 int SceneRenderer::AddOverlay(int order, Overlay overlay) {
     const int handle = S().nextHandle++;
     auto& v = S().overlays;
     v.push_back({handle, order, std::move(overlay)});
-    std::stable_sort(v.begin(), v.end(), [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
     return handle;
+}
+
+void SceneRenderer::SetAfterDraw(std::function<void()> hook) {
+    S().afterDraw = std::move(hook);
 }
 
 void SceneRenderer::RemoveOverlay(int handle) {
@@ -88,7 +103,8 @@ void SceneRenderer::BuildFrame(FrameDrawList& list, int width, int height) {
         rc.pixelHeight = height;
         list.AddCamera(rc);
     }
-    if (DirectionalLight* light = DirectionalLight::Active(); light && Visible(light)) list.SetLight(light->ToLightData());
+    if (DirectionalLight* light = DirectionalLight::Active(); light && Visible(light))
+        list.SetLight(light->ToLightData());
     list.SetSky(RenderSettings::Skybox());
     for (MeshRenderer* r : MeshRenderer::All()) {
         if (!Visible(r)) continue;
@@ -106,7 +122,7 @@ void SceneRenderer::BuildFrame(FrameDrawList& list, int width, int height) {
         p->AppendQuads(scratch);
         list.AddParticles(p->DrawMaterial(), scratch, p->Object()->Layer());
     }
-    for (const OverlayEntry& e : S().overlays) e.draw(list.Ui(), width, height);
+    for (const OverlayEntry& e : S().overlays) e.draw(list, width, height);
 }
 
 void SceneRenderer::RenderFrame() {
@@ -117,6 +133,7 @@ void SceneRenderer::RenderFrame() {
     BuildFrame(s.list, w, h);
     s.renderer->Render(s.list, w, h);
     s.stats = s.renderer->Stats();
+    if (s.afterDraw) s.afterDraw();
     if (s.capture) {
         try {
             s.capture->AfterRender(Time::FrameCount(), *s.window);
@@ -128,6 +145,8 @@ void SceneRenderer::RenderFrame() {
     s.window->Present();
 }
 
-FrameStats SceneRenderer::LastStats() { return S().stats; }
+FrameStats SceneRenderer::LastStats() {
+    return S().stats;
+}
 
 }  // namespace Engine

@@ -34,11 +34,15 @@ public:
     /// True once the requested screenshot was written; a write failure is logged as an error.
     static bool ScreenshotTaken();
 
-    /// Draws UI over the cameras: called while a frame is built, with the screen size in pixels.
-    using Overlay = std::function<void(UiDrawList& ui, int width, int height)>;
+    /// Adds to the frame after the components (UI into frame.Ui(), drawn over the cameras; world shapes):
+    /// called while a frame is built, with the screen size in pixels.
+    using Overlay = std::function<void(FrameDrawList& frame, int width, int height)>;
     /// Overlays draw in rising `order` (then in the order added); returns a handle for RemoveOverlay.
     static int AddOverlay(int order, Overlay overlay);
     static void RemoveOverlay(int handle);
+
+    /// Runs after the scene and UI are drawn and before the frame is captured and shown (the GUI layer).
+    static void SetAfterDraw(std::function<void()> hook);
 
     /// Fills `list` with what the enabled components draw on a screen of `width` x `height`.
     static void BuildFrame(FrameDrawList& list, int width, int height);

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileIO.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Runtime.h"
 #include "game/GameConfig.h"
 #include "game/TotalLevelsTool.h"
 #include "support/TempDir.h"
@@ -27,6 +29,7 @@ TEST(GameConfig, ANewRecordHasTheDefaults) {
     EXPECT_EQ(v.contrast, 1.0f);
     EXPECT_EQ(v.showWinUIAfter, 0.0f);
     EXPECT_EQ(v.showLoseUIAfter, 2.0f);
+    EXPECT_EQ(v.currencyPopupEase, Engine::Ease::Linear);
     EXPECT_EQ(v.currencyMoveTime, 1.0f);
     EXPECT_FALSE(c.playerVariables.reverseInput);
 }
@@ -80,7 +83,10 @@ TEST(GameConfig, TheToolRewritesTheLevelCountAndKeepsTheOtherFields) {
     while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
     EXPECT_EQ(pclose(pipe), 0) << output;
 
-    const auto doc = nlohmann::json::parse(*Engine::ReadWholeFile(assets.path / "Config/GameConfig.json"));
+    const std::string raw = *Engine::ReadWholeFile(assets.path / "Config/GameConfig.json");
+    EXPECT_LT(raw.find("\"type\""), raw.find("\"gameSettings\"")) << "the file keeps its key order";
+    EXPECT_LT(raw.find("\"totalLevels\""), raw.find("\"repeatFrom\""));
+    const auto doc = nlohmann::json::parse(raw);
     EXPECT_EQ(doc["gameSettings"]["totalLevels"], 4);
     EXPECT_EQ(doc["gameSettings"]["loadLevelsAutomatically"], true);
     EXPECT_EQ(doc["gameSettings"]["repeatFrom"], 2);
@@ -108,4 +114,23 @@ TEST(GameConfig, TheShippedRecordLoadsAsAResource) {
     EXPECT_EQ(config->gameSettings.totalLevels, 3);
     EXPECT_EQ(config->gameSettings.repeatFrom, 2);
     Engine::Resources::ClearCache();
+}
+
+TEST(GameInstaller, AMissingConfigurationStopsTheStartWithTheRecordNamed) {
+    TempDir assets;
+    TempDir data;
+    Write(assets.path / "build.json", R"({"scenes": ["Splash"]})");
+    Write(assets.path / "Scenes/Splash.json", R"({"objects": []})");
+    Write(assets.path / "project.json", R"({"installers": ["Installers/GameInstaller"]})");
+    Write(assets.path / "Installers/GameInstaller.json", R"({"type": "GameInstaller"})");
+    Engine::LogCapture log;
+    Engine::RuntimeOptions o;
+    o.assets = assets.path;
+    o.dataDir = data.path;
+    Engine::Runtime runtime(o);
+    EXPECT_FALSE(runtime.Start("Splash"));
+    ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1);
+    const std::string& text = log.Entries().back().text;
+    EXPECT_NE(text.find("GameInstaller.json"), std::string::npos) << text;
+    EXPECT_NE(text.find("GameConfig is null"), std::string::npos) << text;
 }

@@ -1,11 +1,15 @@
 // Pixel checks of image effects, particles, UI quads, text and screenshots in an offscreen context.
+#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <fstream>
-
+#include "engine/core/Log.h"
+#include "engine/platform/DebugPanel.h"
 #include "engine/render/Font.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/GuiLayer.h"
 #include "engine/render/ParticleSimulation.h"
+#include "engine/render/UiPainter.h"
+#include "engine/scene/Resources.h"
 #include "support/TempDir.h"
 #include "tests/engine/render/GlTestContext.h"
 
@@ -55,14 +59,19 @@ TEST(GlImageEffects, EachEffectChangesTheCameraImageAsItsParameterSays) {
         {"none", {}, {0.8f, 0.2f, 0.2f, 1}},
         {"luminosity_full", {Effect("Hidden/LuminosityGrey", "_Luminosity", 1)}, {lum, lum, lum, 1}},
         {"luminosity_zero", {Effect("Hidden/LuminosityGrey", "_Luminosity", 0)}, {0.8f, 0.2f, 0.2f, 1}},
-        {"brightness_half", {Effect("Hidden/BrightnessSaturationContrast", "_Brightness", 0.5f)}, {0.4f, 0.1f, 0.1f, 1}},
+        {"brightness_half",
+         {Effect("Hidden/BrightnessSaturationContrast", "_Brightness", 0.5f)},
+         {0.4f, 0.1f, 0.1f, 1}},
         {"saturation_zero",
          {Effect("Hidden/BrightnessSaturationContrast", "_Saturation", 0)},
          {0.2125f * 0.8f + 0.7154f * 0.2f + 0.0721f * 0.2f, 0.2125f * 0.8f + 0.7154f * 0.2f + 0.0721f * 0.2f,
           0.2125f * 0.8f + 0.7154f * 0.2f + 0.0721f * 0.2f, 1}},
-        {"contrast_zero", {Effect("Hidden/BrightnessSaturationContrast", "_Contrast", 0)}, {0.5f, 0.5f, 0.5f, 1}},
+        {"contrast_zero",
+         {Effect("Hidden/BrightnessSaturationContrast", "_Contrast", 0)},
+         {0.5f, 0.5f, 0.5f, 1}},
         {"chained",
-         {Effect("Hidden/BrightnessSaturationContrast", "_Brightness", 0.5f), Effect("Hidden/LuminosityGrey", "_Luminosity", 1)},
+         {Effect("Hidden/BrightnessSaturationContrast", "_Brightness", 0.5f),
+          Effect("Hidden/LuminosityGrey", "_Luminosity", 1)},
          {lum * 0.5f, lum * 0.5f, lum * 0.5f, 1}},
     };
     for (Case& c : cases) {
@@ -81,7 +90,8 @@ TEST(GlImageEffects, DepthGreyGrowsWithDistanceAndUnsupportedShaderPassesImageTh
     EXPECT_TRUE(ColorNear(depth.GetPixel(90, 160), {0.25f, 0.25f, 0.25f}, 0.02f));
     EXPECT_TRUE(ColorNear(depth.GetPixel(2, 2), {1, 1, 1}, 0.02f));
 
-    const Shader unsupported("Custom/Broken", ShaderProgram::EffectBSC, BlendMode::Opaque, RenderQueue::Overlay, {}, false);
+    const Shader unsupported("Custom/Broken", ShaderProgram::EffectBSC, BlendMode::Opaque,
+                             RenderQueue::Overlay, {}, false);
     auto broken = std::make_shared<Material>(unsupported);
     broken->SetFloat("_Brightness", 0);
     const Image through = gl.Draw(s.With({broken}), "effect_unsupported");
@@ -122,7 +132,8 @@ TEST(GlParticles, AdditiveParticlesBrightenAndAlphaParticlesCover) {
     const Vec3 c = cam.WorldToScreenPoint({0, 2, 0}), rim = cam.WorldToScreenPoint({1.9f, 2, 0});
     const Vec3 half = cam.WorldToScreenPoint({1.0f, 2, 0});
     EXPECT_TRUE(ColorNear(spot.GetPixel(static_cast<int>(c.x), static_cast<int>(c.y)), {1, 1, 0}, 0.05f));
-    EXPECT_TRUE(ColorNear(spot.GetPixel(static_cast<int>(rim.x), static_cast<int>(rim.y)), {0.2f, 0.2f, 0.2f}, 0.05f));
+    EXPECT_TRUE(ColorNear(spot.GetPixel(static_cast<int>(rim.x), static_cast<int>(rim.y)), {0.2f, 0.2f, 0.2f},
+                          0.05f));
     const ColorRGBA mid = spot.GetPixel(static_cast<int>(half.x), static_cast<int>(half.y));
     EXPECT_GT(mid.r, 0.3f);
     EXPECT_LT(mid.r, 0.9f);
@@ -155,7 +166,8 @@ TEST(GlUi, RectsAndTextDrawOverTheSceneInPixels) {
         for (int x = 0; x < img.Width(); ++x) {
             const ColorRGBA c = img.GetPixel(x, y);
             if (!(c.r > 0.5f && c.g > 0.5f && c.b < 0.2f)) continue;
-            const bool in = std::abs(x - 90.0f) <= size.x * 0.5f + 1 && std::abs(y - 200.0f) <= size.y * 0.5f + 1;
+            const bool in =
+                std::abs(x - 90.0f) <= size.x * 0.5f + 1 && std::abs(y - 200.0f) <= size.y * 0.5f + 1;
             (in ? inside : outside)++;
         }
     }
@@ -221,4 +233,73 @@ TEST(GlShaders, EveryProgramCompilesUnderOpenGlEs3) {
             std::_Exit(code);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST(GlGui, DebugPanelDrawsOverTheFrameWhenShown) {
+    REQUIRE_GL();
+    GuiLayer gui(*gl.window);
+    FrameDrawList list;
+    RenderCamera cam;
+    cam.clear = CameraClear::SolidColor;
+    cam.backgroundColor = {0, 1, 0, 1};
+    list.AddCamera(cam);
+    const int handle = DebugPanel::Add({"Render", {{"frame", [] { return std::string("1"); }}}, {}});
+    const auto panelPixels = [&] {
+        gl.renderer->Render(list, gl.window->Width(), gl.window->Height());
+        gui.Frame([] { DebugPanel::Draw(); });
+        const Image img = gl.window->ReadFrame();
+        if (const char* dir = std::getenv("ZELBO_RENDER_DUMP"); dir && DebugPanel::Visible())
+            img.SavePng(std::filesystem::path(dir) / "debug_panel.png");
+        int changed = 0;
+        for (int y = gl.window->Height() - 60; y < gl.window->Height() - 12; ++y)
+            for (int x = 12; x < 60; ++x) changed += ColorNear(img.GetPixel(x, y), {0, 1, 0}, 0.1f) ? 0 : 1;
+        return changed;
+    };
+    if (DebugPanel::Visible()) DebugPanel::Toggle();
+    EXPECT_EQ(panelPixels(), 0);
+    DebugPanel::Toggle();
+    panelPixels();  // ImGui lays a new window out on its first frame
+    EXPECT_GT(panelPixels(), 500) << "the panel covers the top-left corner";
+    DebugPanel::Toggle();
+    DebugPanel::Remove(handle);
+}
+
+TEST(GlUi, UiToolkitRenderListPaintsMeshesTextAndWorldShapes) {
+    REQUIRE_GL();
+    Engine::Resources::SetRoot(ZELBO_SOURCE_ASSETS);
+    UIRenderList ui;
+    const Vec2 corners[4] = {{10, 10}, {60, 10}, {60, 50}, {10, 50}};
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    ui.AddQuad("", corners, uvs, {1, 0, 0, 1});
+    ui.AddQuad("Sprites/Missing", corners, uvs, {0, 0, 1, 1});  // drawn plain, warned about once
+    UIRenderList::TextRun run;
+    run.text = "+1";
+    run.size = 48;
+    run.color = {1, 1, 1, 1};
+    run.origin = {70, 200};
+    ui.AddText(run);
+    ui.AddWorldTriangle({-3, 4, 0}, {-1, 4, 0}, {-2, 6, 0}, {1, 1, 0, 1});
+
+    FrameDrawList list;
+    RenderCamera cam;
+    cam.clear = CameraClear::SolidColor;
+    cam.backgroundColor = ColorRGBA::Black();
+    cam.pixelWidth = 180;
+    cam.pixelHeight = 320;
+    list.AddCamera(cam);
+    LogCapture log;
+    UiPainter::Paint(ui, list);
+    UiPainter::Paint(ui, list);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    const Image img = gl.Draw(list, "ui_toolkit");
+    EXPECT_TRUE(ColorNear(img.GetPixel(35, 30), {0, 0, 1}));  // later quads cover earlier ones
+    int ink = 0;
+    for (int y = 195; y < 240; ++y)
+        for (int x = 70; x < 130; ++x) ink += img.GetPixel(x, y).r > 0.8f ? 1 : 0;
+    EXPECT_GT(ink, 100) << "the text run is drawn from its baseline origin";
+    const Vec3 tri = cam.WorldToScreenPoint({-2, 4.6f, 0});
+    EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(tri.x), static_cast<int>(tri.y)), {1, 1, 0}));
+
+    TrueTypeFontMetrics metrics;
+    EXPECT_FLOAT_EQ(metrics.LineWidth("+1", "", false, 48), UiPainter::FontFor("")->LineWidth("+1", 48));
 }
