@@ -242,9 +242,10 @@ def level(hero_x, content, enemies, allies=(), pads=()):
         {"name": "Level", "components": [
             {"type": "LevelInstaller"},
             {"type": "PullReleaseInputInstaller", "minDistance": 1},
-            {"type": "LevelManager", "autoStart": False},
+            {"type": "LevelManager", "autoStart": False, "gameInitializerTemplate": "Templates/GameInitializer"},
             {"type": "GameManager"},
-            {"type": "DebugMethodKey", "key": "S", "target": "Level:LevelManager", "method": "Sim_LevelStart"},
+            {"type": "DebugMethodKey", "key": "T", "target": "Level:LevelManager", "method": "Sim_LevelStart"},
+            {"type": "DebugMethodKey", "key": "P", "target": "Level:LevelManager", "method": "Sim_IncreaseScore"},
             {"type": "DebugMethodKey", "key": "C", "target": "Level:LevelManager", "method": "Sim_LevelComplete"},
             {"type": "DebugMethodKey", "key": "F", "target": "Level:LevelManager", "method": "Sim_LevelFail"},
             {"type": "KillScore", "scorePerKill": 1},
