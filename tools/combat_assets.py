@@ -237,12 +237,12 @@ def block(name, x, y, w, h, material="Materials/Ground"):
             "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
                            {"type": "MeshRenderer", "mesh": "Box", "materials": [material]}]}
 
-def level(hero_x, content, enemies, allies=(), pads=()):
+def level(hero_x, content, enemies, allies=(), pads=(), auto_start=True):
     objs = [
         {"name": "Level", "components": [
             {"type": "LevelInstaller"},
             {"type": "PullReleaseInputInstaller", "minDistance": 1},
-            {"type": "LevelManager", "autoStart": False, "gameInitializerTemplate": "Templates/GameInitializer"},
+            {"type": "LevelManager", "autoStart": auto_start, "gameInitializerTemplate": "Templates/GameInitializer"},
             {"type": "GameManager"},
             {"type": "DebugMethodKey", "key": "T", "target": "Level:LevelManager", "method": "Sim_LevelStart"},
             {"type": "DebugMethodKey", "key": "P", "target": "Level:LevelManager", "method": "Sim_IncreaseScore"},
@@ -280,12 +280,21 @@ def level(hero_x, content, enemies, allies=(), pads=()):
 import sys
 levels = {
     "1": level(-3, [block("Ground", 0, 0, 30, 1)], enemies=[(0.4, 0)]),
-    "2": level(-3.5, [block("Ground", 0, 0, 30, 1)], enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)]),
+    "2": level(-3.5, [block("Ground", 0, 0, 30, 1)], enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)],
+               auto_start=False),
     "3": level(-3.5, [block("Ground", 0, 0, 30, 1), block("Ledge Left", -1.15, 7, 1.5, 0.5, "Materials/Ledge"),
                       block("Ledge Right", 1.55, 6.5, 1.5, 0.5, "Materials/Ledge")],
                enemies=[(-1.15, 7), (1.3, 6.5)], pads=[(0, 0)]),
 }
 # The benchmark's stress level: 60 enemies in a row on a long floor, the hero at its left end.
 levels["Stress"] = level(-2, [block("Ground", 30, 0, 80, 1)], enemies=[(1.5 + 0.95 * i, 0) for i in range(60)])
+def write_scene(path, doc):
+    # One object per line, as the other scenes are written.
+    full = os.path.join(A, path)
+    with open(full, "w") as f:
+        f.write('{"objects": [\n')
+        f.write(",\n".join("  " + json.dumps(o, separators=(", ", ": ")) for o in doc["objects"]))
+        f.write("\n]}\n")
+
 for name, doc in levels.items():
-    write("Scenes/%s.json" % name, doc)
+    write_scene("Scenes/%s.json" % name, doc)

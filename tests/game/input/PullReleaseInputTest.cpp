@@ -23,7 +23,7 @@ struct InputLevel : CombatTest::Level {
     std::vector<std::string> journal;
     Listener listener{&journal};
     Tovik::PullReleaseInput* input = nullptr;
-    explicit InputLevel(const std::string& script) : CombatTest::Level("1") {
+    InputLevel(const std::string& scene, const std::string& script) : CombatTest::Level(scene) {
         Script(script);
         input = runtime->Scenes().ContainerOf(runtime->Scenes().GetActiveScene())->Resolve<Tovik::PullReleaseInput>();
         input->PullStartEvent.Add(&listener, &Listener::Start);
@@ -40,7 +40,7 @@ struct InputLevel : CombatTest::Level {
 }  // namespace
 
 TEST(PullReleaseInput, TheFirstPressStartsTheLevelAndATapIsAPressAndARelease) {
-    InputLevel level(R"({"events": [{"at": 2, "pointer": "down", "x": 100, "y": 200}, {"at": 6, "pointer": "up", "x": 100, "y": 200},
+    InputLevel level("2", R"({"events": [{"at": 2, "pointer": "down", "x": 100, "y": 200}, {"at": 6, "pointer": "up", "x": 100, "y": 200},
                                     {"at": 8, "pointer": "down", "x": 50, "y": 60}, {"at": 9, "pointer": "up", "x": 50, "y": 60}]})");
     level.Frames(12);
     EXPECT_EQ(level.journal, (std::vector<std::string>{"level start", "start 100,200", "cursor", "release", "none",
@@ -48,19 +48,19 @@ TEST(PullReleaseInput, TheFirstPressStartsTheLevelAndATapIsAPressAndARelease) {
 }
 
 TEST(PullReleaseInput, PullsShorterThanTheDeadZoneAreNotReportedAndOneOfExactlyItIs) {
-    // The levels' installer gives a dead zone of one pixel.
-    InputLevel level(R"({"events": [{"at": 2, "pointer": "down", "x": 100, "y": 200}, {"at": 3, "pointer": "move", "x": 100.5, "y": 200},
+    // The levels' installer gives a dead zone of one pixel; level 1 starts by itself.
+    InputLevel level("1", R"({"events": [{"at": 2, "pointer": "down", "x": 100, "y": 200}, {"at": 3, "pointer": "move", "x": 100.5, "y": 200},
                                     {"at": 5, "pointer": "move", "x": 100, "y": 199}, {"at": 7, "pointer": "up", "x": 100, "y": 199}]})");
     level.Frames(4);
     EXPECT_NEAR(level.input->MoveFactor().x, 0.5f, 1e-6) << "the short pull is held all the same";
     level.Frames(6);
-    EXPECT_EQ(level.journal, (std::vector<std::string>{"level start", "start 100,200", "cursor", "pull 0.000000,1.000000",
+    EXPECT_EQ(level.journal, (std::vector<std::string>{"start 100,200", "cursor", "pull 0.000000,1.000000",
                                                        "cursor", "pull 0.000000,1.000000", "cursor", "release", "none"}));
     EXPECT_EQ(level.input->MoveFactor(), Vec2(0, 0)) << "reset by the release";
 }
 
 TEST(PullReleaseInput, AfterTheLevelEndsPressesAndReleasesAreIgnored) {
-    InputLevel level(R"({"events": [{"at": 2, "pointer": "down", "x": 100, "y": 200}, {"at": 4, "pointer": "move", "x": 100, "y": 150},
+    InputLevel level("1", R"({"events": [{"at": 2, "pointer": "down", "x": 100, "y": 200}, {"at": 4, "pointer": "move", "x": 100, "y": 150},
                                     {"at": 8, "pointer": "up", "x": 100, "y": 150}, {"at": 10, "pointer": "down", "x": 10, "y": 10}]})");
     level.Frames(5);
     level.Hub().Fire(Zelbo::LevelFailSignal{});
