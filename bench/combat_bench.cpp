@@ -23,7 +23,9 @@ using Clock = std::chrono::steady_clock;
 struct BulletTimer {
     Clock::time_point started;
     double seconds = 0;
-    static void Pre(btDynamicsWorld* w, btScalar) { static_cast<BulletTimer*>(w->getWorldUserInfo())->started = Clock::now(); }
+    static void Pre(btDynamicsWorld* w, btScalar) {
+        static_cast<BulletTimer*>(w->getWorldUserInfo())->started = Clock::now();
+    }
     static void Post(btDynamicsWorld* w, btScalar) {
         auto* t = static_cast<BulletTimer*>(w->getWorldUserInfo());
         t->seconds += std::chrono::duration<double>(Clock::now() - t->started).count();
@@ -103,15 +105,19 @@ int main() {
     const Result stress = Run("Stress", frames);
     const long peak = PeakResidentKilobytes();
     auto show = [](const char* name, const Result& r) {
-        std::printf("  %-28s %6.1f simulated s per real s, %4.1f%% of the frame outside Bullet, %zu bodies\n", name,
-                    r.simulated / r.real, 100.0 * (r.real - r.bullet) / r.real, r.bodies);
+        std::printf("  %-28s %6.1f simulated s per real s, %4.1f%% of the frame outside Bullet, %zu bodies\n",
+                    name, r.simulated / r.real, 100.0 * (r.real - r.bullet) / r.real, r.bodies);
     };
     std::printf("Dash combat, %d headless frames of 1/60 s with the hero jumping and dashing:\n", frames);
     show("level 1 (one enemy)", base);
     show("stress level (60 enemies)", stress);
-    std::printf("  speed ratio stress / level 1: %.2f (goal for the stress level: at least 25 simulated s per real s)\n",
-                (stress.simulated / stress.real) / (base.simulated / base.real));
-    std::printf("  peak resident memory: %.1f MB after level 1, %.1f MB after the stress level (goal: under 100 MB)\n",
-                baseMemory / 1024.0, peak / 1024.0);
+    std::printf(
+        "  speed ratio stress / level 1: %.2f (goal for the stress level: at least 25 simulated s per real "
+        "s)\n",
+        (stress.simulated / stress.real) / (base.simulated / base.real));
+    std::printf(
+        "  peak resident memory: %.1f MB after level 1, %.1f MB after the stress level (goal: under 100 "
+        "MB)\n",
+        baseMemory / 1024.0, peak / 1024.0);
     return 0;
 }

@@ -9,7 +9,8 @@
 namespace Zelbo {
 
 /// `main` first, then every other renderer below `root` whose first material is main's first one.
-inline std::vector<Engine::MeshRenderer*> BodyRenderers(Engine::MeshRenderer* main, const Engine::SceneObject& root) {
+inline std::vector<Engine::MeshRenderer*> BodyRenderers(Engine::MeshRenderer* main,
+                                                        const Engine::SceneObject& root) {
     std::vector<Engine::MeshRenderer*> out;
     if (!main) return out;
     out.push_back(main);

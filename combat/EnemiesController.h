@@ -23,8 +23,8 @@ public:
 
 private:
     std::vector<Enemy*> _enemies;
-    Engine::SignalHub* _signalBus = nullptr;        // injected
-    StorageManager* _storageManager = nullptr;      // injected
+    Engine::SignalHub* _signalBus = nullptr;    // injected
+    StorageManager* _storageManager = nullptr;  // injected
 };
 
 }  // namespace Zelbo

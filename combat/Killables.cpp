@@ -24,12 +24,20 @@ void Killable::Describe(Engine::TypeBuilder<Killable>& t) {
     t.Method("SetWin", &Killable::SetWin);
 }
 
-void Killable::Awake() { _isAlly = Object()->GetComponent<Project::Scripts::Zelbo::Ally>() != nullptr; }
+void Killable::Awake() {
+    _isAlly = Object()->GetComponent<Project::Scripts::Zelbo::Ally>() != nullptr;
+}
 
-void Killable::OnEnable() { _signalBus->Subscribe<LevelCompleteSignal>(this, &Killable::SetWin); }
-void Killable::OnDisable() { _signalBus->Unsubscribe<LevelCompleteSignal>(this, &Killable::SetWin); }
+void Killable::OnEnable() {
+    _signalBus->Subscribe<LevelCompleteSignal>(this, &Killable::SetWin);
+}
+void Killable::OnDisable() {
+    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &Killable::SetWin);
+}
 
-void Killable::SetWin() { _win = true; }
+void Killable::SetWin() {
+    _win = true;
+}
 
 void Killable::AddDeathForce(const Engine::Vec3& direction, float force) {
     if (_win || _isDead) return;
@@ -54,7 +62,9 @@ void EnemiesController::Awake() {
     _storageManager->SetTotalEntities(static_cast<int>(_enemies.size()));
 }
 
-void EnemiesController::OnEnable() { _signalBus->Subscribe<GameSignals::KillSignal>(this, &EnemiesController::EnemyKill); }
+void EnemiesController::OnEnable() {
+    _signalBus->Subscribe<GameSignals::KillSignal>(this, &EnemiesController::EnemyKill);
+}
 void EnemiesController::OnDisable() {
     _signalBus->Unsubscribe<GameSignals::KillSignal>(this, &EnemiesController::EnemyKill);
 }
@@ -62,7 +72,8 @@ void EnemiesController::OnDisable() {
 void EnemiesController::EnemyKill(const GameSignals::KillSignal&) {
     _storageManager->SetCurrentEntity(_storageManager->CurrentEntity() + 1);
     _signalBus->Fire(EntityUpdateSignal{});
-    if (_storageManager->CurrentEntity() >= _storageManager->TotalEntities()) _signalBus->Fire(LevelCompleteSignal{});
+    if (_storageManager->CurrentEntity() >= _storageManager->TotalEntities())
+        _signalBus->Fire(LevelCompleteSignal{});
 }
 
 void JumpPad::Bounce(float bounceTime) {
@@ -71,7 +82,8 @@ void JumpPad::Bounce(float bounceTime) {
         .SetEase(Engine::Ease::InBounce)
         .OnComplete([pad = Engine::Ref<Engine::SceneObject>(pad), bounceTime] {
             if (Engine::SceneObject* p = pad.Get())
-                Engine::Tweens::ScaleAxisTo(p, Engine::Axis::Y, 1.0f, bounceTime).SetEase(Engine::Ease::InBounce);
+                Engine::Tweens::ScaleAxisTo(p, Engine::Axis::Y, 1.0f, bounceTime)
+                    .SetEase(Engine::Ease::InBounce);
         });
 }
 
@@ -96,11 +108,16 @@ void Ally::Start() {
         sign->SetLocalScale(Engine::Vec3(0, 0, 0));
         Engine::Tweens::ScaleTo(sign, _initScale, 1.0f);
     }
-    for (Engine::SceneObject* o = Object(); o && !_rb; o = o->Parent()) _rb = o->GetComponent<Engine::Rigidbody>();
+    for (Engine::SceneObject* o = Object(); o && !_rb; o = o->Parent())
+        _rb = o->GetComponent<Engine::Rigidbody>();
 }
 
-void Ally::OnEnable() { _signalBus->Subscribe<::Zelbo::LevelCompleteSignal>(this, &Ally::SetWin); }
-void Ally::OnDisable() { _signalBus->Unsubscribe<::Zelbo::LevelCompleteSignal>(this, &Ally::SetWin); }
+void Ally::OnEnable() {
+    _signalBus->Subscribe<::Zelbo::LevelCompleteSignal>(this, &Ally::SetWin);
+}
+void Ally::OnDisable() {
+    _signalBus->Unsubscribe<::Zelbo::LevelCompleteSignal>(this, &Ally::SetWin);
+}
 
 void Ally::SetWin() {
     if (Engine::SceneObject* sign = helpVisual.Get()) sign->SetActive(false);

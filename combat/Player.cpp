@@ -1,8 +1,7 @@
 // The hero's state probe, contacts, clips and echo trail.
 #include <cstdio>
-#include <string>
-
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "combat/DashTrigger.h"
 #include "combat/JumpPad.h"
@@ -72,8 +71,10 @@ void PlayerStateController::FixedUpdate() {
     }
     if (!_landing) {
         if (_anim) {
-            if (_hitInfo.object && _hitInfo.object->InLayerMask(groundLayer)) _anim->Landing();
-            else _anim->KillLanding();
+            if (_hitInfo.object && _hitInfo.object->InLayerMask(groundLayer))
+                _anim->Landing();
+            else
+                _anim->KillLanding();
         }
         _landing = true;
     }
@@ -103,7 +104,9 @@ void PlayerCollision::Describe(Engine::TypeBuilder<PlayerCollision>& t) {
     t.Method("TurnOffDashTrigger", &PlayerCollision::TurnOffDashTrigger);
 }
 
-void PlayerCollision::Awake() { _anim = Object()->GetComponentInChildren<PlayerAnimation>(true); }
+void PlayerCollision::Awake() {
+    _anim = Object()->GetComponentInChildren<PlayerAnimation>(true);
+}
 
 void PlayerCollision::OnCollisionEnter(const Engine::Contact& collision) {
     Engine::SceneObject* hit = collision.otherObject;
@@ -176,7 +179,9 @@ void PlayerAnimation::Describe(Engine::TypeBuilder<PlayerAnimation>& t) {
     t.Method("DashCollisionLanding", &PlayerAnimation::DashCollisionLanding);
 }
 
-void PlayerAnimation::Start() { Idle(); }
+void PlayerAnimation::Start() {
+    Idle();
+}
 
 void PlayerAnimation::OnEnable() {
     _signalBus->Subscribe<GameSignals::DashAimStartSignal>(this, &PlayerAnimation::DashLoad);
@@ -198,14 +203,30 @@ void PlayerAnimation::Fade(const std::shared_ptr<Engine::AnimationClip>& clip, f
     if (_animationPlayer && clip) _animationPlayer->CrossFade(clip, 0.3f, speed);
 }
 
-void PlayerAnimation::Idle() { Fade(idle); }
-void PlayerAnimation::JumpLoad() { Fade(jumpLoad); }
-void PlayerAnimation::JumpStart() { Fade(jumpStart, 1.25f); }
-void PlayerAnimation::DashLoad() { Fade(dashLoad); }
-void PlayerAnimation::DashStart() { Fade(dashStart); }
-void PlayerAnimation::Falling() { Fade(falling); }
-void PlayerAnimation::Win() { Fade(win); }
-void PlayerAnimation::DashCollisionLanding() { Fade(dashCollisionLanding); }
+void PlayerAnimation::Idle() {
+    Fade(idle);
+}
+void PlayerAnimation::JumpLoad() {
+    Fade(jumpLoad);
+}
+void PlayerAnimation::JumpStart() {
+    Fade(jumpStart, 1.25f);
+}
+void PlayerAnimation::DashLoad() {
+    Fade(dashLoad);
+}
+void PlayerAnimation::DashStart() {
+    Fade(dashStart);
+}
+void PlayerAnimation::Falling() {
+    Fade(falling);
+}
+void PlayerAnimation::Win() {
+    Fade(win);
+}
+void PlayerAnimation::DashCollisionLanding() {
+    Fade(dashCollisionLanding);
+}
 
 void PlayerAnimation::Landing() {
     if (!_animationPlayer || !landing) return;
@@ -241,7 +262,8 @@ Engine::Routine DestroyAfter(Engine::Ref<Engine::SceneObject> copy, double secon
 void PlayerEchoEffect::Update() {
     if (_timeBetweenSpawns <= 0) {
         if (Engine::SceneObject* original = echo.Get()) {
-            Engine::SceneObject* copy = Engine::Instantiate(*original, Object()->Position(), Engine::Quat(1, 0, 0, 0));
+            Engine::SceneObject* copy =
+                Engine::Instantiate(*original, Object()->Position(), Engine::Quat(1, 0, 0, 0));
             if (copy) {
                 copy->SetActive(true);
                 StartRoutine(DestroyAfter(Engine::Ref<Engine::SceneObject>(copy), 0.5));

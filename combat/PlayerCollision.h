@@ -28,7 +28,7 @@ public:
     void TurnOffDashTrigger();
 
 private:
-    PlayerDash* _playerDash = nullptr;       // injected
+    PlayerDash* _playerDash = nullptr;        // injected
     Engine::Rigidbody* _rigidbody = nullptr;  // injected
     Engine::SignalHub* _signalBus = nullptr;  // injected
     PlayerAnimation* _anim = nullptr;

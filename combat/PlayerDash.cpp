@@ -1,7 +1,6 @@
 #include "combat/PlayerDash.h"
 
 #include <cstdio>
-
 #include <glm/geometric.hpp>
 
 #include "combat/BodyRenderers.h"
@@ -123,7 +122,8 @@ void PlayerDash::Dash(const Vec3& direction, float duration) {
     char buf[96];
     const Vec3 at = Object()->Position();
     std::snprintf(buf, sizeof buf, "Dash from (%.2f, %.2f) along (%.2f, %.2f)", static_cast<double>(at.x),
-                  static_cast<double>(at.y), static_cast<double>(direction.x), static_cast<double>(direction.y));
+                  static_cast<double>(at.y), static_cast<double>(direction.x),
+                  static_cast<double>(direction.y));
     Engine::Log::Debug(buf);
     rb->SetUseGravity(false);
     rb->SetVelocity(direction * dashSpeed);
@@ -143,7 +143,8 @@ void PlayerDash::TurnOffDashPhysics() {
     if (_inDash) {
         char buf[64];
         const Vec3 at = Object()->Position();
-        std::snprintf(buf, sizeof buf, "Dash ended at (%.2f, %.2f)", static_cast<double>(at.x), static_cast<double>(at.y));
+        std::snprintf(buf, sizeof buf, "Dash ended at (%.2f, %.2f)", static_cast<double>(at.x),
+                      static_cast<double>(at.y));
         Engine::Log::Debug(buf);
     }
     _inDash = false;
@@ -156,7 +157,9 @@ void PlayerDash::TurnOffDashPhysics() {
     HideDashVisuals();
 }
 
-void PlayerDash::HideDashVisuals() { TintBody(_normalColor, normalTex); }
+void PlayerDash::HideDashVisuals() {
+    TintBody(_normalColor, normalTex);
+}
 
 void PlayerDash::HidePreDashVisuals() {
     if (Engine::SceneObject* a = arrowHead.Get()) a->SetActive(false);
@@ -172,7 +175,8 @@ void PlayerDash::TintBody(const Engine::ColorRGBA& color, const std::shared_ptr<
         std::shared_ptr<Engine::Material> m = r->GetMaterial(slot);
         if (!m) continue;
         Engine::Tweens::ColorTo([m] { return m->GetColor("_Color"); },
-                                [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); }, color, 0.01f, r);
+                                [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); }, color, 0.01f,
+                                r);
     }
     for (const auto& limb : _limbs) {
         Engine::MeshRenderer* l = limb.Get();
@@ -180,11 +184,14 @@ void PlayerDash::TintBody(const Engine::ColorRGBA& color, const std::shared_ptr<
         if (!m) continue;
         Engine::Tweens::Kill(l);
         Engine::Tweens::ColorTo([m] { return m->GetColor("_Color"); },
-                                [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); }, color, 0.01f, l);
+                                [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); }, color, 0.01f,
+                                l);
     }
 }
 
-void DashTrigger::Describe(Engine::TypeBuilder<DashTrigger>& t) { t.Field("trigger", &DashTrigger::trigger); }
+void DashTrigger::Describe(Engine::TypeBuilder<DashTrigger>& t) {
+    t.Field("trigger", &DashTrigger::trigger);
+}
 
 void DashTrigger::SetTriggerEnabled(bool enabled) {
     _triggerEnabled = enabled;

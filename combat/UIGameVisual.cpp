@@ -43,7 +43,9 @@ void UIGameVisual::OnDisable() {
     _signalBus->Unsubscribe<GameSignals::ProjectileReleaseSignal>(this, &UIGameVisual::ProjectileRelease);
 }
 
-float UIGameVisual::ArrowAngle(Vec2 aimDirection) { return std::atan2(aimDirection.y, aimDirection.x) * 57.29578f; }
+float UIGameVisual::ArrowAngle(Vec2 aimDirection) {
+    return std::atan2(aimDirection.y, aimDirection.x) * 57.29578f;
+}
 
 void UIGameVisual::SetLinePoint(size_t index, Vec2 screen) {
     Engine::UIPolyline* l = line.Get();

@@ -10,8 +10,12 @@ void KillScore::Describe(Engine::TypeBuilder<KillScore>& t) {
     t.Inject("_storageManager", &KillScore::_storageManager);
 }
 
-void KillScore::OnEnable() { _signalBus->Subscribe<GameSignals::KillSignal>(this, &KillScore::Kill); }
-void KillScore::OnDisable() { _signalBus->Unsubscribe<GameSignals::KillSignal>(this, &KillScore::Kill); }
+void KillScore::OnEnable() {
+    _signalBus->Subscribe<GameSignals::KillSignal>(this, &KillScore::Kill);
+}
+void KillScore::OnDisable() {
+    _signalBus->Unsubscribe<GameSignals::KillSignal>(this, &KillScore::Kill);
+}
 
 void KillScore::Kill(const GameSignals::KillSignal&) {
     _storageManager->SetCurrentScore(_storageManager->CurrentScore() + scorePerKill);

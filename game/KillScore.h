@@ -19,8 +19,8 @@ public:
     void Kill(const GameSignals::KillSignal& killSignal);
 
 private:
-    Engine::SignalHub* _signalBus = nullptr;        // injected
-    StorageManager* _storageManager = nullptr;      // injected
+    Engine::SignalHub* _signalBus = nullptr;    // injected
+    StorageManager* _storageManager = nullptr;  // injected
 };
 
 }  // namespace Zelbo

@@ -15,7 +15,9 @@
 
 namespace Zelbo {
 
-void LevelBlock::Describe(Engine::TypeBuilder<LevelBlock>& t) { t.Field("zLength", &LevelBlock::zLength); }
+void LevelBlock::Describe(Engine::TypeBuilder<LevelBlock>& t) {
+    t.Field("zLength", &LevelBlock::zLength);
+}
 
 void StageLevelBlock::Describe(Engine::TypeBuilder<StageLevelBlock>& t) {
     t.Field("stageAnchor", &StageLevelBlock::stageAnchor);
@@ -36,7 +38,8 @@ void StageLevelBlock::Activate() {
     if (!r) return;
     std::shared_ptr<Engine::Material> m = r->GetMaterial(0);
     if (!m) return;
-    Engine::Tweens::ColorTo([m] { return m->GetColor("_Color"); }, [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); },
+    Engine::Tweens::ColorTo([m] { return m->GetColor("_Color"); },
+                            [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); },
                             Engine::ColorRGBA(0, 1, 0, 1), 0.5f, r);
 }
 

@@ -3,9 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/anim/AnimationClip.h"
-
 #include "combat/avatars/AvatarStateController.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/SceneComponent.h"
 #include "engine/di/SignalHub.h"
 

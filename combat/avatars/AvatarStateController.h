@@ -34,9 +34,9 @@ public:
     bool IsGrounded();
 
 private:
-    Zelbo::GameConfig* _gameConfig = nullptr;      // injected
-    AvatarAnimation* _avatarAnimation = nullptr;   // injected
-    AvatarRagdoll* _avatarRagdoll = nullptr;       // injected
+    Zelbo::GameConfig* _gameConfig = nullptr;     // injected
+    AvatarAnimation* _avatarAnimation = nullptr;  // injected
+    AvatarRagdoll* _avatarRagdoll = nullptr;      // injected
     float _fallTime = 0;
     float _gameTime = 0;
     bool _deathOnNextLand = false;

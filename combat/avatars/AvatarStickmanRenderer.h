@@ -26,7 +26,7 @@ public:
 
 private:
     std::vector<Engine::Ref<Engine::MeshRenderer>> _limbs;  // limbs that share the body's colour
-    Zelbo::GameConfig* _gameConfig = nullptr;  // injected
+    Zelbo::GameConfig* _gameConfig = nullptr;               // injected
 };
 
 }  // namespace Tovik_Elimination

@@ -66,7 +66,8 @@ void AvatarRagdoll::AddForceToRagdoll(const Vec3& force) {
 void AvatarRagdoll::LoadRagdollRbs() {
     ragdollRbs.clear();
     if (Engine::ActiveRagdoll* rc = ragdollController.Get())
-        for (Engine::Rigidbody* b : rc->Object()->GetComponentsInChildren<Engine::Rigidbody>(true)) ragdollRbs.emplace_back(b);
+        for (Engine::Rigidbody* b : rc->Object()->GetComponentsInChildren<Engine::Rigidbody>(true))
+            ragdollRbs.emplace_back(b);
 }
 
 // AvatarStickmanRenderer
@@ -90,14 +91,16 @@ void AvatarStickmanRenderer::SetDead() {
         std::shared_ptr<Engine::Material> m = l ? l->GetMaterial(0) : nullptr;
         if (!m) continue;
         Engine::Tweens::ColorTo([m] { return m->GetColor("_Color"); },
-                                [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); }, avatarDeadColor, 0.3f, l);
+                                [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); },
+                                avatarDeadColor, 0.3f, l);
         m->SetTexture("_MainTex", nullptr);
     }
     for (size_t slot = 0; slot < 2 && slot < r->MaterialCount(); ++slot) {
         std::shared_ptr<Engine::Material> m = r->GetMaterial(slot);
         if (!m) continue;
         Engine::Tweens::ColorTo([m] { return m->GetColor("_Color"); },
-                                [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); }, avatarDeadColor, 0.3f, r);
+                                [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); },
+                                avatarDeadColor, 0.3f, r);
         m->SetTexture("_MainTex", nullptr);
     }
 }
@@ -121,7 +124,9 @@ void AvatarStateController::Start() {
     InvokeRepeating("CheckState", Engine::Random::Range(0.0f, avatarCheckRate), avatarCheckRate);
 }
 
-void AvatarStateController::Update() { _gameTime += Engine::Time::DeltaTime(); }
+void AvatarStateController::Update() {
+    _gameTime += Engine::Time::DeltaTime();
+}
 
 void AvatarStateController::SetAvatarState(State state) {
     _avatarState = state;
@@ -131,8 +136,8 @@ void AvatarStateController::SetAvatarState(State state) {
 
 bool AvatarStateController::IsGrounded() {
     Engine::RaycastHit hit;
-    return Engine::Physics::Raycast(Object()->Position() + raycastStartOffsetPoint, Vec3(0, -1, 0), hit, raycastLength,
-                                    groundLayer);
+    return Engine::Physics::Raycast(Object()->Position() + raycastStartOffsetPoint, Vec3(0, -1, 0), hit,
+                                    raycastLength, groundLayer);
 }
 
 void AvatarStateController::CheckState() {
@@ -160,21 +165,28 @@ void AvatarAnimation::Describe(Engine::TypeBuilder<AvatarAnimation>& t) {
     t.Method("SetWin", &AvatarAnimation::SetWin);
 }
 
-void AvatarAnimation::Start() { SetIdle(); }
-void AvatarAnimation::OnEnable() { _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &AvatarAnimation::SetWin); }
+void AvatarAnimation::Start() {
+    SetIdle();
+}
+void AvatarAnimation::OnEnable() {
+    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &AvatarAnimation::SetWin);
+}
 void AvatarAnimation::OnDisable() {
     _signalBus->Unsubscribe<Zelbo::LevelCompleteSignal>(this, &AvatarAnimation::SetWin);
 }
 
 void AvatarAnimation::SetState(AvatarStateController::State state) {
-    if (state == AvatarStateController::State::Falling) SetFalling();
-    else if (state == AvatarStateController::State::Idle) SetIdle();
+    if (state == AvatarStateController::State::Falling)
+        SetFalling();
+    else if (state == AvatarStateController::State::Idle)
+        SetIdle();
 }
 
 void AvatarAnimation::SetIdle() {
     if (!_animationPlayer || idleClips.empty()) return;
     if (_selectedIdleClip && _animationPlayer->IsPlaying(_selectedIdleClip.get())) return;
-    _selectedIdleClip = idleClips[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(idleClips.size())))];
+    _selectedIdleClip =
+        idleClips[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(idleClips.size())))];
     _animationPlayer->CrossFade(_selectedIdleClip, 0.3f);
 }
 
@@ -241,13 +253,17 @@ void AvatarsController::AvatarDeath() {
     if (_eliminated >= _total) _signalBus->Fire(Zelbo::LevelCompleteSignal{});
 }
 
-void AvatarsController::CheckFailInvoke() { Invoke("CheckFail", failCheckDuration); }
+void AvatarsController::CheckFailInvoke() {
+    Invoke("CheckFail", failCheckDuration);
+}
 
 void AvatarsController::CheckFail() {
     if (_eliminated < _total) _signalBus->Fire(Zelbo::LevelFailSignal{});
 }
 
-void AvatarsController::CancelCheck() { CancelInvoke("CheckFail"); }
+void AvatarsController::CancelCheck() {
+    CancelInvoke("CheckFail");
+}
 
 ZELBO_COMPONENT(AvatarRagdoll, "Tovik_Elimination.AvatarRagdoll");
 ZELBO_COMPONENT(AvatarStickmanRenderer, "Tovik_Elimination.AvatarStickmanRenderer");

@@ -33,7 +33,7 @@ private:
     std::vector<AvatarTag*> _avatarTags;  // every avatar tag of the scene
     int _total = 0;
     int _eliminated = 0;
-    Engine::SignalHub* _signalBus = nullptr;          // injected
+    Engine::SignalHub* _signalBus = nullptr;           // injected
     Zelbo::StorageManager* _storageManager = nullptr;  // injected
     Zelbo::GameConfig* _gameConfig = nullptr;          // injected
 };

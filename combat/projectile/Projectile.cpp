@@ -35,9 +35,13 @@ void Projectile::Describe(Engine::TypeBuilder<Projectile>& t) {
     t.Method("EndProjectile", &Projectile::EndProjectile);
 }
 
-void Projectile::Awake() { _anim = Object()->GetComponentInChildren<Zelbo::PlayerAnimation>(true); }
+void Projectile::Awake() {
+    _anim = Object()->GetComponentInChildren<Zelbo::PlayerAnimation>(true);
+}
 
-bool Projectile::ReverseInput() const { return _gameConfig && _gameConfig->playerVariables.reverseInput; }
+bool Projectile::ReverseInput() const {
+    return _gameConfig && _gameConfig->playerVariables.reverseInput;
+}
 
 std::pair<float, float> Projectile::GetRelativeFinalPosition(float vx, float uy, float t, float g) {
     return {vx * t, -0.5f * g * t * t + uy * t};
@@ -95,13 +99,16 @@ void Projectile::StartProjectile(Vec2 pullPosition) {
 
 void Projectile::ShootProjectile() {
     if (!_canShoot || !_validProjectile) return;
-    if (Engine::Rigidbody* rb = rigid.Get()) rb->SetVelocity(Vec3(_projectileVector.x, _projectileVector.y, 0));
+    if (Engine::Rigidbody* rb = rigid.Get())
+        rb->SetVelocity(Vec3(_projectileVector.x, _projectileVector.y, 0));
     _canShoot = false;
     _projectileViewer->HideProjectile();
     Invoke("EndProjectile", _time);
 }
 
-void Projectile::EndProjectile() { _canShoot = true; }
+void Projectile::EndProjectile() {
+    _canShoot = true;
+}
 
 // ProjectileViewer
 
@@ -120,14 +127,17 @@ void ProjectileViewer::Describe(Engine::TypeBuilder<ProjectileViewer>& t) {
     t.Method("HideProjectile", &ProjectileViewer::HideProjectile);
 }
 
-void ProjectileViewer::Start() { InitProjectile(); }
+void ProjectileViewer::Start() {
+    InitProjectile();
+}
 
 void ProjectileViewer::InitProjectile() {
     _indicators.clear();
     Engine::SceneObject* original = indicatorTemplate.Get();
     const int n = _projectile ? _projectile->TotalIndicators() : 0;
     for (int i = 0; i < n && original; ++i)
-        _indicators.push_back(Engine::Instantiate(*original, Object()->Position(), Engine::Quat(1, 0, 0, 0), Object()));
+        _indicators.push_back(
+            Engine::Instantiate(*original, Object()->Position(), Engine::Quat(1, 0, 0, 0), Object()));
     HideProjectile();
 }
 
@@ -152,7 +162,8 @@ void ProjectileViewer::StartProjectile(Vec2) {}
 
 void ProjectileViewer::UpdateIndicators(Vec2, Vec3) {
     const auto& points = _projectile->PositionsBetween();
-    for (size_t i = 0; i < _indicators.size() && i < points.size(); ++i) _indicators[i]->SetPosition(points[i]);
+    for (size_t i = 0; i < _indicators.size() && i < points.size(); ++i)
+        _indicators[i]->SetPosition(points[i]);
     Engine::SceneObject* v = viewer.Get();
     if (!v || points.empty()) return;
     const Vec3 d(points[0].x - v->Position().x, points[0].y - v->Position().y, 0);
@@ -180,7 +191,9 @@ void PullReleaseInputListener::Describe(Engine::TypeBuilder<PullReleaseInputList
     t.Inject("_gameConfig", &PullReleaseInputListener::_gameConfig, "", true);
 }
 
-void PullReleaseInputListener::Awake() { _anim = Object()->GetComponentInChildren<Zelbo::PlayerAnimation>(true); }
+void PullReleaseInputListener::Awake() {
+    _anim = Object()->GetComponentInChildren<Zelbo::PlayerAnimation>(true);
+}
 
 void PullReleaseInputListener::OnEnable() {
     if (!_pullReleaseInput) return;
@@ -206,12 +219,15 @@ bool PullReleaseInputListener::DirectionValid(Vec2 moveFactor) const {
     return reverse ? moveFactor.y < 0 : moveFactor.y > 0;
 }
 
-void PullReleaseInputListener::StartCalculation(Vec2 position) { _anchorPos = position; }
+void PullReleaseInputListener::StartCalculation(Vec2 position) {
+    _anchorPos = position;
+}
 
 void PullReleaseInputListener::Calculate(Vec2 vector2, Vec2 moveFactor) {
     const Vec2 d = vector2 - _anchorPos;
     _dist = glm::dot(d, d);
-    const bool grounded = _playerStateController && _playerStateController->State() == Zelbo::PlayerState::Grounded;
+    const bool grounded =
+        _playerStateController && _playerStateController->State() == Zelbo::PlayerState::Grounded;
     if (!_calculationStarted) {
         if (_dist <= 0) {
             _projectile->StartProjectile(vector2);

@@ -18,7 +18,8 @@ using Engine::Vec3;
 TEST(FeedbackManager, AKillSpawnsItsBurstAndAWhitePlusOneFourUnitsAbove) {
     CombatTest::Level level("1");
     std::vector<Zelbo::GamePopupSignal> popups;
-    level.Hub().Subscribe<Zelbo::GamePopupSignal>(&popups, [&](const Zelbo::GamePopupSignal& s) { popups.push_back(s); });
+    level.Hub().Subscribe<Zelbo::GamePopupSignal>(
+        &popups, [&](const Zelbo::GamePopupSignal& s) { popups.push_back(s); });
     const int hapticsBefore = Engine::HapticsService::PlayedCount();
     level.Hub().Fire(Zelbo::GameSignals::KillSignal{Vec3(2, 0, 5)});
     level.Hub().UnsubscribeOwner(&popups);
@@ -29,7 +30,8 @@ TEST(FeedbackManager, AKillSpawnsItsBurstAndAWhitePlusOneFourUnitsAbove) {
     Engine::SceneObject* burst = level.runtime->Scenes().GetActiveScene()->Find("KillBurst");
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->Position(), Vec3(2, 0, 5));
-    EXPECT_EQ(Engine::HapticsService::PlayedCount(), hapticsBefore) << "haptics are off in the game's configuration";
+    EXPECT_EQ(Engine::HapticsService::PlayedCount(), hapticsBefore)
+        << "haptics are off in the game's configuration";
 }
 
 TEST(HapticsManager, WithoutConfigurationItWarnsAndPlaysNothing) {

@@ -22,9 +22,13 @@ struct Level : Fixture::Harness {
     ~Level() { Engine::SignalHub::RemoveObserver(observer); }
     Engine::SignalHub& Hub() { return *runtime->Project().Hub(); }
     template <class T>
-    T* Find() { return runtime->GetWorld().FindComponent<T>(true); }
+    T* Find() {
+        return runtime->GetWorld().FindComponent<T>(true);
+    }
     template <class T>
-    std::vector<T*> FindAll() { return runtime->GetWorld().FindComponents<T>(true); }
+    std::vector<T*> FindAll() {
+        return runtime->GetWorld().FindComponents<T>(true);
+    }
     int Count(const std::string& signal) const {
         int n = 0;
         for (const auto& s : fired) n += s == signal;

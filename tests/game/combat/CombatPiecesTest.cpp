@@ -34,7 +34,8 @@ TEST(Killables, ADeadEnemyOrAnyoneAfterTheWinIsNotKilledAgain) {
     enemies[1]->Object()->GetComponent<Zelbo::Killable>()->AddDeathForce(Vec3(1, 0, 0), 10);
     EXPECT_EQ(level.Count("GameSignals.KillSignal"), 1);
     // The ally after the win: no fail either.
-    level.Find<Project::Scripts::Zelbo::Ally>()->Object()->GetComponent<Zelbo::Killable>()->AddDeathForce(Vec3(0, 1, 0), 10);
+    level.Find<Project::Scripts::Zelbo::Ally>()->Object()->GetComponent<Zelbo::Killable>()->AddDeathForce(
+        Vec3(0, 1, 0), 10);
     EXPECT_EQ(level.Count("LevelFailSignal"), 0);
 }
 
@@ -44,9 +45,10 @@ TEST(Killables, TheLastKillReportsTheCountAndThenTheWinInOneCall) {
     level.Find<Zelbo::Killable>()->AddDeathForce(Vec3(1, 0, 0), 50);
     std::vector<std::string> order;
     for (const auto& s : level.fired)
-        if (s == "GameSignals.KillSignal" || s == "EntityUpdateSignal" || s == "LevelCompleteSignal") order.push_back(s);
-    EXPECT_EQ(order, (std::vector<std::string>{"GameSignals.KillSignal", "EntityUpdateSignal", "EntityUpdateSignal",
-                                               "LevelCompleteSignal"}));
+        if (s == "GameSignals.KillSignal" || s == "EntityUpdateSignal" || s == "LevelCompleteSignal")
+            order.push_back(s);
+    EXPECT_EQ(order, (std::vector<std::string>{"GameSignals.KillSignal", "EntityUpdateSignal",
+                                               "EntityUpdateSignal", "LevelCompleteSignal"}));
 }
 
 TEST(Killables, StrikingTheAllyFailsWithoutAKill) {
@@ -175,12 +177,14 @@ TEST(Avatars, ADeadStickmanIsGreyedOutBodyAndLimbsAndOnlyItself) {
     ExpectColor(ColorOf(dead->Find("Hips/Spine/Mesh")), Engine::ColorRGBA(0.5f, 0.5f, 0.5f, 1));
     ExpectColor(ColorOf(dead->Find("Hips/Spine/Mesh"), 1), Engine::ColorRGBA(0.5f, 0.5f, 0.5f, 1));
     ExpectColor(ColorOf(dead->Find("Hips/UpperLeg.L/Mesh")), Engine::ColorRGBA(0.5f, 0.5f, 0.5f, 1));
-    ExpectColor(ColorOf(enemies[1]->Object()->Find("Hips/Spine/Mesh")), Engine::ColorRGBA(0.85f, 0.15f, 0.15f, 1));
+    ExpectColor(ColorOf(enemies[1]->Object()->Find("Hips/Spine/Mesh")),
+                Engine::ColorRGBA(0.85f, 0.15f, 0.15f, 1));
 }
 
 TEST(PlayerDash, TheAimShowsTheDashLookAndTheArrowAndTheDashEndRestoresThem) {
     Level level("1");
-    level.Script(R"({"events": [{"at": 2, "pointer": "down", "x": 270, "y": 400}, {"at": 4, "pointer": "move", "x": 270, "y": 300},
+    level.Script(
+        R"({"events": [{"at": 2, "pointer": "down", "x": 270, "y": 400}, {"at": 4, "pointer": "move", "x": 270, "y": 300},
                                 {"at": 6, "pointer": "up", "x": 270, "y": 300}, {"at": 30, "pointer": "down", "x": 300, "y": 500},
                                 {"at": 32, "pointer": "move", "x": 240, "y": 500}, {"at": 60, "pointer": "up", "x": 240, "y": 500}]})");
     auto* dash = level.Find<Zelbo::PlayerDash>();
@@ -189,12 +193,14 @@ TEST(PlayerDash, TheAimShowsTheDashLookAndTheArrowAndTheDashEndRestoresThem) {
     level.Frames(45);
     EXPECT_TRUE(dash->Dashing());
     EXPECT_TRUE(hero->Find("ArrowHead")->ActiveSelf());
-    EXPECT_EQ(torso->GetComponent<Engine::MeshRenderer>()->GetSharedMaterial(1)->GetTexture("_MainTex"), dash->dashTex);
+    EXPECT_EQ(torso->GetComponent<Engine::MeshRenderer>()->GetSharedMaterial(1)->GetTexture("_MainTex"),
+              dash->dashTex);
     ExpectColor(ColorOf(torso), Engine::ColorRGBA(0, 1, 1, 1));
     ExpectColor(ColorOf(hero->Find("Hips/Spine/UpperArm.L/Mesh")), Engine::ColorRGBA(0, 1, 1, 1));
     level.Frames(40);
     EXPECT_FALSE(dash->Dashing());
     EXPECT_FALSE(hero->Find("ArrowHead")->ActiveSelf());
-    EXPECT_EQ(torso->GetComponent<Engine::MeshRenderer>()->GetSharedMaterial(1)->GetTexture("_MainTex"), dash->normalTex);
+    EXPECT_EQ(torso->GetComponent<Engine::MeshRenderer>()->GetSharedMaterial(1)->GetTexture("_MainTex"),
+              dash->normalTex);
     ExpectColor(ColorOf(torso), Engine::ColorRGBA(1, 0.55f, 0.1f, 1));
 }

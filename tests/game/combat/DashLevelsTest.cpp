@@ -5,11 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "support/RunZelbo.h"
 #include "support/TempDir.h"
@@ -23,8 +22,8 @@ const std::string kAssets = ZELBO_SOURCE_ASSETS;
 json Play(const std::string& scene, const std::string& script, int frames) {
     TempDir dir;
     const std::string cmd = "--headless --assets '" + kAssets + "' --scene " + scene + " --input '" + script +
-                            "' --frames " + std::to_string(frames) + " --seed 3 --data-dir '" + dir.path.string() +
-                            "' --report -";
+                            "' --frames " + std::to_string(frames) + " --seed 3 --data-dir '" +
+                            dir.path.string() + "' --report -";
     const ZelboRun r = RunZelbo(cmd, (dir.path / "err.txt").string());
     EXPECT_EQ(r.code, 0) << r.err;
     if (r.code != 0) return json::object();
@@ -38,9 +37,15 @@ json PlayEvents(const std::string& scene, const json& events, int frames) {
     return Play(scene, file.string(), frames);
 }
 
-json Down(int at, float x, float y) { return {{"at", at}, {"pointer", "down"}, {"x", x}, {"y", y}}; }
-json Move(int at, float x, float y) { return {{"at", at}, {"pointer", "move"}, {"x", x}, {"y", y}}; }
-json Up(int at, float x, float y) { return {{"at", at}, {"pointer", "up"}, {"x", x}, {"y", y}}; }
+json Down(int at, float x, float y) {
+    return {{"at", at}, {"pointer", "down"}, {"x", x}, {"y", y}};
+}
+json Move(int at, float x, float y) {
+    return {{"at", at}, {"pointer", "move"}, {"x", x}, {"y", y}};
+}
+json Up(int at, float x, float y) {
+    return {{"at", at}, {"pointer", "up"}, {"x", x}, {"y", y}};
+}
 
 std::vector<json> Fired(const json& report, const std::string& name) {
     std::vector<json> out;
@@ -100,12 +105,14 @@ TEST(DashLevels, EachDemoScriptWinsItsLevelInTheKillOrder) {
         ASSERT_EQ(static_cast<int>(Fired(r, "GameSignals.KillSignal").size()), c.enemies);
         // The last kill: KillSignal, then EntityUpdateSignal, then LevelCompleteSignal in the same frame.
         int lastKill = -1;
-        for (int i = 0; (i = IndexOf(r, "GameSignals.KillSignal", static_cast<size_t>(i))) >= 0; ++i) lastKill = i;
+        for (int i = 0; (i = IndexOf(r, "GameSignals.KillSignal", static_cast<size_t>(i))) >= 0; ++i)
+            lastKill = i;
         const int entity = IndexOf(r, "EntityUpdateSignal", static_cast<size_t>(lastKill));
         const int complete = IndexOf(r, "LevelCompleteSignal");
         ASSERT_GT(entity, lastKill);
         ASSERT_GT(complete, entity);
-        EXPECT_EQ(r["signals"][static_cast<size_t>(complete)]["frame"], r["signals"][static_cast<size_t>(lastKill)]["frame"]);
+        EXPECT_EQ(r["signals"][static_cast<size_t>(complete)]["frame"],
+                  r["signals"][static_cast<size_t>(lastKill)]["frame"]);
         EXPECT_TRUE(Fired(r, "LevelFailSignal").empty());
         EXPECT_EQ(Coins(r), c.enemies) << "one coin per kill is credited on the win";
     }
@@ -128,7 +135,10 @@ TEST(DashLevels, APressOnTheGroundNeitherSlowsTimeNorDashes) {
 
 namespace {
 // A jump straight up: the finger pulled 100 pixels down.
-json JumpUp(int at) { return json::array({Down(at, 270, 400), Move(at + 4, 270, 350), Move(at + 8, 270, 300), Up(at + 12, 270, 300)}); }
+json JumpUp(int at) {
+    return json::array(
+        {Down(at, 270, 400), Move(at + 4, 270, 350), Move(at + 8, 270, 300), Up(at + 12, 270, 300)});
+}
 json Concat(json a, const json& b) {
     for (const json& e : b) a.push_back(e);
     return a;
@@ -158,7 +168,8 @@ TEST(DashLevels, ADashCoversTwoUnitsAndTheHeroThenFallsFromRest) {
     EXPECT_NEAR(b.y, a.y, 0.05) << "a level dash to the left";
     const auto lands = Fired(r, "GameSignals.PlayerLandSignal");
     ASSERT_FALSE(lands.empty());
-    EXPECT_NEAR(lands.back()["Position"][0].get<float>(), b.x, 0.02) << "straight down from where the dash stopped";
+    EXPECT_NEAR(lands.back()["Position"][0].get<float>(), b.x, 0.02)
+        << "straight down from where the dash stopped";
 }
 
 TEST(DashLevels, LandingWhileAimingEndsTheSlowMotionAndTheReleaseDoesNothing) {
@@ -178,14 +189,16 @@ TEST(DashLevels, LandingWhileAimingEndsTheSlowMotionAndTheReleaseDoesNothing) {
 }
 
 TEST(DashLevels, APullUpwardNeverLaunches) {
-    const json r = PlayEvents("1", {Down(10, 270, 400), Move(14, 270, 460), Move(18, 260, 520), Up(22, 260, 520)}, 120);
+    const json r =
+        PlayEvents("1", {Down(10, 270, 400), Move(14, 270, 460), Move(18, 260, 520), Up(22, 260, 520)}, 120);
     EXPECT_TRUE(Fired(r, "GameSignals.ProjectileReleaseSignal").empty());
     EXPECT_TRUE(LogLines(r, "Hero in the air").empty());
 }
 
 TEST(DashLevels, APullBeyondMaxDistanceLaunchesWithTheLastPullInRange) {
     const json inRange = {Down(10, 270, 400), Move(14, 250, 300), Up(30, 250, 300)};
-    const json beyond = {Down(10, 270, 400), Move(14, 250, 300), Move(18, 200, 150), Move(22, 150, 60), Up(30, 150, 60)};
+    const json beyond = {Down(10, 270, 400), Move(14, 250, 300), Move(18, 200, 150), Move(22, 150, 60),
+                         Up(30, 150, 60)};
     const json a = PlayEvents("1", inRange, 200);
     const json b = PlayEvents("1", beyond, 200);
     const auto la = Fired(a, "GameSignals.PlayerLandSignal");
