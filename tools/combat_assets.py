@@ -48,7 +48,7 @@ write("Materials/Pad.json", toon([1.0, 0.85, 0.1, 1]))
 write("Materials/Arrow.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 0.9]}})
 write("Materials/Dot.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 1], "_TintColor": [1, 0.92, 0.016, 1]}})
 write("Materials/HelpSign.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 0.3, 1]}})
-write("Materials/Echo.json", {"shader": "Zelbo/UnlitTransparent", "properties": {"_Color": [0, 1, 1, 0.35]}})
+write("Materials/Echo.json", {"shader": "Zelbo/UnlitTransparent", "properties": {"_Color": [0.4, 1, 1, 0.18]}})
 
 # ---- stickman body ----
 # Feet at the origin, about 1.8 tall. Bones are named as the clips address them.
@@ -87,7 +87,7 @@ def bone_path(name):
 # colliders to the body above them, so a ragdoll is six bodies held by five joints.
 BODY_BONES = {"Hips", "Spine", "UpperArm.L", "UpperArm.R", "UpperLeg.L", "UpperLeg.R"}
 
-def body(root, materials, ragdoll, bone_mass=4.0):
+def body(root, materials, ragdoll, bone_mass=7.0):
     """The bone tree of a stickman under `root`: meshes everywhere; with `ragdoll`, the bodies, colliders
     and joints of its ragdoll on the layer Ragdoll, all switched off until the stickman dies."""
     nodes = {}
@@ -101,7 +101,7 @@ def body(root, materials, ragdoll, bone_mass=4.0):
             bone_collider = dict(collider)
             bone_collider["enabled"] = False
             if name in BODY_BONES:
-                node["components"].append({"type": "Rigidbody", "enabled": False, "mass": bone_mass, "drag": 0.3,
+                node["components"].append({"type": "Rigidbody", "enabled": False, "mass": bone_mass, "drag": 0.8,
                                            "angularDrag": 0.5})
             node["components"].append(bone_collider)
             if parent and name in BODY_BONES:
@@ -204,8 +204,9 @@ hero_children = [body("Hero", ["Materials/HeroBody", "Materials/HeroBodyTex"], F
          "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Materials/Dot"]}]}]},
     {"name": "Dot", "active": False, "scale": [0.18, 0.18, 0.18],
      "components": [{"type": "MeshRenderer", "mesh": "Sphere", "materials": ["Materials/Dot"]}]},
-    {"name": "Echo", "active": False, "position": [0, 1.0, 0], "scale": [0.5, 1.6, 0.5],
-     "components": [{"type": "MeshRenderer", "mesh": "Capsule", "materials": ["Materials/Echo"]}]},
+    {"name": "Echo", "active": False, "children": [
+        {"name": "Shape", "position": [0, 0.95, 0], "scale": [0.3, 0.8, 0.3],
+         "components": [{"type": "MeshRenderer", "mesh": "Capsule", "materials": ["Materials/Echo"]}]}]},
     {"name": "DashTrigger", "position": [0, 1.0, 0],
      "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 1.6},
                     {"type": "DashTrigger", "trigger": "Hero/DashTrigger:SphereCollider"}]},
@@ -279,10 +280,10 @@ def level(hero_x, content, enemies, allies=(), pads=(), auto_start=True):
 
 import sys
 levels = {
-    "1": level(-3, [block("Ground", 0, 0, 30, 1)], enemies=[(0.4, 0)]),
-    "2": level(-3.5, [block("Ground", 0, 0, 30, 1)], enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)],
+    "1": level(-3, [block("Ground", 0, 0, 30, 3)], enemies=[(0.4, 0)]),
+    "2": level(-3.5, [block("Ground", 0, 0, 30, 3)], enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)],
                auto_start=False),
-    "3": level(-3.5, [block("Ground", 0, 0, 30, 1), block("Ledge Left", -1.15, 7, 1.5, 0.5, "Materials/Ledge"),
+    "3": level(-3.5, [block("Ground", 0, 0, 30, 3), block("Ledge Left", -1.15, 7, 1.5, 0.5, "Materials/Ledge"),
                       block("Ledge Right", 1.55, 6.5, 1.5, 0.5, "Materials/Ledge")],
                enemies=[(-1.15, 7), (1.3, 6.5)], pads=[(0, 0)]),
 }
