@@ -140,7 +140,7 @@ write("Templates/HelpSign.json", {"object": {"name": "HelpSign", "position": [0,
 
 ally = stickman("Ally", "Obstacle", ["Materials/AllyBody", "Materials/AllyBodyTex"],
                 [{"type": "Ally", "helpVisual": "Ally/HelpSign"}],
-                [{"template": "Templates/HelpSign", "name": "HelpSign", "position": [0, 2.5, 0]}])
+                [{"template": "Templates/HelpSign", "name": "HelpSign", "position": [0, 2.5, 0], "rotation": [0, 180, 0]}])
 write("Templates/Ally.json", ally)
 
 write("Templates/JumpPad.json", {"object": {"name": "JumpPad", "tag": "Misc", "layer": "Ground", "scale": [1.6, 1, 1.6],
