@@ -74,6 +74,8 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullets>()), previous_(g_phy
     bt_->filter.ignored = &ignored_;
     bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
     bt_->world.setGravity(ToBt(Physics::Gravity()));
+    // Six solver passes per step, as common game engines use: enough for stacks and ragdolls.
+    bt_->world.getSolverInfo().m_numIterations = 6;
     g_physics = this;
 }
 
