@@ -204,3 +204,21 @@ TEST(PlayerDash, TheAimShowsTheDashLookAndTheArrowAndTheDashEndRestoresThem) {
               dash->normalTex);
     ExpectColor(ColorOf(torso), Engine::ColorRGBA(1, 0.55f, 0.1f, 1));
 }
+
+#include "combat/DashTrigger.h"
+
+TEST(DashTrigger, WhileArmedItKnocksOverTheEnemyBesideTheHeroButNeverTheAlly) {
+    Level level("2");  // enemy at x 0.8, ally at x 2.2
+    auto* dash = level.Find<Zelbo::PlayerDash>();
+    auto* body = dash->rigid.Get();
+    // Held above the gap between the two, touching neither; the trigger around it reaches both.
+    body->SetKinematic(true);
+    body->Teleport(Vec3(1.5f, 2.0f, 0), body->Rotation());
+    level.Frames(5);
+    EXPECT_EQ(level.Count("GameSignals.KillSignal"), 0) << "off, the trigger strikes nothing";
+    dash->GetDashTrigger()->SetTriggerEnabled(true);
+    level.Frames(5);
+    EXPECT_EQ(level.Count("GameSignals.KillSignal"), 1);
+    EXPECT_EQ(level.Count("LevelFailSignal"), 0);
+    EXPECT_EQ(level.Count("GameSignals.DashCollisionSignal"), 0) << "trigger kills are not dash hits";
+}
