@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Runtime.h"
+#include "game/TotalLevelsTool.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct Options {
     std::string window = "540x960";
     bool quiet = false;
     bool summary = false;
+    bool updateTotalLevels = false;
 };
 
 std::filesystem::path DefaultAssets() {
@@ -82,12 +84,20 @@ int main(int argc, char** argv) {
     app.add_option("--window", o.window, "Window size WxH");
     app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
     app.add_flag("--summary", o.summary, "Headless: print a short account of the run at the end");
+    app.add_flag("--update-total-levels", o.updateTotalLevels,
+                 "Derive totalLevels of Config/GameConfig from the build's scene names, write it and exit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
     if (o.quiet) Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+    if (o.updateTotalLevels) {
+        const auto result = Zelbo::UpdateTotalLevelsInFile(
+            o.assets.empty() ? DefaultAssets() : std::filesystem::path(o.assets), "Config/GameConfig");
+        std::fprintf(result.ok ? stdout : stderr, "zelbo: %s\n", result.message.c_str());
+        return result.ok ? 0 : 1;
+    }
     if (!o.screenshot.empty() && o.at < 0) {
         std::fprintf(stderr, "zelbo: --screenshot needs --at N\n");
         return 2;

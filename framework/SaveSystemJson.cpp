@@ -1,0 +1,115 @@
+#include "framework/SaveSystemJson.h"
+
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileIO.h"
+
+namespace Norvane::Framework {
+namespace fs = std::filesystem;
+
+namespace {
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+void CreateEmptyFile(const fs::path& path) { std::ofstream create(path, std::ios::binary | std::ios::app); }
+}  // namespace
+
+double SaveSystemJson::RealtimeSinceStartup() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
+
+SaveSystemJson::SaveSystemJson(std::string dataFile, bool limitSaveCalls, float limitSaveCallInterval)
+    : dataFile_(std::move(dataFile)), limitSaveCalls_(limitSaveCalls), limitSaveCallInterval_(limitSaveCallInterval) {
+    dictionary_ = Load();
+}
+
+fs::path SaveSystemJson::FilePath() const { return Engine::DataFolder::Path() / dataFile_; }
+
+std::map<std::string, std::string> SaveSystemJson::Load() const {
+    const fs::path path = FilePath();
+    std::error_code ec;
+    if (!fs::exists(path, ec)) CreateEmptyFile(path);
+    const std::optional<std::string> content = Engine::ReadWholeFile(path);
+    if (!content || IsBlank(*content)) return {};  // unreadable or empty: an empty store
+
+    std::map<std::string, std::string> map;
+    std::string problem;
+    const nlohmann::json parsed = nlohmann::json::parse(*content, nullptr, false);
+    if (parsed.is_discarded()) {
+        problem = "not valid JSON";
+    } else if (parsed.is_null()) {
+        return {};
+    } else if (!parsed.is_object()) {
+        problem = "not a JSON object";
+    } else {
+        for (const auto& [key, value] : parsed.items()) {
+            if (value.is_string()) {
+                map[key] = value.get<std::string>();
+            } else if (value.is_number() || value.is_boolean()) {
+                map[key] = value.dump();
+            } else {
+                problem = "member \"" + key + "\" is not a string";
+                break;
+            }
+        }
+    }
+    if (problem.empty()) return map;
+    // Keep what could not be read instead of losing it with the next write.
+    Engine::KeepCorruptFile(path, problem);
+    CreateEmptyFile(path);
+    return {};
+}
+
+bool SaveSystemJson::HasKey(const std::string& key) const {
+    ValidateKey(key);
+    return dictionary_.count(key) != 0;
+}
+
+std::optional<std::string> SaveSystemJson::RawValue(const std::string& key) const {
+    const auto it = dictionary_.find(key);
+    if (it == dictionary_.end()) return std::nullopt;
+    return it->second;
+}
+
+void SaveSystemJson::SetRawValue(const std::string& key, std::string text, SavedCallback savedToFileCallback,
+                                 bool forced) {
+    dictionary_[key] = std::move(text);
+    SaveData(std::move(savedToFileCallback), forced);
+}
+
+void SaveSystemJson::RemoveKey(const std::string& key, SavedCallback savedToFileCallback, bool forced) {
+    ValidateKey(key);
+    if (dictionary_.erase(key) == 0) return;
+    SaveData(std::move(savedToFileCallback), forced);
+}
+
+void SaveSystemJson::RemoveKeys(const std::vector<std::string>& keys) {
+    bool removed = false;
+    for (const std::string& key : keys) {
+        ValidateKey(key);
+        removed = dictionary_.erase(key) != 0 || removed;
+    }
+    if (removed) SaveData({}, true);
+}
+
+void SaveSystemJson::RemoveAllData() {
+    dictionary_.clear();
+    SaveData({}, false);
+}
+
+void SaveSystemJson::SaveData(SavedCallback savedToFileCallback, bool forced) {
+    if (limitSaveCalls_ && !forced && realtime_() < lastSave_ + limitSaveCallInterval_) return;
+    const fs::path path = FilePath();
+    const std::string content = nlohmann::json(dictionary_).dump();
+    if (!Engine::WriteFileAtomically(path, content)) {
+        throw std::runtime_error("Could not write the save file " + path.string());
+    }
+    if (savedToFileCallback) savedToFileCallback();
+    if (limitSaveCalls_) lastSave_ = realtime_();
+}
+
+}  // namespace Norvane::Framework

@@ -1,0 +1,78 @@
+#include "game/GameConfig.h"
+
+#include <charconv>
+
+#include "engine/core/TypeRegistry.h"
+
+namespace Zelbo {
+
+void GameSettings::Describe(Engine::TypeBuilder<GameSettings>& t) {
+    t.Field("useAnalytics", &GameSettings::useAnalytics);
+    t.Field("haptics", &GameSettings::haptics);
+    t.Field("loadLevelsAutomatically", &GameSettings::loadLevelsAutomatically);
+    t.Field("totalLevels", &GameSettings::totalLevels);
+    t.Field("repeatFrom", &GameSettings::repeatFrom);
+    t.Field("videoTest", &GameSettings::videoTest);
+    t.Field("useGems", &GameSettings::useGems);
+}
+
+bool ParseLevelNumber(const std::string& name, int& out) {
+    const char* first = name.data();
+    const char* last = first + name.size();
+    if (first != last && *first == '+') {  // from_chars takes '-' but not '+'
+        ++first;
+        if (first != last && *first == '-') return false;
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last) return false;
+    out = value;
+    return true;
+}
+
+void GameSettings::UpdateTotalLevels(const std::vector<std::string>& sceneNames) {
+    int highest = -1;
+    for (const std::string& name : sceneNames) {
+        int n = 0;
+        if (ParseLevelNumber(name, n) && n > highest) highest = n;
+    }
+    if (highest != -1) {
+        totalLevels = highest;
+        loadLevelsAutomatically = true;
+    } else {
+        loadLevelsAutomatically = false;
+    }
+}
+
+void VisualSettings::Describe(Engine::TypeBuilder<VisualSettings>& t) {
+    t.Field("loadUI", &VisualSettings::loadUI);
+    t.Field("showLoadingUI", &VisualSettings::showLoadingUI);
+    t.Field("postProcess", &VisualSettings::postProcess);
+    t.Field("grayScale", &VisualSettings::grayScale);
+    t.Field("colorShifter", &VisualSettings::colorShifter);
+    t.Field("brightness", &VisualSettings::brightness);
+    t.Field("saturation", &VisualSettings::saturation);
+    t.Field("contrast", &VisualSettings::contrast);
+    t.Field("showWinUIAfter", &VisualSettings::showWinUIAfter);
+    t.Field("showLoseUIAfter", &VisualSettings::showLoseUIAfter);
+    t.Field("showCurrencyUiInGame", &VisualSettings::showCurrencyUiInGame);
+    t.Field("showPopup", &VisualSettings::showPopup);
+    t.Field("showCurrencyPopup", &VisualSettings::showCurrencyPopup);
+    t.Field("currencyMoveTime", &VisualSettings::currencyMoveTime);
+    t.Field("showMessage", &VisualSettings::showMessage);
+    t.Field("showGestures", &VisualSettings::showGestures);
+}
+
+void PlayerVariables::Describe(Engine::TypeBuilder<PlayerVariables>& t) {
+    t.Field("reverseInput", &PlayerVariables::reverseInput);
+}
+
+void GameConfig::Describe(Engine::TypeBuilder<GameConfig>& t) {
+    t.Field("gameSettings", &GameConfig::gameSettings);
+    t.Field("visualSettings", &GameConfig::visualSettings);
+    t.Field("playerVariables", &GameConfig::playerVariables);
+}
+
+ZELBO_TYPE(GameConfig, "GameConfig");
+
+}  // namespace Zelbo

@@ -1,0 +1,73 @@
+#include "game/GameManager.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/AnalyticsManager.h"
+#include "game/GameConfig.h"
+#include "game/LevelSignals.h"
+#include "game/PresentationSignals.h"
+#include "game/StorageManager.h"
+
+namespace Zelbo {
+
+void GameManager::Describe(Engine::TypeBuilder<GameManager>& t) { t.Construct(&GameManager::Construct); }
+
+void GameManager::Construct(Engine::SignalHub* signalBus, Tovik::AnalyticsManager* analyticsManager,
+                            StorageManager* storageManager, Zelbo::GameConfig* gameConfig) {
+    _signalBus = signalBus;
+    _analyticsManager = analyticsManager;
+    _storageManager = storageManager;
+    _gameConfig = gameConfig;
+}
+
+void GameManager::Awake() {
+    Engine::Time::SetTargetFrameRate(60);
+    Engine::Time::SetTimeScale(1);
+    _analyticsManager->Initialize();
+}
+
+void GameManager::OnEnable() {
+    _signalBus->Subscribe<LevelLoadSignal>(this, &GameManager::LevelLoaded);
+    _signalBus->Subscribe<LevelStartSignal>(this, &GameManager::LevelStarted);
+    _signalBus->Subscribe<LevelCompleteSignal>(this, &GameManager::LevelComplete);
+    _signalBus->Subscribe<LevelFailSignal>(this, &GameManager::LevelFail);
+}
+
+void GameManager::OnDisable() {
+    _signalBus->Unsubscribe<LevelLoadSignal>(this, &GameManager::LevelLoaded);
+    _signalBus->Unsubscribe<LevelStartSignal>(this, &GameManager::LevelStarted);
+    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &GameManager::LevelComplete);
+    _signalBus->Unsubscribe<LevelFailSignal>(this, &GameManager::LevelFail);
+}
+
+void GameManager::LevelLoaded(const LevelLoadSignal&) {
+    Engine::Log::Info("GameManager: Level Loaded");
+    _storageManager->SetCurrentScore(0);
+    _signalBus->Fire(CurrencyUpdateSignal{});
+}
+
+void GameManager::LevelStarted(const LevelStartSignal&) {
+    Engine::Log::Info("GameManager: Level Started");
+    _runningLevel = _storageManager->CurrentLevel();
+    _analyticsManager->LevelStarted(_runningLevel);
+}
+
+void GameManager::LevelComplete(const LevelCompleteSignal&) {
+    Engine::Log::Info("GameManager: Level Complete");
+    // Summed wide and saturated: a balance near the int limit must not wrap round to a negative one.
+    const int64_t sum = int64_t{_storageManager->Currency()} + _storageManager->CurrentScore();
+    _storageManager->SetCurrency(static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+    _analyticsManager->LevelComplete(_runningLevel);
+}
+
+void GameManager::LevelFail(const LevelFailSignal&) {
+    Engine::Log::Info("GameManager: Level Fail");
+    _analyticsManager->LevelFail(_runningLevel);
+}
+
+ZELBO_COMPONENT(GameManager, "GameManager");
+
+}  // namespace Zelbo

@@ -1,0 +1,52 @@
+#include "game/LevelLoader.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameConfig.h"
+#include "game/LevelSignals.h"
+#include "game/StorageManager.h"
+
+namespace Tovik {
+
+void LevelLoader::Describe(Engine::TypeBuilder<LevelLoader>& t) {
+    t.Construct(&LevelLoader::Construct);
+}
+
+void LevelLoader::Construct(Zelbo::GameConfig* gameConfig, Engine::SignalHub* signalBus,
+                            Zelbo::StorageManager* storageManager) {
+    _gameConfig = gameConfig;
+    m_signalBus = signalBus;
+    m_storageManager = storageManager;
+}
+
+void LevelLoader::OnEnable() { m_signalBus->Subscribe<Zelbo::LevelLoadNextSignal>(this, &LevelLoader::LevelComplete); }
+
+void LevelLoader::OnDisable() {
+    m_signalBus->Unsubscribe<Zelbo::LevelLoadNextSignal>(this, &LevelLoader::LevelComplete);
+}
+
+void LevelLoader::Start() { m_currentLevel = m_storageManager->CurrentLevel(); }
+
+void LevelLoader::LevelComplete(const Zelbo::LevelLoadNextSignal&) {
+    if (!_gameConfig->gameSettings.loadLevelsAutomatically) return;
+    m_storageManager->SetCurrentLevel(m_storageManager->CurrentLevel() + 1);
+    LoadNextLevel(m_storageManager->CurrentLevel());
+}
+
+void LevelLoader::LoadNextLevel(int levelToLoad) {
+    const int index = GetRefinedLevelToLoad(levelToLoad);
+    if (_gameConfig->gameSettings.loadLevelsAutomatically)
+        Engine::SceneManager::Current().LoadScene(index, Engine::LoadSceneMode::Single);
+}
+
+int LevelLoader::GetSceneIndexToLoad() const { return GetRefinedLevelToLoad(m_currentLevel); }
+
+int LevelLoader::GetRefinedLevelToLoad(int levelToLoad) const {
+    const auto& settings = _gameConfig->gameSettings;
+    if (levelToLoad <= settings.totalLevels) return levelToLoad;
+    return Engine::Random::Range(settings.repeatFrom, settings.totalLevels + 1);
+}
+
+ZELBO_COMPONENT(LevelLoader, "LevelLoader");
+
+}  // namespace Tovik

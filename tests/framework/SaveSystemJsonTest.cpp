@@ -1,0 +1,189 @@
+#include "framework/SaveSystemJson.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/platform/FileIO.h"
+#include "framework/DateTime.h"
+#include "support/DataFolderFixture.h"
+
+using namespace Norvane::Framework;
+using Engine::LogCapture;
+using Engine::LogLevel;
+using nlohmann::json;
+
+namespace {
+struct SaveSystemJsonTest : DataFolderFixture {
+    std::string Raw() { return Engine::ReadWholeFile(dir.path / "SaveData").value_or("<missing>"); }
+    void WriteRaw(const std::string& text) { std::ofstream(dir.path / "SaveData", std::ios::binary) << text; }
+};
+}  // namespace
+
+TEST_F(SaveSystemJsonTest, FirstRunCreatesEmptyFileThenWritesOneMember) {
+    SaveSystemJson save;
+    EXPECT_TRUE(save.Dictionary().empty());
+    EXPECT_EQ(Raw(), "");
+    save.SetValue("sessionNumber", 3);
+    EXPECT_EQ(Raw(), R"({"sessionNumber":"3"})");
+}
+
+TEST_F(SaveSystemJsonTest, ValueTextsAreEscapedTwiceInTheFile) {
+    SaveSystemJson save;
+    save.SetValue("s", std::string("abc"));
+    save.SetValue("b", true);
+    save.SetValue("list", std::vector<int>{1, 2});
+    save.SetValue("q", std::string("a\"b\\c\n\xC3\xA9"));
+    EXPECT_EQ(save.Dictionary().at("s"), "\"abc\"");
+    const json file = json::parse(Raw());
+    EXPECT_EQ(file.at("s"), "\"abc\"");
+    EXPECT_EQ(file.at("b"), "true");
+    EXPECT_EQ(file.at("list"), "[1,2]");
+    // Only quote, backslash and control characters are escaped; other characters are written as they are.
+    EXPECT_NE(Raw().find(R"("q":"\"a\\\"b\\\\c\\n)" "\xC3\xA9" R"(\"")"), std::string::npos) << Raw();
+    SaveSystemJson reopened;
+    EXPECT_EQ(reopened.GetValue<std::string>("q"), "a\"b\\c\n\xC3\xA9");
+    EXPECT_TRUE(reopened.ValueContains("list", 2));
+    EXPECT_FALSE(reopened.ValueContains("list", 3));
+    EXPECT_FALSE(reopened.ValueContains("none", 3));
+}
+
+TEST_F(SaveSystemJsonTest, UnreadableValuesFallBackToDefaults) {
+    WriteRaw(R"({"sessionNumber":"x1","installDate":"\"yesterday\"","hapticsEnabled":"false"})");
+    SaveSystemJson save;
+    EXPECT_EQ(save.GetValue<int>("sessionNumber", 0), 0);
+    EXPECT_EQ(save.GetValue<DateTime>("installDate"), DateTime::MinValue());
+    EXPECT_FALSE(save.GetValue<bool>("hapticsEnabled", true));
+    EXPECT_EQ(save.GetValue<int>("absent", 7), 7);
+    EXPECT_EQ(save.GetValue<std::string>("absent"), "");
+}
+
+TEST_F(SaveSystemJsonTest, LocalDateTimeRoundTrips) {
+    const DateTime now = DateTime::Now();
+    {
+        SaveSystemJson save;
+        save.SetValue("installDate", now);
+    }
+    SaveSystemJson save;
+    const std::string text = save.Dictionary().at("installDate");
+    ASSERT_GE(text.size(), 27u);
+    EXPECT_EQ(text.front(), '"');
+    EXPECT_TRUE(text[text.size() - 7] == '+' || text[text.size() - 7] == '-') << text;
+    const DateTime back = save.GetValue<DateTime>("installDate");
+    EXPECT_EQ(back.Ticks(), now.Ticks());
+    EXPECT_EQ(back.GetKind(), DateTime::Kind::Local);
+}
+
+TEST_F(SaveSystemJsonTest, RemovalsWriteOnlyWhenSomethingChanged) {
+    SaveSystemJson save;
+    int saved = 0;
+    save.RemoveKey("absent", [&] { ++saved; });
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(Raw(), "");
+    save.RemoveAllData();
+    EXPECT_EQ(Raw(), "{}");
+    save.SetValue("a", 1, [&] { ++saved; });
+    save.SetValue("b", 2);
+    save.SetValue("c", 3);
+    EXPECT_EQ(saved, 1);
+    save.RemoveKey("a", [&] { ++saved; });
+    EXPECT_EQ(saved, 2);
+    save.RemoveKeys({"b", "zz"});
+    EXPECT_EQ(Raw(), R"({"c":"3"})");
+}
+
+TEST_F(SaveSystemJsonTest, EmptyKeyIsRejectedBeforeAnythingChanges) {
+    SaveSystemJson save;
+    save.SetValue("a", 1);
+    save.SetValue("b", 2);
+    const std::string before = Raw();
+    try {
+        save.SetValue("", 1);
+        FAIL() << "no error";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Key cannot be null or empty!");
+    }
+    EXPECT_THROW(save.GetValue<int>(""), std::invalid_argument);
+    EXPECT_THROW((void)save.HasKey(""), std::invalid_argument);
+    EXPECT_THROW(save.RemoveKey(""), std::invalid_argument);
+    EXPECT_THROW(save.ValueContains("", 1), std::invalid_argument);
+    EXPECT_EQ(save.Dictionary().size(), 2u);
+    // Walked in order: "a" is removed from memory before the bad key stops the walk, and nothing is written.
+    EXPECT_THROW(save.RemoveKeys({"a", "", "b"}), std::invalid_argument);
+    EXPECT_FALSE(save.HasKey("a"));
+    EXPECT_TRUE(save.HasKey("b"));
+    EXPECT_EQ(Raw(), before);
+}
+
+TEST_F(SaveSystemJsonTest, LimitingSkipsCloseWritesUnlessForced) {
+    double now = 10.0;
+    SaveSystemJson save("SaveData", true, 1.0f);
+    save.SetRealtimeClock([&] { return now; });
+    save.SetValue("v", 1);
+    now = 10.2;
+    int saved = 0;
+    save.SetValue("v", 2, [&] { ++saved; });
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(Raw(), R"({"v":"1"})");
+    EXPECT_EQ(save.GetValue<int>("v"), 2);
+    save.SetValue("w", 3, {}, true);  // forced
+    EXPECT_EQ(Raw(), R"({"v":"2","w":"3"})");
+    now = 10.9;
+    save.SetValue("v", 4);
+    EXPECT_EQ(json::parse(Raw()).at("v"), "2");
+    now = 11.3;
+    save.SetValue("v", 5);
+    EXPECT_EQ(json::parse(Raw()).at("v"), "5");
+}
+
+TEST_F(SaveSystemJsonTest, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
+    for (const std::string bad : {"not json {", "[1,2]", R"({"a":{"b":1}})"}) {
+        WriteRaw(bad);
+        LogCapture log;
+        SaveSystemJson save;
+        EXPECT_TRUE(save.Dictionary().empty()) << bad;
+        EXPECT_TRUE(log.Contains("kept aside as SaveData.corrupt", LogLevel::Warning)) << bad;
+        EXPECT_EQ(Engine::ReadWholeFile(dir.path / "SaveData.corrupt").value_or(""), bad);
+        save.SetValue("sessionNumber", 1);
+        EXPECT_EQ(Raw(), R"({"sessionNumber":"1"})");
+    }
+    WriteRaw("  \n");  // blank: an empty store, nothing to keep
+    LogCapture log;
+    SaveSystemJson save;
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+// A process killed at any moment while it rewrites the save file leaves a file that parses.
+TEST_F(SaveSystemJsonTest, KilledWriterNeverLeavesAnUnparsableFile) {
+    for (int round = 0; round < 5; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveSystemJson save;
+            const std::string filler(4000, 'x');
+            for (int i = 0;; ++i) {
+                save.SetValue("sessionNumber", i);
+                save.SetValue("blob" + std::to_string(i % 7), filler + std::to_string(i));
+            }
+        }
+        // Wait until the child has written at least once, then let it run a little longer before the kill.
+        for (int i = 0; i < 2000 && Raw().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const std::string raw = Raw();
+        const json parsed = json::parse(raw, nullptr, false);
+        ASSERT_FALSE(parsed.is_discarded()) << "round " << round << ": " << raw.substr(0, 200);
+        ASSERT_TRUE(parsed.is_object());
+        for (const auto& [key, value] : parsed.items()) EXPECT_TRUE(value.is_string()) << key;
+        SaveSystemJson reader;
+        EXPECT_TRUE(reader.HasKey("sessionNumber"));
+    }
+}
