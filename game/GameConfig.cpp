@@ -58,6 +58,7 @@ void VisualSettings::Describe(Engine::TypeBuilder<VisualSettings>& t) {
     t.Field("showCurrencyUiInGame", &VisualSettings::showCurrencyUiInGame);
     t.Field("showPopup", &VisualSettings::showPopup);
     t.Field("showCurrencyPopup", &VisualSettings::showCurrencyPopup);
+    t.Field("currencyPopupEase", &VisualSettings::currencyPopupEase);
     t.Field("currencyMoveTime", &VisualSettings::currencyMoveTime);
     t.Field("showMessage", &VisualSettings::showMessage);
     t.Field("showGestures", &VisualSettings::showGestures);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/TypeInfo.h"
+#include "engine/tween/Ease.h"
 
 namespace Zelbo {
 
@@ -43,6 +44,7 @@ struct VisualSettings {
     bool showCurrencyUiInGame = false;
     bool showPopup = true;
     bool showCurrencyPopup = true;
+    Engine::Ease currencyPopupEase = Engine::Ease::Linear;
     float currencyMoveTime = 1;
     bool showMessage = true;
     bool showGestures = true;
