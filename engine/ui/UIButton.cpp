@@ -1,0 +1,27 @@
+#include "engine/ui/UIButton.h"
+
+#include "engine/ui/UIOpacityGroup.h"
+
+namespace Engine {
+
+void UIButton::Describe(TypeBuilder<UIButton>& t) {
+    t.Field("interactable", &UIButton::interactable);
+    t.Method("Click", &UIButton::Click);
+}
+ZELBO_COMPONENT(UIButton, "UIButton");
+
+bool UIButton::IsInteractable() const {
+    return interactable && IsActiveAndEnabled() && UIOpacityGroup::InteractableAt(Object());
+}
+
+void UIButton::Click() {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+void UIButton::OnPointerDown(const UIPointerEvent&) { pressed_ = IsInteractable(); }
+
+void UIButton::OnPointerUp(const UIPointerEvent&) { pressed_ = false; }
+
+void UIButton::OnPointerClick(const UIPointerEvent&) { Click(); }
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+// A clickable element: a press and a release inside its hit area (a graphic on its object or below)
+// call the click listeners, unless the button or an opacity group above it is not interactable.
+#include "engine/core/SceneObject.h"
+#include "engine/ui/CallbackList.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace Engine {
+
+class UIButton : public SceneComponent, public IPointerDownListener, public IPointerUpListener, public IClickListener {
+public:
+    bool interactable = true;
+    CallbackList<> onClick;
+
+    static void Describe(TypeBuilder<UIButton>& t);
+
+    /// Interactable itself and under no group that forbids interaction.
+    bool IsInteractable() const;
+    /// Held down by the pointer right now.
+    bool IsPressed() const { return pressed_; }
+    /// Calls the click listeners as a click would (when interactable).
+    void Click();
+
+    void OnPointerDown(const UIPointerEvent& e) override;
+    void OnPointerUp(const UIPointerEvent& e) override;
+    void OnPointerClick(const UIPointerEvent& e) override;
+
+private:
+    bool pressed_ = false;
+};
+
+}  // namespace Engine

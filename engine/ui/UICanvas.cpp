@@ -1,0 +1,109 @@
+#include "engine/ui/UICanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UIRect.h"
+
+namespace Engine {
+namespace {
+std::vector<UICanvas*>& Registry() {
+    static std::vector<UICanvas*> r;
+    return r;
+}
+
+// Position of an object in the hierarchy: its scene's place among the world's scenes, then the
+// sibling index at every level from the root down.
+std::vector<size_t> HierarchyKey(const SceneObject* o) {
+    std::vector<size_t> key;
+    const Scene* scene = o->GetScene();
+    for (; o; o = o->Parent()) {
+        size_t index = 0;
+        if (const SceneObject* p = o->Parent()) {
+            for (size_t i = 0; i < p->ChildCount(); ++i)
+                if (p->Child(i) == o) index = i;
+        } else if (scene) {
+            for (size_t i = 0; i < scene->Roots().size(); ++i)
+                if (scene->Roots()[i].get() == o) index = i;
+        }
+        key.push_back(index);
+    }
+    size_t sceneIndex = 0;
+    if (World::Exists())
+        for (size_t i = 0; i < World::Current().Scenes().size(); ++i)
+            if (World::Current().Scenes()[i].get() == scene) sceneIndex = i;
+    key.push_back(sceneIndex);
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+}  // namespace
+
+void UICanvas::Describe(TypeBuilder<UICanvas>& t) {
+    t.Field("referenceResolution", &UICanvas::referenceResolution);
+    t.Field("scaleWithScreenSize", &UICanvas::scaleWithScreenSize);
+    t.Field("matchWidthOrHeight", &UICanvas::matchWidthOrHeight);
+    t.Field("scaleFactor", &UICanvas::scaleFactor);
+    t.Field("sortOrder", &UICanvas::sortOrder);
+}
+ZELBO_COMPONENT(UICanvas, "UICanvas");
+
+void UICanvas::Awake() {
+    UIRect* rect = Rect();
+    if (!rect) rect = Object()->AddComponent<UIRect>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = Vec2(0, 0);
+    ApplyTransform();
+}
+
+void UICanvas::OnEnable() {
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+}
+void UICanvas::OnDisable() { Unregister(); }
+void UICanvas::OnDestroy() { Unregister(); }
+void UICanvas::Unregister() { std::erase(Registry(), this); }
+
+float UICanvas::ScaleFactor() const {
+    if (!scaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+    const float w = std::log2(static_cast<float>(Screen::Width()) / referenceResolution.x);
+    const float h = std::log2(static_cast<float>(Screen::Height()) / referenceResolution.y);
+    return std::exp2(Lerp(w, h, Clamp01(matchWidthOrHeight)));
+}
+
+Vec2 UICanvas::Size(bool reference) const {
+    if (reference && scaleWithScreenSize) return referenceResolution;
+    return Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / ScaleFactor();
+}
+
+bool UICanvas::IsRoot() const {
+    for (SceneObject* o = Object()->Parent(); o; o = o->Parent())
+        if (o->GetComponent<UICanvas>()) return false;
+    return true;
+}
+
+UIRect* UICanvas::Rect() const { return Object()->GetComponent<UIRect>(); }
+
+void UICanvas::ApplyTransform() {
+    if (!IsRoot()) return;
+    const float s = ScaleFactor();
+    const Vec3 scale(s, s, 1);
+    if (Object()->LocalScale() != scale) Object()->SetLocalScale(scale);
+    if (Object()->Position() != Vec3(0, 0, 0)) Object()->SetPosition(Vec3(0, 0, 0));
+    if (Object()->Rotation() != Quat(1, 0, 0, 0)) Object()->SetRotation(Quat(1, 0, 0, 0));
+}
+
+std::vector<UICanvas*> UICanvas::DrawOrder() {
+    std::vector<std::pair<std::vector<size_t>, UICanvas*>> keyed;
+    for (UICanvas* c : Registry())
+        if (c->IsActiveAndEnabled() && c->IsRoot()) keyed.emplace_back(HierarchyKey(c->Object()), c);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.second->sortOrder != b.second->sortOrder) return a.second->sortOrder < b.second->sortOrder;
+        return a.first < b.first;
+    });
+    std::vector<UICanvas*> out;
+    for (auto& [key, c] : keyed) out.push_back(c);
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#include "engine/ui/UIRect.h"
+
+#include "engine/ui/UICanvas.h"
+
+namespace Engine {
+
+void UIRect::Describe(TypeBuilder<UIRect>& t) {
+    t.Field("anchorMin", &UIRect::anchorMin);
+    t.Field("anchorMax", &UIRect::anchorMax);
+    t.Field("pivot", &UIRect::pivot);
+    t.Field("sizeDelta", &UIRect::sizeDelta);
+}
+ZELBO_COMPONENT(UIRect, "UIRect");
+
+void UIRect::Awake() { FollowAnchors(); }
+
+const UICanvas* UIRect::DrivingCanvas() const {
+    const UICanvas* c = Object()->GetComponent<UICanvas>();
+    return c && c->IsRoot() ? c : nullptr;
+}
+
+UIRect* UIRect::ParentRect() const {
+    SceneObject* p = Object() ? Object()->Parent() : nullptr;
+    return p ? p->GetComponent<UIRect>() : nullptr;
+}
+
+UICanvas* UIRect::Canvas() const {
+    for (SceneObject* o = Object(); o; o = o->Parent())
+        if (auto* c = o->GetComponent<UICanvas>(); c && c->IsRoot()) return c;
+    return nullptr;
+}
+
+Vec2 UIRect::SizeFor(bool reference) const {
+    if (const UICanvas* c = DrivingCanvas()) return c->Size(reference);
+    const UIRect* parent = ParentRect();
+    const Vec2 parentSize = parent ? parent->SizeFor(reference) : Vec2(0, 0);
+    return parentSize * (anchorMax - anchorMin) + sizeDelta;
+}
+
+Vec2 UIRect::AnchorPoint(bool reference) const {
+    const UIRect* parent = ParentRect();
+    if (!parent) return {0, 0};
+    const Vec2 size = parent->SizeFor(reference);
+    const Vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
+    return -parent->pivot * size + size * anchor;
+}
+
+void UIRect::SetSize(Vec2 size) {
+    const UIRect* parent = ParentRect();
+    const Vec2 parentSize = parent ? parent->Size() : Vec2(0, 0);
+    sizeDelta = size - parentSize * (anchorMax - anchorMin);
+}
+
+void UIRect::FollowAnchors() {
+    if (!Object() || DrivingCanvas()) return;
+    if (!following_) {
+        lastAnchorPoint_ = AnchorPoint(true);
+        following_ = true;
+    }
+    const Vec2 now = AnchorPoint(false);
+    if (now == lastAnchorPoint_) return;
+    Vec3 p = Object()->LocalPosition();
+    p.x += now.x - lastAnchorPoint_.x;
+    p.y += now.y - lastAnchorPoint_.y;
+    Object()->SetLocalPosition(p);
+    lastAnchorPoint_ = now;
+}
+
+Vec2 UIRect::AnchoredPosition() {
+    FollowAnchors();
+    const Vec3& p = Object()->LocalPosition();
+    return Vec2(p.x, p.y) - AnchorPoint(false);
+}
+
+void UIRect::SetAnchoredPosition(Vec2 position) {
+    FollowAnchors();
+    const Vec2 anchor = AnchorPoint(false);
+    Vec3 p = Object()->LocalPosition();
+    p.x = anchor.x + position.x;
+    p.y = anchor.y + position.y;
+    Object()->SetLocalPosition(p);
+}
+
+}  // namespace Engine

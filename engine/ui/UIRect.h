@@ -1,0 +1,56 @@
+#pragma once
+// The rectangle of a UI element, in the units of its canvas. The scene object's local position is
+// where the rectangle's pivot sits relative to the parent rectangle's pivot (so position tweens and
+// SetPosition at screen points work as for any object). Anchors say how the element follows its
+// parent: when the parent's size differs from the one it had (the reference layout at first, a
+// resized window later) the element keeps its offset from its anchor point, and stretching anchors
+// (anchorMin != anchorMax) resize it with the parent.
+#include "engine/core/SceneObject.h"
+
+namespace Engine {
+
+class UICanvas;
+
+class UIRect : public SceneComponent {
+public:
+    /// Anchor box in fractions of the parent's rectangle (0,0 bottom-left, 1,1 top-right).
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    /// The point of this rectangle that the position refers to, in fractions of its size.
+    Vec2 pivot{0.5f, 0.5f};
+    /// Size beyond the anchor box (the whole size when both anchors are equal).
+    Vec2 sizeDelta{100, 100};
+
+    static void Describe(TypeBuilder<UIRect>& t);
+    void Awake() override;
+
+    /// Current size in canvas units.
+    Vec2 Size() const { return SizeFor(false); }
+    /// Makes the current size `size` by adjusting sizeDelta.
+    void SetSize(Vec2 size);
+    /// Offset of the pivot from the anchor reference point (canvas units).
+    Vec2 AnchoredPosition();
+    void SetAnchoredPosition(Vec2 position);
+    /// Rectangle corners in local units (relative to the pivot).
+    Vec2 LocalMin() const { return -pivot * Size(); }
+    Vec2 LocalMax() const { return (Vec2(1, 1) - pivot) * Size(); }
+    /// The rectangle of the parent object, if it has one.
+    UIRect* ParentRect() const;
+    /// The root canvas above (or on) this element.
+    UICanvas* Canvas() const;
+
+    /// Moves the element by the change of its anchor point since the last call (the UI does this
+    /// every frame before hit tests and drawing).
+    void FollowAnchors();
+
+private:
+    friend class UICanvas;
+    Vec2 SizeFor(bool reference) const;
+    Vec2 AnchorPoint(bool reference) const;
+    const UICanvas* DrivingCanvas() const;
+
+    Vec2 lastAnchorPoint_{0, 0};
+    bool following_ = false;
+};
+
+}  // namespace Engine

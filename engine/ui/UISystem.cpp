@@ -1,0 +1,182 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIOpacityGroup.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIView.h"
+#include "engine/ui/VectorShape.h"
+
+namespace Engine {
+namespace {
+
+[[maybe_unused]] const bool g_registered =
+    RuntimeModules::Register(50, [] { return std::make_unique<UISystem>(); });
+
+// The nearest object, from `o` up through its parents, with a live component implementing I.
+template <class I>
+SceneObject* FindUp(SceneObject* o) {
+    for (; o; o = o->Parent())
+        for (const auto& c : o->Components())
+            if (!c->IsDestroyed() && c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get())) return o;
+    return nullptr;
+}
+
+// Calls `f` on every live component of `o` implementing I, in component order.
+template <class I, class F>
+void Send(SceneObject* o, const char* what, F f) {
+    if (!o) return;
+    std::vector<SceneComponent*> targets;
+    for (const auto& c : o->Components())
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get())) targets.push_back(c.get());
+    for (SceneComponent* c : targets)
+        if (!c->IsDestroyed()) World::SafeCall(c, what, [&] { f(*dynamic_cast<I*>(c)); });
+}
+
+}  // namespace
+
+UISystem* UISystem::Current() {
+    Runtime* r = Runtime::Current();
+    return r ? r->FindModule<UISystem>() : nullptr;
+}
+
+void UISystem::Walk(SceneObject* o, const Mat4& parent, float alpha, bool hits, float rootScale) {
+    if (!o->ActiveInHierarchy() || o->IsDestroyed()) return;
+    UIRect* rect = o->GetComponent<UIRect>();
+    Mat4 m;
+    if (rootScale > 0) {
+        m = glm::scale(Mat4(1.0f), Vec3(rootScale, rootScale, 1));
+    } else {
+        if (rect) rect->FollowAnchors();
+        m = parent * glm::translate(Mat4(1.0f), o->LocalPosition()) * glm::mat4_cast(o->LocalRotation()) *
+            glm::scale(Mat4(1.0f), o->LocalScale());
+    }
+    if (UIView* view = o->GetComponent<UIView>(); view && view->IsActiveAndEnabled()) {
+        if (view->IsHidden()) return;
+        alpha *= view->CurrentAlpha();
+        const Vec2 slide = view->CurrentSlide();
+        const float s = view->CurrentScale();
+        m = glm::translate(Mat4(1.0f), Vec3(slide, 0)) * m * glm::scale(Mat4(1.0f), Vec3(s, s, 1));
+        hits = hits && view->TakesPointer();
+    }
+    for (UIOpacityGroup* g : o->GetComponents<UIOpacityGroup>())
+        if (g->IsActiveAndEnabled()) {
+            alpha *= Clamp01(g->alpha);
+            hits = hits && g->blocksRaycasts;
+        }
+    UIDrawState state;
+    state.toScreen = m;
+    state.alpha = alpha;
+    if (rect) {
+        state.rectMin = rect->LocalMin();
+        state.rectMax = rect->LocalMax();
+    }
+    for (const auto& c : o->Components())
+        if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && !g->IsDestroyed() && g->IsActiveAndEnabled())
+            elements_.push_back({g, state, hits && g->raycastTarget});
+    for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->Child(i), m, alpha, hits, 0);
+}
+
+void UISystem::Collect() {
+    elements_.clear();
+    for (UICanvas* canvas : UICanvas::DrawOrder()) {
+        canvas->ApplyTransform();
+        Walk(canvas->Object(), Mat4(1.0f), 1, true, canvas->ScaleFactor());
+    }
+}
+
+SceneObject* UISystem::TopmostAt(Vec2 screen) const {
+    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
+        if (it->hittable && !it->graphic->IsDestroyed() && it->graphic->HitsLocal(it->state.ToLocal(screen), it->state))
+            return it->graphic->Object();
+    return nullptr;
+}
+
+std::vector<UISystem::Hit> UISystem::Raycast(Vec2 screen) {
+    Collect();
+    std::vector<Hit> hits;
+    for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
+        if (it->hittable && it->graphic->HitsLocal(it->state.ToLocal(screen), it->state))
+            hits.push_back({it->graphic->Object(), it->graphic});
+    return hits;
+}
+
+void UISystem::Frame() {
+    Collect();
+    DispatchPointer();
+}
+
+void UISystem::LateFrame() { Rebuild(); }
+
+const UIRenderList& UISystem::Rebuild() {
+    Collect();
+    drawList_.Clear();
+    for (const Element& e : elements_) e.graphic->Emit(e.state, drawList_);
+    for (VectorShape* s : VectorShape::WorldShapes()) s->EmitWorld(drawList_);
+    return drawList_;
+}
+
+UIPointerEvent UISystem::Event(Vec2 pos) const {
+    UIPointerEvent e;
+    e.position = pos;
+    e.pressPosition = pressPosition_;
+    e.pressObject = press_.Get();
+    e.dragObject = drag_.Get();
+    e.dragging = dragging_;
+    return e;
+}
+
+void UISystem::DispatchPointer() {
+    const Vec2 pos = Input::PointerPosition();
+    if (Input::PointerDown()) Press(pos);
+    if (held_) Move(pos);
+    if (Input::PointerUp() && held_) Release(pos);
+}
+
+void UISystem::Press(Vec2 pos) {
+    SceneObject* top = TopmostAt(pos);
+    SceneObject* down = FindUp<IPointerDownListener>(top);
+    SceneObject* click = FindUp<IClickListener>(top);
+    SceneObject* drag = FindUp<IBeginDragListener>(top);
+    if (!drag) drag = FindUp<IDragListener>(top);
+    if (!drag) drag = FindUp<IEndDragListener>(top);
+    held_ = true;
+    dragging_ = false;
+    pressPosition_ = lastDragPosition_ = pos;
+    press_ = down ? down : click;
+    click_ = click;
+    drag_ = drag;
+    Send<IPointerDownListener>(down, "OnPointerDown", [&](IPointerDownListener& l) { l.OnPointerDown(Event(pos)); });
+}
+
+void UISystem::Move(Vec2 pos) {
+    SceneObject* drag = drag_.Get();
+    if (!drag) return;
+    if (!dragging_) {
+        if (glm::length(pos - pressPosition_) < dragThreshold) return;
+        dragging_ = true;
+        Send<IBeginDragListener>(drag, "OnBeginDrag", [&](IBeginDragListener& l) { l.OnBeginDrag(Event(pos)); });
+    }
+    if (pos == lastDragPosition_) return;
+    UIPointerEvent e = Event(pos);
+    e.delta = pos - lastDragPosition_;
+    lastDragPosition_ = pos;
+    Send<IDragListener>(drag_.Get(), "OnDrag", [&](IDragListener& l) { l.OnDrag(e); });
+}
+
+void UISystem::Release(Vec2 pos) {
+    const UIPointerEvent e = Event(pos);
+    Send<IPointerUpListener>(press_.Get(), "OnPointerUp", [&](IPointerUpListener& l) { l.OnPointerUp(e); });
+    if (!dragging_ && click_ && FindUp<IClickListener>(TopmostAt(pos)) == click_.Get())
+        Send<IClickListener>(click_.Get(), "OnPointerClick", [&](IClickListener& l) { l.OnPointerClick(e); });
+    if (dragging_)
+        Send<IEndDragListener>(drag_.Get(), "OnEndDrag", [&](IEndDragListener& l) { l.OnEndDrag(e); });
+    held_ = dragging_ = false;
+    press_.Reset();
+    click_.Reset();
+    drag_.Reset();
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+// The UI's part of the frame. After the timed work (RuntimeModule::Frame) it lays the canvases out and
+// delivers the primary pointer's notices to UI components (see PointerEvents.h); after the
+// after-update phase (LateFrame) it lays out again and builds the frame's UIRenderList for the
+// renderer. Drawing and hit-testing follow the same order: canvases by sort order, then hierarchy
+// order; hits are tested topmost (last drawn) first.
+#include <vector>
+
+#include "engine/core/RuntimeModule.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UIGraphic.h"
+#include "engine/ui/UIRenderList.h"
+
+namespace Engine {
+
+class UISystem : public RuntimeModule {
+public:
+    /// Pixels the held pointer must travel from the press before a drag begins.
+    float dragThreshold = 10;
+
+    /// The UI of the running runtime (nullptr without one).
+    static UISystem* Current();
+
+    void Frame() override;
+    void LateFrame() override;
+
+    /// The list built at the last LateFrame.
+    const UIRenderList& DrawList() const { return drawList_; }
+    /// Lays out and rebuilds the render list now.
+    const UIRenderList& Rebuild();
+
+    struct Hit {
+        SceneObject* object = nullptr;
+        UIGraphic* graphic = nullptr;
+    };
+    /// Graphics that take pointer hits at a screen point, topmost first (lays out first).
+    std::vector<Hit> Raycast(Vec2 screen);
+    bool IsPointerOverUI(Vec2 screen) { return !Raycast(screen).empty(); }
+
+private:
+    struct Element {
+        UIGraphic* graphic;
+        UIDrawState state;
+        bool hittable;
+    };
+    void Collect();
+    void Walk(SceneObject* o, const Mat4& parent, float alpha, bool hits, float rootScale);
+    SceneObject* TopmostAt(Vec2 screen) const;
+    void DispatchPointer();
+    void Press(Vec2 pos);
+    void Move(Vec2 pos);
+    void Release(Vec2 pos);
+    UIPointerEvent Event(Vec2 pos) const;
+
+    std::vector<Element> elements_;
+    UIRenderList drawList_;
+    bool held_ = false;
+    bool dragging_ = false;
+    Vec2 pressPosition_{0, 0};
+    Vec2 lastDragPosition_{0, 0};
+    Ref<SceneObject> press_;
+    Ref<SceneObject> click_;
+    Ref<SceneObject> drag_;
+};
+
+}  // namespace Engine
