@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <typeindex>
 
 #include "framework/utils/TypeName.h"
@@ -15,6 +16,10 @@ namespace Norvane::Framework {
 template <typename... Args>
 class Delegate {
 public:
+    /// The type of the I-th parameter.
+    template <size_t I>
+    using Arg = std::tuple_element_t<I, std::tuple<Args...>>;
+
     /// Binds `method` of `target`; `methodName` is the bare method name used in log texts.
     template <typename C>
     static Delegate Bind(C* target, void (C::*method)(Args...), std::string methodName) {

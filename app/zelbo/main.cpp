@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "RunReport.h"
+#include "WindowRun.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Runtime.h"
@@ -119,11 +120,29 @@ int main(int argc, char** argv) {
     Engine::RuntimeOptions ro;
     ro.assets = o.assets.empty() ? DefaultAssets() : std::filesystem::path(o.assets);
     ro.dataDir = o.dataDir;
-    if (!o.seed.empty()) ro.seed = std::stoull(o.seed);
+    if (!o.seed.empty()) {
+        try {
+            ro.seed = std::stoull(o.seed);
+        } catch (const std::exception&) {
+            std::fprintf(stderr, "zelbo: --seed: %s is not a seed (an integer from 0 to 2^64-1)\n", o.seed.c_str());
+            return 2;
+        }
+    }
 
     Zelbo::App::RunReport report;
     Engine::Runtime runtime(ro);
     if (o.headless) return RunHeadless(o, runtime, report, std::move(input), lastScriptFrame);
-    std::fprintf(stderr, "zelbo: no display is available; use --headless, or --offscreen to render without one\n");
-    return 1;
+    Zelbo::App::WindowRunOptions wo;
+    wo.offscreen = o.offscreen;
+    wo.size = o.window;
+    wo.frames = o.frames;
+    wo.screenshot = o.screenshot;
+    wo.at = o.at;
+    wo.scene = o.scene;
+    int code = Zelbo::App::RunWindowed(wo, runtime, input.get(), lastScriptFrame);
+    if (!o.report.empty() && !WriteReport(o.report, report.Finish(runtime))) {
+        std::fprintf(stderr, "zelbo: cannot write the report to %s\n", o.report.c_str());
+        code = 1;
+    }
+    return code;
 }

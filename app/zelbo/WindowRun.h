@@ -1,0 +1,25 @@
+#pragma once
+// The runner with a picture: a window (or an offscreen surface) that the scene renderer draws into
+// every frame, with an optional screenshot of frame N.
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
+
+namespace Zelbo::App {
+
+struct WindowRunOptions {
+    bool offscreen = false;     ///< No display needed; fixed real delta of 1/60 s like headless runs.
+    std::string size = "540x960";
+    int frames = -1;            ///< Stop after N frames; -1: until the window closes (offscreen: as headless).
+    std::string screenshot;     ///< Save frame `at` as PNG when set.
+    int at = -1;
+    std::string scene = "0";
+};
+
+/// Runs the game into a window; `input` (scripted) replaces the live mouse and keys when given.
+/// Returns the exit code: 0, or 1 after a one-line error (no display, failed screenshot, load errors).
+int RunWindowed(const WindowRunOptions& options, Engine::Runtime& runtime, Engine::InputSource* input,
+                int lastScriptFrame);
+
+}  // namespace Zelbo::App

@@ -1,0 +1,578 @@
+#include "engine/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlShaderSources.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/ShaderPropertyId.h"
+
+namespace Engine {
+
+namespace {
+
+namespace Src = GlShaderSources;
+
+// GPU copies of meshes and textures, owned by the CPU objects and freed only under the context that made them.
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    GLuint boundInstanceBuffer = 0;
+    GLsizei indexCount = 0;
+    uint64_t version = 0;
+    uint32_t generation = 0;
+    ~GpuMesh() {
+        if (!GpuContext::Alive() || GpuContext::Generation() != generation) return;
+        glDeleteVertexArrays(1, &vao);
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ebo);
+    }
+};
+
+struct GpuTexture {
+    GLuint id = 0;
+    uint64_t version = 0;
+    uint32_t generation = 0;
+    ~GpuTexture() {
+        if (GpuContext::Alive() && GpuContext::Generation() == generation) glDeleteTextures(1, &id);
+    }
+};
+
+GLuint Compile(GLenum type, const char* body, const char* what) {
+    // Desktop GL and GLES take the same bodies under their own version line.
+    const char* parts[2] = {Src::Header(!epoxy_is_desktop_gl()), body};
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 2, parts, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        glDeleteShader(s);
+        throw std::runtime_error(std::string("Renderer: shader '") + what + "' does not compile: " + log);
+    }
+    return s;
+}
+
+struct Program {
+    GLuint id = 0;
+    std::unordered_map<int, GLint> properties;  // shader property id -> uniform location
+    std::unordered_map<std::string, GLint> uniforms;
+
+    Program(const char* vs, const char* fs, const char* what) {
+        const GLuint v = Compile(GL_VERTEX_SHADER, vs, what), f = Compile(GL_FRAGMENT_SHADER, fs, what);
+        id = glCreateProgram();
+        glAttachShader(id, v);
+        glAttachShader(id, f);
+        glLinkProgram(id);
+        glDeleteShader(v);
+        glDeleteShader(f);
+        GLint ok = 0;
+        glGetProgramiv(id, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char log[2048] = {};
+            glGetProgramInfoLog(id, sizeof log, nullptr, log);
+            throw std::runtime_error(std::string("Renderer: program '") + what + "' does not link: " + log);
+        }
+    }
+    ~Program() {
+        if (GpuContext::Alive()) glDeleteProgram(id);
+    }
+    GLint Uniform(const char* name) {
+        auto it = uniforms.find(name);
+        if (it != uniforms.end()) return it->second;
+        return uniforms[name] = glGetUniformLocation(id, name);
+    }
+    GLint Property(int propertyId) {
+        auto it = properties.find(propertyId);
+        if (it != properties.end()) return it->second;
+        return properties[propertyId] = glGetUniformLocation(id, ShaderPropertyId::NameOf(propertyId).c_str());
+    }
+};
+
+enum class Pass { Toon, Outline, Unlit, ParticleMesh, ParticleQuads, Sky, Copy, BSC, Depth, Luminosity, UI, Count };
+
+struct Target {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+};
+
+}  // namespace
+
+struct GlRenderer::State {
+    std::array<std::unique_ptr<Program>, static_cast<size_t>(Pass::Count)> programs;
+    GLuint instanceBuffer = 0;
+    GLuint emptyVao = 0;
+    GLuint particleVao = 0, particleVbo = 0, particleEbo = 0;
+    GLuint uiVao = 0, uiVbo = 0, uiEbo = 0;
+    Target scene, ping;  // scene has a depth texture; ping is the second colour buffer for chained effects
+    std::vector<float> scratch;
+    std::vector<uint32_t> quadIndices;
+
+    Program& Get(Pass p) {
+        auto& slot = programs[static_cast<size_t>(p)];
+        if (!slot) {
+            switch (p) {
+                case Pass::Toon: slot = std::make_unique<Program>(Src::kMeshVertex, Src::kToonFragment, "Toon"); break;
+                case Pass::Outline:
+                    slot = std::make_unique<Program>(Src::kMeshVertex, Src::kOutlineFragment, "Outline");
+                    break;
+                case Pass::Unlit: slot = std::make_unique<Program>(Src::kMeshVertex, Src::kUnlitFragment, "Unlit"); break;
+                case Pass::ParticleMesh:
+                    slot = std::make_unique<Program>(Src::kMeshVertex, Src::kParticleFragment, "ParticleMesh");
+                    break;
+                case Pass::ParticleQuads:
+                    slot = std::make_unique<Program>(Src::kParticleVertex, Src::kParticleFragment, "Particles");
+                    break;
+                case Pass::Sky: slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kSkyFragment, "Sky"); break;
+                case Pass::Copy: slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kCopyFragment, "Copy"); break;
+                case Pass::BSC: slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kBscFragment, "BSC"); break;
+                case Pass::Depth:
+                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kDepthFragment, "DepthGrey");
+                    break;
+                case Pass::Luminosity:
+                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kLuminosityFragment, "Luminosity");
+                    break;
+                case Pass::UI: slot = std::make_unique<Program>(Src::kUiVertex, Src::kUiFragment, "UI"); break;
+                case Pass::Count: break;
+            }
+        }
+        return *slot;
+    }
+
+    GLuint TextureId(const std::shared_ptr<Texture>& texture) {
+        const Texture& t = texture ? *texture : *Texture::White();
+        auto& state = t.GpuState();
+        auto* gpu = static_cast<GpuTexture*>(state.get());
+        if (gpu && gpu->generation == GpuContext::Generation() && gpu->version == t.Version()) return gpu->id;
+        if (!gpu || gpu->generation != GpuContext::Generation()) {
+            auto fresh = std::make_shared<GpuTexture>();
+            fresh->generation = GpuContext::Generation();
+            glGenTextures(1, &fresh->id);
+            gpu = fresh.get();
+            state = fresh;
+        }
+        gpu->version = t.Version();
+        glBindTexture(GL_TEXTURE_2D, gpu->id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t.GetImage().Pixels().data());
+        const bool linear = t.Filter() == TextureFilter::Linear;
+        if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+        const GLint wrap = t.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        return gpu->id;
+    }
+
+    GpuMesh& MeshState(const Mesh& mesh) {
+        auto& state = mesh.GpuState();
+        auto* gpu = static_cast<GpuMesh*>(state.get());
+        if (gpu && gpu->generation == GpuContext::Generation() && gpu->boundInstanceBuffer == instanceBuffer) {
+            if (gpu->version != mesh.Version()) Upload(*gpu, mesh);
+            return *gpu;
+        }
+        auto fresh = std::make_shared<GpuMesh>();
+        fresh->generation = GpuContext::Generation();
+        fresh->boundInstanceBuffer = instanceBuffer;
+        glGenVertexArrays(1, &fresh->vao);
+        glGenBuffers(1, &fresh->vbo);
+        glGenBuffers(1, &fresh->ebo);
+        Upload(*fresh, mesh);
+        glBindVertexArray(fresh->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, fresh->vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fresh->ebo);
+        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        for (GLuint i = 0; i < 4; ++i) {
+            glEnableVertexAttribArray(3 + i);
+            glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4), reinterpret_cast<void*>(sizeof(Vec4) * i));
+            glVertexAttribDivisor(3 + i, 1);
+        }
+        glBindVertexArray(0);
+        state = fresh;
+        return *fresh;
+    }
+
+    static void Upload(GpuMesh& gpu, const Mesh& mesh) {
+        gpu.version = mesh.Version();
+        gpu.indexCount = static_cast<GLsizei>(mesh.Indices().size());
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
+                     mesh.Vertices().data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)),
+                     mesh.Indices().data(), GL_STATIC_DRAW);
+        glBindVertexArray(0);
+    }
+
+    void ApplyValues(Program& program, const MaterialProperties& values) {
+        int unit = 0;
+        for (const MaterialProperty& p : values.Items()) {
+            const GLint loc = program.Property(p.id);
+            if (loc < 0) continue;
+            switch (p.type) {
+                case PropertyType::Float: glUniform1f(loc, p.value.x); break;
+                case PropertyType::Color:
+                case PropertyType::Vector: glUniform4f(loc, p.value.x, p.value.y, p.value.z, p.value.w); break;
+                case PropertyType::Texture:
+                    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+                    glBindTexture(GL_TEXTURE_2D, TextureId(p.texture));
+                    glUniform1i(loc, unit);
+                    ++unit;
+                    break;
+            }
+        }
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    void EnsureTarget(Target& t, int w, int h, bool withDepth) {
+        if (t.fbo && t.width == w && t.height == h) return;
+        FreeTarget(t);
+        t.width = w;
+        t.height = h;
+        glGenFramebuffers(1, &t.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        glGenTextures(1, &t.color);
+        glBindTexture(GL_TEXTURE_2D, t.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+        if (withDepth) {
+            glGenTextures(1, &t.depth);
+            glBindTexture(GL_TEXTURE_2D, t.depth);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
+        }
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw std::runtime_error("Renderer: the image-effect render target is incomplete");
+    }
+
+    static void FreeTarget(Target& t) {
+        if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+        if (t.color) glDeleteTextures(1, &t.color);
+        if (t.depth) glDeleteTextures(1, &t.depth);
+        t = {};
+    }
+
+    void DrawMeshBatch(const RenderBatch& b, const RenderCamera& cam, const DirectionalLightData& light,
+                       const Mat4& viewProjection, FrameStats& stats) {
+        GpuMesh& gpu = MeshState(*b.mesh);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.instances.size() * sizeof(Mat4)), b.instances.data(),
+                     GL_STREAM_DRAW);
+        glBindVertexArray(gpu.vao);
+        const auto count = static_cast<GLsizei>(b.instances.size());
+        Pass pass = Pass::Unlit;
+        if (b.shader->Program() == ShaderProgram::Toon) pass = Pass::Toon;
+        else if (b.shader->Program() == ShaderProgram::Particle) pass = Pass::ParticleMesh;
+        Program& p = Get(pass);
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        glUniform1f(p.Uniform("uOutline"), 0.0f);
+        if (pass == Pass::Toon) {
+            const Vec3 dir = glm::length(light.direction) > 0 ? glm::normalize(light.direction) : Vec3(0, -1, 0);
+            glUniform3f(p.Uniform("uLightDirection"), dir.x, dir.y, dir.z);
+            glUniform4f(p.Uniform("uLightColor"), light.color.r * light.intensity, light.color.g * light.intensity,
+                        light.color.b * light.intensity, 1);
+            glUniform4f(p.Uniform("uAmbient"), light.ambient.r, light.ambient.g, light.ambient.b, 1);
+        }
+        ApplyValues(p, b.values);
+        SetBlend(b.shader->Blend());
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
+        ++stats.drawCalls;
+        if (b.outline) {
+            Program& o = Get(Pass::Outline);
+            glUseProgram(o.id);
+            glUniformMatrix4fv(o.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+            glUniform1f(o.Uniform("uOutline"), b.values.Find(ShaderIds::Get().outline)->value.x);
+            ApplyValues(o, b.values);
+            glCullFace(GL_FRONT);
+            glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
+            glCullFace(GL_BACK);
+            ++stats.drawCalls;
+        }
+        (void)cam;
+    }
+
+    void DrawParticleBatch(const RenderBatch& b, const RenderCamera& cam, const Mat4& viewProjection,
+                           FrameStats& stats) {
+        const Vec3 right = cam.rotation * Vec3(1, 0, 0), up = cam.rotation * Vec3(0, 1, 0);
+        scratch.clear();
+        scratch.reserve(b.quads.size() * 4 * 9);
+        static constexpr float kCorner[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (const ParticleQuad& q : b.quads) {
+            const float c = std::cos(q.rotation), s = std::sin(q.rotation), h = q.size * 0.5f;
+            for (const auto& k : kCorner) {
+                const float x = (k[0] * c - k[1] * s) * h, y = (k[0] * s + k[1] * c) * h;
+                const Vec3 p = q.position + right * x + up * y;
+                scratch.insert(scratch.end(), {p.x, p.y, p.z, (k[0] + 1) * 0.5f, (k[1] + 1) * 0.5f, q.color.r, q.color.g,
+                                               q.color.b, q.color.a});
+            }
+        }
+        EnsureQuadIndices(b.quads.size());
+        glBindVertexArray(particleVao);
+        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(),
+                     GL_STREAM_DRAW);
+        Program& p = Get(Pass::ParticleQuads);
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        ApplyValues(p, b.values);
+        SetBlend(b.shader->Blend());
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quads.size() * 6), GL_UNSIGNED_INT, nullptr);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        ++stats.drawCalls;
+    }
+
+    void EnsureQuadIndices(size_t quads) {
+        if (quadIndices.size() >= quads * 6) return;
+        quadIndices.clear();
+        for (uint32_t i = 0; i < quads; ++i) {
+            const uint32_t b = i * 4;
+            quadIndices.insert(quadIndices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+        }
+        glBindVertexArray(particleVao);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleEbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadIndices.size() * sizeof(uint32_t)),
+                     quadIndices.data(), GL_DYNAMIC_DRAW);
+    }
+
+    static void SetBlend(BlendMode mode) {
+        if (mode == BlendMode::Opaque) {
+            glDisable(GL_BLEND);
+            return;
+        }
+        glEnable(GL_BLEND);
+        if (mode == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    void Fullscreen(Program& p, FrameStats& stats) {
+        glUseProgram(p.id);
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+    }
+};
+
+GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
+    if (!GpuContext::Alive()) throw std::runtime_error("Renderer: no GL context (open a Window first)");
+    State& s = *state_;
+    glGenBuffers(1, &s.instanceBuffer);
+    glGenVertexArrays(1, &s.emptyVao);
+    glGenVertexArrays(1, &s.particleVao);
+    glGenBuffers(1, &s.particleVbo);
+    glGenBuffers(1, &s.particleEbo);
+    glBindVertexArray(s.particleVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.particleVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.particleEbo);
+    const GLsizei ps = 9 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, ps, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, ps, reinterpret_cast<void*>(5 * sizeof(float)));
+    glGenVertexArrays(1, &s.uiVao);
+    glGenBuffers(1, &s.uiVbo);
+    glGenBuffers(1, &s.uiEbo);
+    glBindVertexArray(s.uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.uiEbo);
+    const GLsizei us = sizeof(UiVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glBindVertexArray(0);
+    // Compile every program now so that a broken driver shows at start-up, not mid-game.
+    for (size_t i = 0; i < static_cast<size_t>(Pass::Count); ++i) s.Get(static_cast<Pass>(i));
+}
+
+GlRenderer::~GlRenderer() {
+    if (!GpuContext::Alive()) return;
+    State& s = *state_;
+    State::FreeTarget(s.scene);
+    State::FreeTarget(s.ping);
+    const GLuint buffers[] = {s.instanceBuffer, s.particleVbo, s.particleEbo, s.uiVbo, s.uiEbo};
+    glDeleteBuffers(5, buffers);
+    const GLuint arrays[] = {s.emptyVao, s.particleVao, s.uiVao};
+    glDeleteVertexArrays(3, arrays);
+}
+
+void GlRenderer::Render(const FrameDrawList& list, int width, int height) {
+    State& s = *state_;
+    stats_ = {};
+    stats_.meshDraws = static_cast<int>(list.Meshes().size());
+    stats_.particles = static_cast<int>(list.Particles().size());
+    if (width <= 0 || height <= 0) return;
+
+    std::vector<RenderCamera> cameras = list.Cameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const RenderCamera& a, const RenderCamera& b) { return a.depth < b.depth; });
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    if (cameras.empty()) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    for (RenderCamera cam : cameras) {
+        cam.pixelWidth = width;
+        cam.pixelHeight = height;
+        std::vector<const Material*> effects;
+        for (const auto& e : cam.imageEffects)
+            if (e) effects.push_back(e.get());
+        if (!effects.empty()) {
+            s.EnsureTarget(s.scene, width, height, true);
+            glBindFramebuffer(GL_FRAMEBUFFER, s.scene.fbo);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        glViewport(0, 0, width, height);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CCW);
+        const ColorRGBA bg = cam.backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1);
+        switch (cam.clear) {
+            case CameraClear::Sky:
+            case CameraClear::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
+            case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
+            case CameraClear::Nothing: break;
+        }
+
+        const Mat4 vp = cam.ViewProjection();
+        const std::vector<RenderBatch> batches = BuildBatches(list, cam);
+        bool skyDrawn = false;
+        const auto drawSky = [&] {
+            skyDrawn = true;
+            if (cam.clear != CameraClear::Sky || !list.Sky() || !list.Sky()->GetShader().IsSupported()) return;
+            MaterialProperties values = list.Sky()->GetShader().Defaults();
+            values.Apply(list.Sky()->Values());
+            Program& p = s.Get(Pass::Sky);
+            glUseProgram(p.id);
+            s.ApplyValues(p, values);
+            State::SetBlend(BlendMode::Opaque);
+            glDepthMask(GL_FALSE);
+            s.Fullscreen(p, stats_);
+            glDepthMask(GL_TRUE);
+        };
+        for (const RenderBatch& b : batches) {
+            if (!skyDrawn && b.shader->Queue() >= RenderQueue::Transparent) drawSky();
+            if (b.kind == BatchKind::Mesh) s.DrawMeshBatch(b, cam, list.Light(), vp, stats_);
+            else s.DrawParticleBatch(b, cam, vp, stats_);
+            ++stats_.batches;
+        }
+        if (!skyDrawn) drawSky();
+
+        if (effects.empty()) continue;
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        GLuint source = s.scene.color;
+        for (size_t i = 0; i < effects.size(); ++i) {
+            const bool last = i + 1 == effects.size();
+            GLuint destFbo = 0;
+            GLuint destColor = 0;
+            if (!last) {
+                Target& t = source == s.scene.color ? s.ping : s.scene;
+                s.EnsureTarget(t, width, height, &t == &s.scene);
+                destFbo = t.fbo;
+                destColor = t.color;
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, destFbo);
+            glViewport(0, 0, width, height);
+            const Shader& shader = effects[i]->GetShader();
+            Pass pass = Pass::Copy;
+            if (shader.IsSupported()) {
+                if (shader.Program() == ShaderProgram::EffectBSC) pass = Pass::BSC;
+                else if (shader.Program() == ShaderProgram::EffectDepth) pass = Pass::Depth;
+                else if (shader.Program() == ShaderProgram::EffectLuminosity) pass = Pass::Luminosity;
+            }
+            Program& p = s.Get(pass);
+            glUseProgram(p.id);
+            MaterialProperties values = shader.Defaults();
+            values.Apply(effects[i]->Values());
+            values.Remove(ShaderIds::Get().mainTex);
+            s.ApplyValues(p, values);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, source);
+            glUniform1i(p.Uniform("_MainTex"), 0);
+            if (pass == Pass::Depth) {
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, s.scene.depth);
+                glUniform1i(p.Uniform("uDepth"), 1);
+                glUniform2f(p.Uniform("uClip"), cam.nearClip, cam.farClip);
+                glActiveTexture(GL_TEXTURE0);
+            }
+            s.Fullscreen(p, stats_);
+            source = destColor;
+        }
+    }
+
+    // The UI over everything, in pixels.
+    const UiDrawList& ui = list.Ui();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    if (!ui.Empty()) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        State::SetBlend(BlendMode::Alpha);
+        glBindVertexArray(s.uiVao);
+        glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.Vertices().size() * sizeof(UiVertex)),
+                     ui.Vertices().data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.uiEbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.Indices().size() * sizeof(uint32_t)),
+                     ui.Indices().data(), GL_STREAM_DRAW);
+        Program& p = s.Get(Pass::UI);
+        glUseProgram(p.id);
+        glUniform2f(p.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+        glUniform1i(p.Uniform("_MainTex"), 0);
+        for (const UiBatch& b : ui.Batches()) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, s.TextureId(b.texture));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(b.firstIndex * sizeof(uint32_t)));
+            ++stats_.drawCalls;
+        }
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+// Turns the enabled render components (cameras, the light, mesh renderers, particle systems) and the
+// scene's sky into a frame draw list, and draws it into the attached window once per frame. Headless
+// runs attach nothing, so nothing is built or drawn.
+//
+// The runner:
+//   Engine::Window window(options);            // throws Engine::WindowError with a one-line message
+//   Engine::GlRenderer renderer;
+//   Engine::SceneRenderer::Attach(&window, &renderer);
+//   Engine::SceneRenderer::SetScreenshot(path, frame);   // optional: --screenshot FILE --at N
+//   ... runtime.Frame(dt, input) renders and presents each frame ...
+//   Engine::SceneRenderer::Detach();            // before the window goes
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/RuntimeModule.h"
+#include "engine/render/FrameCapture.h"
+#include "engine/render/FrameDrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace Engine {
+
+class SceneRenderer {
+public:
+    /// Draws into `window` with `renderer` from the next frame on (both must outlive the attachment).
+    static void Attach(Window* window, Renderer* renderer);
+    static void Detach();
+    static bool Attached();
+    /// Saves the image of frame `frame` (Time::FrameCount, from 0) to `path` as PNG.
+    static void SetScreenshot(std::string path, int frame);
+    /// True once the requested screenshot was written; a write failure is logged as an error.
+    static bool ScreenshotTaken();
+
+    /// Draws UI over the cameras: called while a frame is built, with the screen size in pixels.
+    using Overlay = std::function<void(UiDrawList& ui, int width, int height)>;
+    /// Overlays draw in rising `order` (then in the order added); returns a handle for RemoveOverlay.
+    static int AddOverlay(int order, Overlay overlay);
+    static void RemoveOverlay(int handle);
+
+    /// Fills `list` with what the enabled components draw on a screen of `width` x `height`.
+    static void BuildFrame(FrameDrawList& list, int width, int height);
+    /// Builds and draws one frame into the attached window (captures and presents it). No-op detached.
+    static void RenderFrame();
+    /// Statistics of the last rendered frame.
+    static FrameStats LastStats();
+};
+
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#include "framework/analytics/clients/IFacebookClient.h"
+
+namespace Norvane::Framework::Analytics {
+using nlohmann::ordered_json;
+
+namespace {
+ordered_json Call(const char* name) { return ordered_json{{"call", name}}; }
+
+ordered_json ToJson(const ParameterValue& value) {
+    return std::visit(
+        [](const auto& v) -> ordered_json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, EmptyValue>) {
+                return nullptr;
+            } else {
+                return v;
+            }
+        },
+        value);
+}
+}  // namespace
+
+void RecordingFacebookClient::Init(std::function<void()> onInitComplete) {
+    recorder_.Append(Call("Init"));
+    onInitComplete_ = std::move(onInitComplete);
+    framesLeft_ = initFrames_;
+}
+
+void RecordingFacebookClient::Tick() {
+    if (framesLeft_ < 0 || --framesLeft_ > 0) return;
+    framesLeft_ = -1;
+    initialized_ = true;
+    recorder_.Append(ordered_json{{"notice", "InitComplete"}});
+    if (auto done = std::move(onInitComplete_)) done();
+}
+
+void RecordingFacebookClient::ActivateApp() { recorder_.Append(Call("ActivateApp")); }
+
+void RecordingFacebookClient::LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum,
+                                          const ParameterMap& parameters) {
+    auto line = Call("LogAppEvent");
+    line["logEvent"] = logEvent;
+    line["valueToSum"] = valueToSum ? ordered_json(*valueToSum) : ordered_json(nullptr);
+    ordered_json params = ordered_json::object();
+    for (const auto& [key, value] : parameters) params[key] = ToJson(value);
+    line["parameters"] = params;
+    recorder_.Append(line);
+}
+
+}  // namespace Norvane::Framework::Analytics
