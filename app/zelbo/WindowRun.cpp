@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/platform/DebugPanel.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/GuiLayer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Window.h"
 
@@ -74,7 +76,9 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
         std::fprintf(stderr, "zelbo: %s\n", e.what());
         return 1;
     }
+    Engine::GuiLayer gui(*window);
     Engine::SceneRenderer::Attach(window.get(), renderer.get());
+    Engine::SceneRenderer::SetAfterDraw([&gui] { gui.Frame([] { Engine::DebugPanel::Draw(); }); });
     if (!o.screenshot.empty()) Engine::SceneRenderer::SetScreenshot(o.screenshot, o.at);
 
     int frames = o.frames;
@@ -92,7 +96,12 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (e.type == SDL_QUIT) runtime.RequestQuit();
             window->HandleEvent(e);
-            events.push_back(e);
+            if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F1) {
+                Engine::DebugPanel::Toggle();
+                continue;
+            }
+            // What the debug panel takes does not reach the game.
+            if (!gui.ProcessEvent(e)) events.push_back(e);
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         const double real = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());

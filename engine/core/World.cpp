@@ -56,7 +56,10 @@ void World::ActivateScene(Scene& scene) {
     if (scene.loaded_) return;
     scene.loaded_ = true;
     for (size_t i = 0; i < scene.roots_.size(); ++i) InjectTree(scene.roots_[i].get());
-    for (size_t i = 0; i < scene.roots_.size(); ++i) scene.roots_[i]->PropagateActivation(true);
+    // Over a snapshot: a component may move its root into the kept scene while it is created.
+    std::vector<SceneObject*> roots;
+    for (const auto& r : scene.roots_) roots.push_back(r.get());
+    for (SceneObject* r : roots) r->PropagateActivation(true);
 }
 
 void World::UnloadScene(Scene& scene) {

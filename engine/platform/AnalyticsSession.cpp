@@ -3,6 +3,8 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/RuntimeModule.h"
+
 namespace Engine {
 
 AnalyticsSession::AnalyticsSession(Clock clock, IdSource newId) : clock_(std::move(clock)), newId_(std::move(newId)) {
@@ -42,4 +44,22 @@ int64_t AnalyticsSession::RandomSessionId() {
     return static_cast<int64_t>(generator() >> 1);
 }
 
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+// Feeds the application's pause and resume into the process's analytics session.
+class AnalyticsSessionModule : public RuntimeModule {
+public:
+    void Paused(bool paused) override {
+        if (paused) {
+            AnalyticsSession::Current().ApplicationPaused();
+        } else {
+            AnalyticsSession::Current().ApplicationResumed();
+        }
+    }
+};
+[[maybe_unused]] const bool registered =
+    RuntimeModules::Register(50, [] { return std::make_unique<AnalyticsSessionModule>(); });
+}  // namespace
 }  // namespace Engine

@@ -105,6 +105,30 @@ float Font::LineWidth(std::string_view line, float size) const {
     return width;
 }
 
+std::string Font::Wrap(std::string_view utf8, float size, float maxWidth) const {
+    std::string out;
+    for (std::string_view para : SplitLines(utf8)) {
+        if (!out.empty()) out += '\n';
+        std::string line;
+        size_t i = 0;
+        while (i <= para.size()) {
+            const size_t space = para.find(' ', i);
+            const std::string_view word = para.substr(i, space == std::string_view::npos ? std::string_view::npos : space - i);
+            const std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+            if (!line.empty() && LineWidth(candidate, size) > maxWidth) {
+                out += line + '\n';
+                line = std::string(word);
+            } else {
+                line = candidate;
+            }
+            if (space == std::string_view::npos) break;
+            i = space + 1;
+        }
+        out += line;
+    }
+    return out;
+}
+
 Vec2 Font::Measure(std::string_view utf8, float size, float lineSpacing) const {
     const std::vector<std::string_view> lines = SplitLines(utf8);
     float width = 0;
@@ -115,7 +139,16 @@ Vec2 Font::Measure(std::string_view utf8, float size, float lineSpacing) const {
 }
 
 const Font::Atlas& Font::GetAtlas(float size) const {
-    const int px = std::clamp(static_cast<int>(std::ceil(size)), 4, 256);
+    // A few baked sizes serve every requested size (scaled down from the next larger one), so that text
+    // whose size animates does not bake an atlas per pixel size.
+    static constexpr int kLadder[] = {12, 16, 24, 32, 48, 64, 96, 128, 192, 256};
+    int px = kLadder[std::size(kLadder) - 1];
+    for (int rung : kLadder) {
+        if (static_cast<float>(rung) >= size) {
+            px = rung;
+            break;
+        }
+    }
     auto it = atlases_.find(px);
     if (it != atlases_.end()) return *it->second;
     auto atlas = std::make_unique<Atlas>();

@@ -40,10 +40,12 @@ public:
     Vec2 Measure(std::string_view utf8, float size, float lineSpacing = 1.0f) const;
     /// Width of one line (no line breaks considered).
     float LineWidth(std::string_view utf8Line, float size) const;
+    /// Breaks lines at spaces so that each fits `maxWidth` pixels (a single longer word keeps its own line).
+    std::string Wrap(std::string_view utf8, float size, float maxWidth) const;
     /// Adds the text's quads; `position` is the anchor the alignments refer to.
     void Draw(UiDrawList& list, std::string_view utf8, Vec2 position, const TextStyle& style) const;
 
-    /// The atlas texture for a pixel size (built on first use).
+    /// The atlas texture serving a pixel size (built on first use; a handful of baked sizes serve all).
     std::shared_ptr<Texture> AtlasFor(float size) const;
 
 private:

@@ -27,6 +27,7 @@ struct State {
     Renderer* renderer = nullptr;
     std::optional<FrameCapture> capture;
     std::vector<OverlayEntry> overlays;
+    std::function<void()> afterDraw;
     int nextHandle = 1;
     FrameDrawList list;
     std::vector<ParticleQuad> scratch;
@@ -60,6 +61,7 @@ void SceneRenderer::Detach() {
     S().window = nullptr;
     S().renderer = nullptr;
     S().list.Clear();
+    S().afterDraw = nullptr;
 }
 
 bool SceneRenderer::Attached() { return S().window && S().renderer; }
@@ -74,6 +76,8 @@ int SceneRenderer::AddOverlay(int order, Overlay overlay) {
     std::stable_sort(v.begin(), v.end(), [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
     return handle;
 }
+
+void SceneRenderer::SetAfterDraw(std::function<void()> hook) { S().afterDraw = std::move(hook); }
 
 void SceneRenderer::RemoveOverlay(int handle) {
     std::erase_if(S().overlays, [handle](const OverlayEntry& e) { return e.handle == handle; });
@@ -117,6 +121,7 @@ void SceneRenderer::RenderFrame() {
     BuildFrame(s.list, w, h);
     s.renderer->Render(s.list, w, h);
     s.stats = s.renderer->Stats();
+    if (s.afterDraw) s.afterDraw();
     if (s.capture) {
         try {
             s.capture->AfterRender(Time::FrameCount(), *s.window);

@@ -40,6 +40,9 @@ public:
     static int AddOverlay(int order, Overlay overlay);
     static void RemoveOverlay(int handle);
 
+    /// Runs after the scene and UI are drawn and before the frame is captured and shown (the GUI layer).
+    static void SetAfterDraw(std::function<void()> hook);
+
     /// Fills `list` with what the enabled components draw on a screen of `width` x `height`.
     static void BuildFrame(FrameDrawList& list, int width, int height);
     /// Builds and draws one frame into the attached window (captures and presents it). No-op detached.

@@ -35,7 +35,9 @@ void FacebookAnalyticsProvider::StartUp() {
     }
     if (_isInitializing) return;
     _isInitializing = true;
-    client_->Init([this] {
+    // The completion notice may come after this provider is gone; it then does nothing.
+    client_->Init([this, alive = std::weak_ptr<void>(alive_)] {
+        if (alive.expired()) return;
         _isInitializing = false;
         client_->ActivateApp();
     });

@@ -34,6 +34,7 @@ private:
     bool _isInitializing = false;
     bool _initCalled = false;
     std::string _customUserId;
+    std::shared_ptr<void> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace Norvane::Framework::Analytics

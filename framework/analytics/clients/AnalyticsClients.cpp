@@ -1,5 +1,7 @@
 #include "framework/analytics/clients/AnalyticsClients.h"
 
+#include "engine/core/RuntimeModule.h"
+
 namespace Norvane::Framework::Analytics {
 namespace {
 std::unique_ptr<AnalyticsClients>& Slot() {
@@ -24,4 +26,16 @@ void AnalyticsClients::Tick() {
     if (Slot() && Slot()->facebook) Slot()->facebook->Tick();
 }
 
+}  // namespace Norvane::Framework::Analytics
+
+namespace Norvane::Framework::Analytics {
+namespace {
+// Pumps the clients once per frame, on the main thread.
+class AnalyticsClientsModule : public Engine::RuntimeModule {
+public:
+    void Frame() override { AnalyticsClients::Tick(); }
+};
+[[maybe_unused]] const bool registered =
+    Engine::RuntimeModules::Register(60, [] { return std::make_unique<AnalyticsClientsModule>(); });
+}  // namespace
 }  // namespace Norvane::Framework::Analytics

@@ -3,7 +3,9 @@
 
 #include <fstream>
 
+#include "engine/platform/DebugPanel.h"
 #include "engine/render/Font.h"
+#include "engine/render/GuiLayer.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/ParticleSimulation.h"
 #include "support/TempDir.h"
@@ -221,4 +223,33 @@ TEST(GlShaders, EveryProgramCompilesUnderOpenGlEs3) {
             std::_Exit(code);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST(GlGui, DebugPanelDrawsOverTheFrameWhenShown) {
+    REQUIRE_GL();
+    GuiLayer gui(*gl.window);
+    FrameDrawList list;
+    RenderCamera cam;
+    cam.clear = CameraClear::SolidColor;
+    cam.backgroundColor = {0, 1, 0, 1};
+    list.AddCamera(cam);
+    const int handle = DebugPanel::Add({"Render", {{"frame", [] { return std::string("1"); }}}, {}});
+    const auto panelPixels = [&] {
+        gl.renderer->Render(list, gl.window->Width(), gl.window->Height());
+        gui.Frame([] { DebugPanel::Draw(); });
+        const Image img = gl.window->ReadFrame();
+        if (const char* dir = std::getenv("ZELBO_RENDER_DUMP"); dir && DebugPanel::Visible())
+            img.SavePng(std::filesystem::path(dir) / "debug_panel.png");
+        int changed = 0;
+        for (int y = gl.window->Height() - 60; y < gl.window->Height() - 12; ++y)
+            for (int x = 12; x < 60; ++x) changed += ColorNear(img.GetPixel(x, y), {0, 1, 0}, 0.1f) ? 0 : 1;
+        return changed;
+    };
+    if (DebugPanel::Visible()) DebugPanel::Toggle();
+    EXPECT_EQ(panelPixels(), 0);
+    DebugPanel::Toggle();
+    panelPixels();  // ImGui lays a new window out on its first frame
+    EXPECT_GT(panelPixels(), 500) << "the panel covers the top-left corner";
+    DebugPanel::Toggle();
+    DebugPanel::Remove(handle);
 }

@@ -53,6 +53,13 @@ TEST(Font, MeasuresLinesAndRefusesBadFiles) {
     EXPECT_EQ(ui.QuadCount(), 3u);
     EXPECT_EQ(DecodeUtf8("\xC3\xA9\xFF"), (std::vector<char32_t>{0xE9, 0xFFFD}));
 
+    const std::string wrapped = font->Wrap("tap and pull to jump\nGO", 32, font->LineWidth("tap and pull", 32) + 1);
+    EXPECT_EQ(wrapped, "tap and pull\nto jump\nGO");
+    EXPECT_EQ(font->Wrap("unbreakable", 32, 5), "unbreakable");
+    // Sizes that animate share a few atlases.
+    EXPECT_EQ(font->AtlasFor(33), font->AtlasFor(47.5f));
+    EXPECT_NE(font->AtlasFor(33), font->AtlasFor(20));
+
     EXPECT_THROW(Font::Load("/nonexistent/font.ttf"), std::runtime_error);
     try {
         Font::Load(ZELBO_SOURCE_ASSETS "/fonts/DejaVuSans-Bold.LICENSE.txt");

@@ -146,3 +146,16 @@ TEST_F(ProvidersTest, EngineProviderSwitchesOnAtInitAndOnlyLogsReports) {
     dummy.Send(OnAnalyticsMatchComplete(MatchType::Level, 1, "win", 0));
     EXPECT_TRUE(log.ContainsText("[EditorDummyAnalytics] OnAnalyticsCustomEvent | match_complete | u2"));
 }
+
+TEST_F(ProvidersTest, FacebookCompletionAfterTheProviderIsGoneDoesNothing) {
+    EventManager em;
+    auto client = std::make_shared<RecordingFacebookClient>(1);
+    {
+        FacebookAnalyticsProvider fb(em, false, client);
+        fb.Init("user");
+    }
+    client->Tick();
+    EXPECT_TRUE(client->IsInitialized());
+    EXPECT_TRUE(CallsNamed(Record("facebook"), "ActivateApp").empty());
+    em.Send(Utils::Events::ApplicationPauseEvent(false));  // the pause handler went with the provider
+}

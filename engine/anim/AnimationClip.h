@@ -1,0 +1,74 @@
+#pragma once
+// An animation clip as data: keyframed local rotations and positions of bones named by their path below
+// the animated object, a length and a loop flag. Stored as assets/Anim/NAME.json and loaded as a record:
+//   {"type": "AnimationClip", "length": 1.0, "loop": true,
+//    "tracks": [{"bone": "Hips/Spine", "rotations": [[0, 0, 0, 0], [0.5, 10, 0, 0]],
+//                "positions": [[0, 0, 0, 0]]}]}
+// A rotation key is [time, x, y, z] (Euler degrees), a position key [time, x, y, z]. In the "Rest" space
+// (the default) rotations apply on top of the bone's rest rotation and positions are offsets from its rest
+// position, so one clip fits any skeleton with the same bone names and axes; "Absolute" sets them as they are.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/math/Math.h"
+
+namespace Engine {
+
+struct RotationKey {
+    float time = 0;
+    Quat value{1, 0, 0, 0};
+};
+
+struct PositionKey {
+    float time = 0;
+    Vec3 value{0, 0, 0};
+};
+
+/// The keys of one bone; the bone path "" is the animated object itself.
+struct BoneTrack {
+    std::string bone;
+    std::vector<RotationKey> rotations;
+    std::vector<PositionKey> positions;
+    static void Describe(TypeBuilder<BoneTrack>& t);
+};
+
+enum class ClipSpace { Rest, Absolute };
+ZELBO_ENUM_NAMES(ClipSpace, {ClipSpace::Rest, "Rest"}, {ClipSpace::Absolute, "Absolute"})
+
+class AnimationClip {
+public:
+    /// Seconds; a looping clip wraps at this time, a single clip ends at it.
+    float length = 1;
+    bool loop = false;
+    ClipSpace space = ClipSpace::Rest;
+    std::vector<BoneTrack> tracks;
+    static void Describe(TypeBuilder<AnimationClip>& t);
+
+    /// A clip by resource path ("Anim/Idle"), checked; a LoadError names the file and what is wrong.
+    static std::shared_ptr<AnimationClip> Load(const std::string& path);
+    /// What is wrong with the data ("" when the clip is usable).
+    std::string Problem() const;
+    /// The resource path it came from, or "(unnamed clip)".
+    std::string Name() const;
+
+    /// Values of a track at `time` (clamped to its first and last keys; linear between keys).
+    static Quat SampleRotation(const BoneTrack& track, float time);
+    static Vec3 SamplePosition(const BoneTrack& track, float time);
+};
+
+/// Keys read from and written to their compact list form.
+template <>
+struct FieldCodec<RotationKey> {
+    static void Read(const nlohmann::json& j, RotationKey& k, ReadContext&);
+    static nlohmann::json Write(const RotationKey& k, WriteContext&);
+};
+template <>
+struct FieldCodec<PositionKey> {
+    static void Read(const nlohmann::json& j, PositionKey& k, ReadContext&);
+    static nlohmann::json Write(const PositionKey& k, WriteContext&);
+};
+
+}  // namespace Engine

@@ -1,0 +1,269 @@
+#include "engine/anim/AnimationPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+void AnimationPlayer::Describe(TypeBuilder<AnimationPlayer>& t) {
+    t.Field("clip", &AnimationPlayer::clip);
+    t.Field("defaultFade", &AnimationPlayer::defaultFade);
+    t.Method("Stop", &AnimationPlayer::Stop);
+}
+ZELBO_COMPONENT(AnimationPlayer, "AnimationPlayer");
+
+namespace {
+std::string Where(const SceneComponent& c) { return c.Object() ? "'" + c.Object()->Path() + "'" : "(no object)"; }
+}  // namespace
+
+bool AnimationPlayer::Usable(const AnimationClip& c) {
+    auto it = checked_.find(&c);
+    if (it != checked_.end()) return it->second;
+    const std::string problem = c.Problem();
+    if (!problem.empty()) Log::Error("AnimationPlayer on " + Where(*this) + ": clip " + c.Name() + ": " + problem);
+    checked_[&c] = problem.empty();
+    return problem.empty();
+}
+
+const std::vector<int>& AnimationPlayer::Binding(const AnimationClip& c) {
+    auto it = bindings_.find(&c);
+    if (it != bindings_.end()) return it->second;
+    std::vector<int> binding;
+    for (const BoneTrack& track : c.tracks) {
+        SceneObject* o = track.bone.empty() ? Object() : (Object() ? Object()->Find(track.bone) : nullptr);
+        if (!o) {
+            Log::Warning("AnimationPlayer on " + Where(*this) + ": clip " + c.Name() + " animates '" + track.bone +
+                         "', which is not below the object");
+            binding.push_back(-1);
+            continue;
+        }
+        auto found = std::find_if(bones_.begin(), bones_.end(), [o](const Bone& b) { return b.object.Get() == o; });
+        if (found == bones_.end()) {
+            // The first binding of a bone records its rest pose, before this player ever moves it.
+            Bone b;
+            b.object = o;
+            b.restPosition = b.basePosition = o->LocalPosition();
+            b.restRotation = b.baseRotation = o->LocalRotation();
+            bones_.push_back(b);
+            found = bones_.end() - 1;
+        }
+        binding.push_back(static_cast<int>(found - bones_.begin()));
+    }
+    return bindings_.emplace(&c, std::move(binding)).first->second;
+}
+
+AnimationPlayer::Layer* AnimationPlayer::Find(const AnimationClip* c) {
+    for (Layer& l : layers_)
+        if (l.clip.get() == c) return &l;
+    return nullptr;
+}
+
+const AnimationPlayer::Layer* AnimationPlayer::Find(const AnimationClip* c) const {
+    return const_cast<AnimationPlayer*>(this)->Find(c);
+}
+
+void AnimationPlayer::Play(const std::shared_ptr<AnimationClip>& c, float speed, EndCallback onEnd) {
+    started_ = true;
+    if (!c || !Usable(*c)) return;
+    Binding(*c);
+    layers_.clear();
+    Layer l;
+    l.clip = c;
+    l.speed = speed;
+    l.weight = 1;
+    l.onEnd = std::move(onEnd);
+    layers_.push_back(std::move(l));
+}
+
+void AnimationPlayer::CrossFade(const std::shared_ptr<AnimationClip>& c, float fade, float speed, EndCallback onEnd) {
+    started_ = true;
+    if (!c || !Usable(*c)) return;
+    if (fade < 0) fade = defaultFade;
+    if (fade <= 0) {
+        Play(c, speed, std::move(onEnd));
+        return;
+    }
+    Binding(*c);
+    Layer* in = Find(c.get());
+    if (!in) {
+        layers_.push_back(Layer{});
+        in = &layers_.back();
+        in->clip = c;
+        in->weight = 0;
+    } else if (in->ended) {
+        in->time = 0;
+        in->ended = false;
+    }
+    in->speed = speed;
+    in->target = 1;
+    in->onEnd = std::move(onEnd);
+    in->fadeRate = (1 - in->weight) / fade;
+    for (Layer& l : layers_) {
+        if (&l == in) continue;
+        l.target = 0;
+        l.fadeRate = l.weight / fade;
+        l.onEnd = {};
+    }
+    // The clip faded in last is kept at the end: it is the current one.
+    std::rotate(layers_.begin() + (in - layers_.data()), layers_.begin() + (in - layers_.data()) + 1, layers_.end());
+}
+
+void AnimationPlayer::Stop() {
+    for (Bone& b : bones_) {
+        if (SceneObject* o = b.object.Get()) {
+            b.basePosition = o->LocalPosition();
+            b.baseRotation = o->LocalRotation();
+        }
+    }
+    layers_.clear();
+}
+
+bool AnimationPlayer::IsPlaying() const {
+    return std::any_of(layers_.begin(), layers_.end(), [](const Layer& l) { return l.target > 0 && !l.ended; });
+}
+
+bool AnimationPlayer::IsPlaying(const AnimationClip* c) const {
+    const Layer* l = Find(c);
+    return l && l->target > 0 && !l->ended;
+}
+
+const AnimationClip* AnimationPlayer::Current() const {
+    return (!layers_.empty() && layers_.back().target > 0) ? layers_.back().clip.get() : nullptr;
+}
+
+float AnimationPlayer::Speed() const { return Current() ? layers_.back().speed : 1.0f; }
+
+void AnimationPlayer::SetSpeed(float speed) {
+    if (Current()) layers_.back().speed = speed;
+}
+
+float AnimationPlayer::Weight(const AnimationClip* c) const {
+    const Layer* l = Find(c);
+    return l ? l->weight : 0.0f;
+}
+
+float AnimationPlayer::ClipTime(const AnimationClip* c) const {
+    const Layer* l = Find(c);
+    return l ? l->time : 0.0f;
+}
+
+int AnimationPlayer::AddEndListener(std::function<void(const AnimationClip&)> listener) {
+    endListeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void AnimationPlayer::RemoveEndListener(int id) {
+    std::erase_if(endListeners_, [id](const auto& e) { return e.first == id; });
+}
+
+void AnimationPlayer::LateUpdate() {
+    if (!started_ && clip) Play(clip);
+    started_ = true;
+    Advance(Time::DeltaTime());
+}
+
+void AnimationPlayer::Advance(float dt) {
+    std::vector<std::shared_ptr<AnimationClip>> ended;
+    std::vector<EndCallback> callbacks;
+    for (Layer& l : layers_) {
+        const AnimationClip& c = *l.clip;
+        if (!l.ended) {
+            l.time += dt * l.speed;
+            if (l.time < 0) l.time = 0;
+            if (l.time >= c.length) {
+                if (l.target > 0) {
+                    ended.push_back(l.clip);
+                    if (l.onEnd) callbacks.push_back(std::move(l.onEnd));
+                    l.onEnd = {};
+                }
+                if (c.loop) l.time = std::fmod(l.time, c.length);
+                else {
+                    l.time = c.length;
+                    l.ended = true;
+                }
+            }
+        }
+        if (l.weight < l.target) l.weight = std::min(l.target, l.weight + l.fadeRate * dt);
+        else if (l.weight > l.target) l.weight = std::max(l.target, l.weight - l.fadeRate * dt);
+    }
+    std::erase_if(layers_, [](const Layer& l) { return l.target <= 0 && l.weight <= 0; });
+    Pose();
+    // Notices last: they may start other clips.
+    for (const auto& c : ended) {
+        const auto listeners = endListeners_;
+        for (const auto& [id, f] : listeners) {
+            try {
+                f(*c);
+            } catch (const std::exception& e) {
+                Log::Error("AnimationPlayer on " + Where(*this) + ": clip end listener failed: " + e.what());
+            }
+        }
+    }
+    for (auto& f : callbacks) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            Log::Error("AnimationPlayer on " + Where(*this) + ": clip end callback failed: " + e.what());
+        }
+    }
+}
+
+void AnimationPlayer::Pose() {
+    if (layers_.empty()) return;
+    for (Bone& b : bones_) {
+        b.rotationSum = Vec4(0);
+        b.rotationWeight = 0;
+        b.positionSum = Vec3(0);
+        b.positionWeight = 0;
+    }
+    for (const Layer& l : layers_) {
+        if (l.weight <= 0) continue;
+        const AnimationClip& c = *l.clip;
+        const std::vector<int>& binding = Binding(c);
+        for (size_t i = 0; i < c.tracks.size(); ++i) {
+            if (binding[i] < 0) continue;
+            const BoneTrack& track = c.tracks[i];
+            Bone& b = bones_[binding[i]];
+            if (!track.rotations.empty()) {
+                Quat q = AnimationClip::SampleRotation(track, l.time);
+                if (c.space == ClipSpace::Rest) q = b.restRotation * q;
+                Vec4 v(q.x, q.y, q.z, q.w);
+                const Vec4 reference(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
+                if (glm::dot(v, reference) < 0) v = -v;  // blend on the same side of the sphere
+                b.rotationSum += v * l.weight;
+                b.rotationWeight += l.weight;
+            }
+            if (!track.positions.empty()) {
+                Vec3 p = AnimationClip::SamplePosition(track, l.time);
+                if (c.space == ClipSpace::Rest) p += b.restPosition;
+                b.positionSum += p * l.weight;
+                b.positionWeight += l.weight;
+            }
+        }
+    }
+    for (Bone& b : bones_) {
+        SceneObject* o = b.object.Get();
+        if (!o) continue;
+        if (b.rotationWeight > 0) {
+            Vec4 v = b.rotationSum;
+            if (b.rotationWeight < 1) {
+                const Vec4 base(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
+                v += base * (1 - b.rotationWeight);
+            }
+            const float len = glm::length(v);
+            if (len > 1e-6f) o->SetLocalRotation(Quat(v.w / len, v.x / len, v.y / len, v.z / len));
+        }
+        if (b.positionWeight > 0) {
+            const Vec3 p = b.positionWeight < 1 ? b.positionSum + b.basePosition * (1 - b.positionWeight)
+                                                : b.positionSum / b.positionWeight;
+            o->SetLocalPosition(p);
+        }
+    }
+}
+
+}  // namespace Engine

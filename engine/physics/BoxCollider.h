@@ -1,0 +1,18 @@
+#pragma once
+// A box volume: size in the object's local units around the centre.
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+class BoxCollider : public Collider {
+public:
+    const Vec3& Size() const { return size_; }
+    void SetSize(const Vec3& size);
+    std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
+    static void Describe(TypeBuilder<BoxCollider>& t);
+
+private:
+    Vec3 size_{1, 1, 1};
+};
+
+}  // namespace Engine

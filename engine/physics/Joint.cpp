@@ -1,0 +1,108 @@
+#include "engine/physics/Joint.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+using namespace PhysicsDetail;
+
+void Joint::Describe(TypeBuilder<Joint>& t) {
+    t.Field("connectedBody", &Joint::connectedBody);
+    t.Field("kind", &Joint::kind);
+    t.Field("anchor", &Joint::anchor);
+    t.Field("axis", &Joint::axis);
+    t.Field("swingAxis", &Joint::swingAxis);
+    t.Field("twistLimit", &Joint::twistLimit);
+    t.Field("swing1Limit", &Joint::swing1Limit);
+    t.Field("swing2Limit", &Joint::swing2Limit);
+    t.Field("lowLimit", &Joint::lowLimit);
+    t.Field("highLimit", &Joint::highLimit);
+}
+ZELBO_COMPONENT(Joint, "Joint");
+
+Joint::~Joint() {
+    if (world_) world_->RemoveJoint(this);
+}
+
+Rigidbody* Joint::Body() const { return Object()->GetComponent<Rigidbody>(); }
+
+void Joint::OnEnable() {
+    if (PhysicsWorld* w = PhysicsWorld::Current(); w && !world_) w->AddJoint(this);
+}
+
+void Joint::OnDisable() {
+    if (world_) world_->RemoveJoint(this);
+}
+
+namespace {
+// Columns: the first axis, the second made perpendicular to it, and their cross product.
+btMatrix3x3 Basis(Vec3 first, Vec3 second) {
+    first = glm::length(first) > 1e-6f ? glm::normalize(first) : Vec3(0, 1, 0);
+    second = second - first * glm::dot(first, second);
+    if (glm::length(second) < 1e-6f) {
+        second = glm::cross(first, std::abs(first.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 0, 1));
+    }
+    second = glm::normalize(second);
+    const Vec3 third = glm::cross(first, second);
+    return btMatrix3x3(first.x, second.x, third.x, first.y, second.y, third.y, first.z, second.z, third.z);
+}
+}  // namespace
+
+bool Joint::TryAttach(PhysicsWorld& world) {
+    Rigidbody* a = Body();
+    Rigidbody* b = connectedBody.Get();
+    if (!a || !a->InWorld() || !a->BulletBody()) return false;
+    if (connectedBody.RawUnchecked() && (!b || !b->InWorld() || !b->BulletBody())) return false;
+    SceneObject* o = Object();
+    // The joint frame in the world, from the anchor and axes given in this object's space. A cone twist
+    // twists about the frame's x axis; a hinge turns about its z axis.
+    btMatrix3x3 local = Basis(axis, swingAxis);
+    if (kind == JointKind::Hinge) {
+        const btVector3 h = local.getColumn(0), s = local.getColumn(1), c = local.getColumn(2);
+        local = btMatrix3x3(s.x(), c.x(), h.x(), s.y(), c.y(), h.y(), s.z(), c.z(), h.z());
+    }
+    const btMatrix3x3 worldBasis = btMatrix3x3(ToBt(o->Rotation())) * local;
+    const btTransform anchorWorld(worldBasis, ToBt(o->TransformPoint(anchor)));
+    const btTransform frameA = a->BulletBody()->getWorldTransform().inverse() * anchorWorld;
+    constexpr float rad = kDeg2Rad;
+    if (kind == JointKind::Hinge) {
+        btHingeConstraint* h = b ? new btHingeConstraint(*a->BulletBody(), *b->BulletBody(), frameA,
+                                                         b->BulletBody()->getWorldTransform().inverse() * anchorWorld)
+                                 : new btHingeConstraint(*a->BulletBody(), frameA);
+        h->setLimit(lowLimit * rad, highLimit * rad);
+        constraint_ = h;
+    } else {
+        btConeTwistConstraint* c = b ? new btConeTwistConstraint(*a->BulletBody(), *b->BulletBody(), frameA,
+                                                                 b->BulletBody()->getWorldTransform().inverse() * anchorWorld)
+                                     : new btConeTwistConstraint(*a->BulletBody(), frameA);
+        // Bullet's first swing span turns about the frame's z axis, the second about its y axis (swingAxis).
+        c->setLimit(swing2Limit * rad, swing1Limit * rad, twistLimit * rad);
+        constraint_ = c;
+    }
+    bodyA_ = a;
+    bodyB_ = b;
+    world.Bullet().addConstraint(constraint_, true);
+    if (b && a->BulletBody()->getBroadphaseHandle() && b->BulletBody()->getBroadphaseHandle()) {
+        world.Bullet().getPairCache()->removeOverlappingPair(a->BulletBody()->getBroadphaseHandle(),
+                                                             b->BulletBody()->getBroadphaseHandle(),
+                                                             world.Bullet().getDispatcher());
+    }
+    const bool moves = a->Kind() == MotionKind::Dynamic || (b && b->Kind() == MotionKind::Dynamic);
+    constraint_->setEnabled(moves);
+    return true;
+}
+
+void Joint::Detach(PhysicsWorld& world) {
+    if (!constraint_) return;
+    world.Bullet().removeConstraint(constraint_);
+    delete constraint_;
+    constraint_ = nullptr;
+    bodyA_ = bodyB_ = nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+// Joins this object's rigid body to another (a ragdoll's limbs): a cone-twist joint (twist about
+// `axis`, swing about the other two directions) or a hinge about `axis`, anchored at `anchor` in this
+// object's local space. The two joined bodies do not collide with each other.
+#include "engine/core/SceneComponent.h"
+
+class btTypedConstraint;
+
+namespace Engine {
+
+class PhysicsWorld;
+class Rigidbody;
+
+enum class JointKind { ConeTwist, Hinge };
+
+
+class Joint : public SceneComponent {
+public:
+    ~Joint() override;
+
+    Ref<Rigidbody> connectedBody;
+    JointKind kind = JointKind::ConeTwist;
+    Vec3 anchor{0, 0, 0};
+    /// Twist (cone-twist) or hinge axis, local to this object.
+    Vec3 axis{0, 1, 0};
+    /// The first swing direction, local to this object (made perpendicular to `axis`).
+    Vec3 swingAxis{1, 0, 0};
+    // Limits in degrees: cone-twist twist is symmetric (±twistLimit); swings about swingAxis and the
+    // third direction; a hinge turns from lowLimit to highLimit.
+    float twistLimit = 20;
+    float swing1Limit = 30;
+    float swing2Limit = 30;
+    float lowLimit = -90;
+    float highLimit = 0;
+
+    Rigidbody* Body() const;
+    bool Attached() const { return constraint_ != nullptr; }
+    btTypedConstraint* Constraint() const { return constraint_; }
+
+    static void Describe(TypeBuilder<Joint>& t);
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    /// Builds the Bullet constraint from the bodies' current poses; false until both bodies are in the world.
+    bool TryAttach(PhysicsWorld& world);
+    void Detach(PhysicsWorld& world);
+
+    PhysicsWorld* world_ = nullptr;
+    btTypedConstraint* constraint_ = nullptr;
+    Rigidbody* bodyA_ = nullptr;
+    Rigidbody* bodyB_ = nullptr;
+};
+
+ZELBO_ENUM_NAMES(JointKind, {JointKind::ConeTwist, "ConeTwist"}, {JointKind::Hinge, "Hinge"});
+
+}  // namespace Engine

@@ -1,0 +1,662 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+using namespace PhysicsDetail;
+
+namespace {
+PhysicsWorld* g_physics = nullptr;
+// A contact point counts as touching within this distance (Bullet keeps points a little apart).
+constexpr float kTouchDistance = 0.01f;
+
+[[maybe_unused]] const bool g_registered =
+    RuntimeModules::Register(100, [] { return std::unique_ptr<RuntimeModule>(new PhysicsWorld()); });
+
+const PhysicsProxy* ProxyOf(const btCollisionObject* o) {
+    return o ? static_cast<const PhysicsProxy*>(o->getUserPointer()) : nullptr;
+}
+
+bool Live(const Collider* c) {
+    if (!c || !c->InWorld() || c->IsDestroyed()) return false;
+    const Rigidbody* rb = c->AttachedRigidbody();
+    return !rb || !rb->IsDestroyed();
+}
+
+struct FilterCallback : btOverlapFilterCallback {
+    const std::unordered_set<uint64_t>* ignored = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        if (!PhysicsWorld::PairAllowed(a, b)) return false;
+        if (ignored->empty()) return true;
+        return !ignored->count(PhysicsWorld::PairKey(ProxyOf(a)->id, ProxyOf(b)->id));
+    }
+};
+}  // namespace
+
+MotionKind PhysicsProxy::Kind() const {
+    if (!body) return MotionKind::Static;
+    return body->Kind();
+}
+
+int PhysicsProxy::Layer() const { return layerObject ? layerObject->Layer() : 0; }
+
+uint32_t PhysicsProxy::NextId() {
+    static uint32_t next = 1;
+    return next++;
+}
+
+struct PhysicsWorld::Bullets {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    FilterCallback filter;
+};
+
+PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullets>()), previous_(g_physics) {
+    bt_->filter.ignored = &ignored_;
+    bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
+    bt_->world.setGravity(ToBt(Physics::Gravity()));
+    g_physics = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Whatever is still registered lets go of this world (normally the scenes are gone by now).
+    while (!joints_.empty()) RemoveJoint(joints_.back());
+    while (!bodies_.empty()) RemoveBody(bodies_.back());
+    while (!standalone_.empty()) RemoveCollider(standalone_.back());
+    if (g_physics == this) g_physics = previous_;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return g_physics; }
+
+btDiscreteDynamicsWorld& PhysicsWorld::Bullet() { return bt_->world; }
+
+Vec3 PhysicsWorld::Gravity() const { return FromBt(bt_->world.getGravity()); }
+
+void PhysicsWorld::SetGravity(const Vec3& g) {
+    bt_->world.setGravity(ToBt(g));
+    for (Rigidbody* b : bodies_) {
+        b->ApplyMassAndFlags();
+        b->WakeUp();
+    }
+}
+
+// ---- the fixed step ----
+
+void PhysicsWorld::FixedStep(float dt) {
+    SyncIn();
+    StepBullet(dt);
+    WriteBack();
+    DispatchContacts();
+}
+
+void PhysicsWorld::SyncIn() {
+    if (jointsPending_) AttachJoints();
+    for (Rigidbody* b : bodies_) {
+        if (b->Object()->TransformVersion() != b->syncedVersion_) b->PoseFromObject();
+    }
+    for (Collider* c : standalone_) {
+        const uint64_t v = c->Object()->TransformVersion();
+        if (v == c->syncedVersion_) continue;
+        Vec3 p;
+        Quat q;
+        c->WorldPose(p, q);
+        c->standalone_->setWorldTransform(ToBt(p, q));
+        bt_->world.updateSingleAabb(c->standalone_);
+        c->syncedVersion_ = v;
+    }
+}
+
+void PhysicsWorld::StepBullet(float dt) { bt_->world.stepSimulation(dt, 0); }
+
+void PhysicsWorld::NoteMoved(Rigidbody* body) { moved_.push_back(body); }
+
+void PhysicsWorld::WriteBack() {
+    if (moved_.empty()) return;
+    // Parents before children, so that a child's world pose is set against its parent's new pose.
+    std::vector<std::pair<int, Rigidbody*>> order;
+    order.reserve(moved_.size());
+    for (Rigidbody* b : moved_) {
+        int depth = 0;
+        for (SceneObject* p = b->Object()->Parent(); p; p = p->Parent()) ++depth;
+        order.emplace_back(depth, b);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (auto& [depth, b] : order) {
+        b->movedThisStep_ = false;
+        const btTransform body = b->body_->getWorldTransform();
+        const btTransform object = body * ToBt(b->offsetPosition_, b->offsetRotation_).inverse();
+        SceneObject* o = b->Object();
+        const Vec3 p = FromBt(object.getOrigin());
+        const Quat q = glm::normalize(FromBt(object.getRotation()));
+        if (depth == 0) {
+            o->SetLocalPosition(p);
+            o->SetLocalRotation(q);
+        } else {
+            o->SetPosition(p);
+            o->SetRotation(q);
+        }
+        b->syncedVersion_ = o->TransformVersion();
+    }
+    moved_.clear();
+}
+
+void PhysicsWorld::DispatchContacts() {
+    ++stepStamp_;
+    btCollisionDispatcher& d = bt_->dispatcher;
+    const int count = d.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = d.getManifoldByIndexInternal(i);
+        const int n = m->getNumContacts();
+        if (n == 0) continue;
+        int best = -1;
+        float bestDistance = kTouchDistance;
+        for (int j = 0; j < n; ++j) {
+            const float dist = m->getContactPoint(j).getDistance();
+            if (dist <= bestDistance) {
+                bestDistance = dist;
+                best = j;
+            }
+        }
+        if (best < 0) continue;
+        const btManifoldPoint& pt = m->getContactPoint(best);
+        Collider* a = ColliderOf(m->getBody0(), pt.m_index0);
+        Collider* b = ColliderOf(m->getBody1(), pt.m_index1);
+        if (!a || !b || a == b) continue;
+        auto [it, inserted] = pairs_.try_emplace(PairKey(a->Id(), b->Id()));
+        Pair& pair = it->second;
+        pair.stamp = stepStamp_;
+        if (!inserted) continue;
+        pair.a = Ref<Collider>(a);
+        pair.b = Ref<Collider>(b);
+        pair.rawA = a;
+        pair.rawB = b;
+        pair.trigger = a->IsTrigger() || b->IsTrigger();
+        Notice notice{pair.trigger ? Notice::Enter : Notice::Collide, pair.a, pair.b};
+        notice.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+        notice.normal = FromBt(pt.m_normalWorldOnB);
+        const btRigidBody* ra = btRigidBody::upcast(m->getBody0());
+        const btRigidBody* rb = btRigidBody::upcast(m->getBody1());
+        const btVector3 va = ra ? ra->getVelocityInLocalPoint(pt.getPositionWorldOnA() - ra->getCenterOfMassPosition())
+                                : btVector3(0, 0, 0);
+        const btVector3 vb = rb ? rb->getVelocityInLocalPoint(pt.getPositionWorldOnB() - rb->getCenterOfMassPosition())
+                                : btVector3(0, 0, 0);
+        notice.relativeVelocity = FromBt(vb - va);
+        notices_.push_back(std::move(notice));
+    }
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->second.stamp == stepStamp_) {
+            ++it;
+            continue;
+        }
+        if (it->second.trigger) notices_.push_back(Notice{Notice::Exit, it->second.a, it->second.b});
+        it = pairs_.erase(it);
+    }
+    if (notices_.empty()) return;
+    std::vector<Notice> batch;
+    batch.swap(notices_);
+    for (const Notice& n : batch) Deliver(n);
+}
+
+void PhysicsWorld::Deliver(const Notice& n) {
+    Collider* a = n.a.Get();
+    Collider* b = n.b.Get();
+    if (!Live(a) || !Live(b)) return;
+    DeliverTo(a, b, n.kind, n.point, n.normal, n.relativeVelocity);
+    // What the first side's handlers destroyed or disabled sends nothing further.
+    if (!Live(n.a.Get()) || !Live(n.b.Get())) return;
+    DeliverTo(b, a, n.kind, n.point, -n.normal, -n.relativeVelocity);
+}
+
+void PhysicsWorld::DeliverTo(Collider* self, Collider* other, Notice::Kind kind, const Vec3& point, const Vec3& normal,
+                             const Vec3& relativeVelocity) {
+    Contact contact;
+    contact.otherCollider = other;
+    contact.otherObject = other->Object();
+    // A collision names the other body's object, as engines do; a trigger names the collider's.
+    if (kind == Notice::Collide && other->AttachedRigidbody()) contact.otherObject = other->AttachedRigidbody()->Object();
+    contact.point = point;
+    contact.normal = normal;
+    contact.relativeVelocity = relativeVelocity;
+    const Ref<Collider> selfRef(self);
+    auto send = [&](SceneObject* o) {
+        const auto& comps = o->Components();
+        for (size_t i = 0; i < comps.size(); ++i) {
+            SceneComponent* c = comps[i].get();
+            if (!c->IsActiveAndEnabled() || c->IsDestroyed()) continue;
+            switch (kind) {
+                case Notice::Enter: World::SafeCall(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(contact); }); break;
+                case Notice::Exit: World::SafeCall(c, "OnTriggerExit", [&] { c->OnTriggerExit(contact); }); break;
+                case Notice::Collide:
+                    World::SafeCall(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(contact); });
+                    break;
+            }
+        }
+    };
+    SceneObject* own = self->Object();
+    Rigidbody* body = self->AttachedRigidbody();
+    SceneObject* bodyObject = body ? body->Object() : nullptr;
+    send(own);
+    if (bodyObject && bodyObject != own && selfRef) send(bodyObject);
+}
+
+// ---- bodies ----
+
+void PhysicsWorld::AddBody(Rigidbody* body) {
+    body->world_ = this;
+    body->index_ = static_cast<uint32_t>(bodies_.size());
+    bodies_.push_back(body);
+    body->proxy_.body = body;
+    // Colliders below that were static (or moved with a body further up) now move with this body.
+    std::vector<Collider*> mine;
+    for (Collider* c : body->Object()->GetComponentsInChildren<Collider>())
+        if (c->InWorld() && c->Object()->GetComponentInParent<Rigidbody>() == body) mine.push_back(c);
+    for (Collider* c : mine) Unhome(c);
+    for (Collider* c : mine) {
+        c->attached_ = body;
+        if (!c->IsTrigger()) body->colliders_.push_back(c);
+    }
+    body->CreateBulletBody();
+    bt_->world.addRigidBody(body->body_, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    for (Collider* c : mine)
+        if (c->IsTrigger()) AddStandalone(c);
+    jointsPending_ = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody* body) {
+    DetachJointsOf(body);
+    std::vector<Collider*> mine = body->colliders_;
+    for (Collider* c : standalone_)
+        if (c->attached_ == body) mine.push_back(c);
+    for (Collider* c : mine) Unhome(c);
+    body->colliders_.clear();
+    bt_->world.removeRigidBody(body->body_);
+    moved_.erase(std::remove(moved_.begin(), moved_.end(), body), moved_.end());
+    Rigidbody* last = bodies_.back();
+    bodies_[body->index_] = last;
+    last->index_ = body->index_;
+    bodies_.pop_back();
+    body->DestroyBulletBody();
+    body->world_ = nullptr;
+    body->movedThisStep_ = false;
+    // Its colliders stay in the world as static ones (or move with a body further up), keeping their pairs.
+    for (Collider* c : mine) Home(c);
+}
+
+void PhysicsWorld::ReaddBody(Rigidbody* body) {
+    if (!body->body_) return;
+    bt_->world.removeRigidBody(body->body_);
+    body->ApplyMassAndFlags();
+    bt_->world.addRigidBody(body->body_, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    UpdateJointsOf(body);
+}
+
+// ---- colliders ----
+
+void PhysicsWorld::AddCollider(Collider* c) {
+    c->world_ = this;
+    Home(c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider* c) {
+    DropPairsOf(c, c->IsTrigger());
+    Unhome(c);
+    c->world_ = nullptr;
+}
+
+void PhysicsWorld::Home(Collider* c) {
+    c->world_ = this;
+    Rigidbody* rb = c->Object()->GetComponentInParent<Rigidbody>();
+    if (rb && rb->InWorld() && rb->world_ == this) {
+        c->attached_ = rb;
+        if (c->IsTrigger()) {
+            AddStandalone(c);
+        } else {
+            rb->colliders_.push_back(c);
+            rb->RebuildShape();
+            rb->PoseFromObject();
+            ReaddBody(rb);
+        }
+    } else {
+        c->attached_ = nullptr;
+        AddStandalone(c);
+    }
+}
+
+void PhysicsWorld::Unhome(Collider* c) {
+    if (c->standalone_) {
+        RemoveStandalone(c);
+    } else if (Rigidbody* rb = c->attached_) {
+        auto& list = rb->colliders_;
+        list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        if (rb->body_) {
+            rb->RebuildShape();
+            rb->PoseFromObject();
+            ReaddBody(rb);
+        }
+    }
+    c->attached_ = nullptr;
+    c->shape_.reset();
+}
+
+void PhysicsWorld::AddStandalone(Collider* c) {
+    Vec3 scale = glm::abs(c->Object()->LossyScale());
+    c->shape_ = c->CreateShape(scale);
+    auto* o = new btCollisionObject();
+    o->setCollisionShape(c->shape_.get());
+    Vec3 p;
+    Quat q;
+    c->WorldPose(p, q);
+    o->setWorldTransform(ToBt(p, q));
+    c->proxy_.body = c->attached_;
+    c->proxy_.collider = c;
+    c->proxy_.layerObject = c->Object();
+    c->proxy_.trigger = c->IsTrigger();
+    o->setUserPointer(&c->proxy_);
+    int flags = o->getCollisionFlags();
+    if (c->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (c->attached_) {
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        o->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+    }
+    o->setCollisionFlags(flags);
+    if (const auto& m = c->Material()) {
+        o->setFriction(m->friction);
+        o->setRestitution(m->bounciness);
+    } else {
+        o->setFriction(0.6f);
+    }
+    c->standalone_ = o;
+    c->syncedVersion_ = c->Object()->TransformVersion();
+    bt_->world.addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    // A static collider never moves on its own: Bullet need not refresh its bounds every step.
+    if (!c->attached_) o->setActivationState(ISLAND_SLEEPING);
+    standalone_.push_back(c);
+}
+
+void PhysicsWorld::RemoveStandalone(Collider* c) {
+    bt_->world.removeCollisionObject(c->standalone_);
+    delete c->standalone_;
+    c->standalone_ = nullptr;
+    standalone_.erase(std::remove(standalone_.begin(), standalone_.end(), c), standalone_.end());
+}
+
+void PhysicsWorld::DropPairsOf(Collider* c, bool notifyTriggerExit) {
+    std::vector<Collider*> inside;
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        Pair& p = it->second;
+        if (p.rawA != c && p.rawB != c) {
+            ++it;
+            continue;
+        }
+        Collider* other = p.rawA == c ? p.b.Get() : p.a.Get();
+        if (notifyTriggerExit && p.trigger && other) inside.push_back(other);
+        it = pairs_.erase(it);
+    }
+    // Whoever was inside a trigger that goes away is told it left.
+    const Ref<Collider> self(c);
+    for (Collider* other : inside) {
+        Collider* live = Ref<Collider>(other).Get();
+        if (!Live(live) || !self) continue;
+        DeliverTo(live, c, Notice::Exit, live->Object()->Position(), Vec3(0), Vec3(0));
+    }
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
+    const PhysicsProxy* p = ProxyOf(object);
+    if (!p) return nullptr;
+    if (p->collider) return p->collider;
+    if (!p->body) return nullptr;
+    const auto& list = p->body->Colliders();
+    if (list.size() == 1) return list[0];
+    if (childIndex >= 0 && static_cast<size_t>(childIndex) < list.size()) return list[static_cast<size_t>(childIndex)];
+    return nullptr;
+}
+
+bool PhysicsWorld::PairAllowed(const btCollisionObject* a, const btCollisionObject* b) {
+    const PhysicsProxy* pa = ProxyOf(a);
+    const PhysicsProxy* pb = ProxyOf(b);
+    if (!pa || !pb) return false;
+    if (pa->body && pa->body == pb->body) return false;
+    const MotionKind ka = pa->Kind();
+    const MotionKind kb = pb->Kind();
+    if (ka != MotionKind::Dynamic && kb != MotionKind::Dynamic) {
+        if (ka == MotionKind::Static && kb == MotionKind::Static) return false;
+        if (!pa->trigger && !pb->trigger) return false;
+    }
+    if (!Physics::LayersCollide(pa->Layer(), pb->Layer())) return false;
+    return a->checkCollideWith(b) && b->checkCollideWith(a);
+}
+
+btCollisionObject* PhysicsWorld::BulletObjectOf(Collider* c) const {
+    if (c->standalone_) return c->standalone_;
+    if (c->attached_) return c->attached_->body_;
+    return nullptr;
+}
+
+void PhysicsWorld::RemovePair(const btCollisionObject* a, const btCollisionObject* b) {
+    if (!a || !b || !a->getBroadphaseHandle() || !b->getBroadphaseHandle()) return;
+    bt_->world.getPairCache()->removeOverlappingPair(const_cast<btCollisionObject*>(a)->getBroadphaseHandle(),
+                                                     const_cast<btCollisionObject*>(b)->getBroadphaseHandle(),
+                                                     &bt_->dispatcher);
+}
+
+void PhysicsWorld::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
+    if (!a || !b) return;
+    btCollisionObject* oa = BulletObjectOf(a);
+    btCollisionObject* ob = BulletObjectOf(b);
+    // Solid colliders of a body are filtered as that body.
+    const uint32_t ia = (!a->standalone_ && a->attached_) ? a->attached_->proxy_.id : a->Id();
+    const uint32_t ib = (!b->standalone_ && b->attached_) ? b->attached_->proxy_.id : b->Id();
+    const uint64_t key = PairKey(ia, ib);
+    if (ignore) {
+        ignored_.insert(key);
+        RemovePair(oa, ob);
+    } else if (ignored_.erase(key)) {
+        RefilterAll();
+    }
+}
+
+void PhysicsWorld::RefilterAll() {
+    // Taking every object out and in again finds its pairs anew under the current filters.
+    for (Rigidbody* b : bodies_) ReaddBody(b);
+    for (Collider* c : standalone_) {
+        bt_->world.removeCollisionObject(c->standalone_);
+        bt_->world.addCollisionObject(c->standalone_, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        if (!c->attached_) c->standalone_->setActivationState(ISLAND_SLEEPING);
+    }
+}
+
+// ---- joints ----
+
+void PhysicsWorld::AddJoint(Joint* joint) {
+    joint->world_ = this;
+    joints_.push_back(joint);
+    if (!joint->TryAttach(*this)) jointsPending_ = true;
+}
+
+void PhysicsWorld::RemoveJoint(Joint* joint) {
+    joint->Detach(*this);
+    joints_.erase(std::remove(joints_.begin(), joints_.end(), joint), joints_.end());
+    joint->world_ = nullptr;
+}
+
+void PhysicsWorld::AttachJoints() {
+    jointsPending_ = false;
+    for (Joint* j : joints_)
+        if (!j->Attached() && !j->TryAttach(*this)) jointsPending_ = true;
+}
+
+void PhysicsWorld::DetachJointsOf(Rigidbody* body) {
+    for (Joint* j : joints_)
+        if (j->Attached() && (j->bodyA_ == body || j->bodyB_ == body)) {
+            j->Detach(*this);
+            jointsPending_ = true;
+        }
+}
+
+void PhysicsWorld::UpdateJointsOf(Rigidbody* body) {
+    for (Joint* j : joints_) {
+        if (!j->Attached() || (j->bodyA_ != body && j->bodyB_ != body)) continue;
+        // A joint between two bodies that do not simulate has nothing to do.
+        const bool aMoves = j->bodyA_->Kind() == MotionKind::Dynamic;
+        const bool bMoves = j->bodyB_ && j->bodyB_->Kind() == MotionKind::Dynamic;
+        j->constraint_->setEnabled(aMoves || bMoves);
+    }
+}
+
+// ---- queries ----
+
+namespace {
+bool Accept(const Collider* c, LayerMask mask, bool triggers) {
+    return c && mask.Contains(c->Object()->Layer()) && (triggers || !c->IsTrigger()) && !c->IsDestroyed();
+}
+
+struct RayCallback : btCollisionWorld::RayResultCallback {
+    LayerMask mask;
+    bool triggers = false;
+    Collider* collider = nullptr;
+    btVector3 normal{0, 0, 0};
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const PhysicsProxy* p = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return p && (triggers || !p->trigger);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, child);
+        if (!Accept(c, mask, triggers) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        collider = c;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        return r.m_hitFraction;
+    }
+};
+
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    LayerMask mask;
+    bool triggers = false;
+    const btCollisionObject* ignore = nullptr;
+    Collider* collider = nullptr;
+    btVector3 normal{0, 0, 0}, point{0, 0, 0};
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const PhysicsProxy* p = ProxyOf(o);
+        return o != ignore && p && (triggers || !p->trigger);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, child);
+        if (!Accept(c, mask, triggers) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        collider = c;
+        point = r.m_hitPointLocal;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        return r.m_hitFraction;
+    }
+};
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    LayerMask mask;
+    bool triggers = false;
+    const btCollisionObject* probe = nullptr;
+    std::vector<Collider*> found;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const PhysicsProxy* p = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return p && (triggers || !p->trigger);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > 0) return 0;
+        const bool first = w0->getCollisionObject() == probe;
+        Collider* c = PhysicsWorld::ColliderOf(first ? w1->getCollisionObject() : w0->getCollisionObject(),
+                                               first ? index1 : index0);
+        if (Accept(c, mask, triggers) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        return 0;
+    }
+};
+
+void FillHit(RaycastHit* hit, Collider* c, const Vec3& point, const Vec3& normal, float distance) {
+    if (!hit) return;
+    hit->point = point;
+    hit->normal = glm::length(normal) > 0 ? glm::normalize(normal) : normal;
+    hit->distance = distance;
+    hit->collider = c;
+    hit->object = c->Object();
+    hit->rigidbody = c->AttachedRigidbody();
+}
+
+// Casts need a finite end: an endless cast reaches far past any level.
+constexpr float kLongestCast = 1.0e5f;
+}  // namespace
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask, bool triggers,
+                           RaycastHit* hit) {
+    const float len = glm::length(direction);
+    if (len <= 0 || !(maxDistance > 0)) return false;
+    const Vec3 dir = direction / len;
+    const float dist = std::min(maxDistance, kLongestCast);
+    RayCallback cb;
+    cb.mask = mask;
+    cb.triggers = triggers;
+    const btVector3 from = ToBt(origin), to = ToBt(origin + dir * dist);
+    bt_->world.rayTest(from, to, cb);
+    if (!cb.collider) return false;
+    FillHit(hit, cb.collider, origin + dir * (dist * cb.m_closestHitFraction), FromBt(cb.normal),
+            dist * cb.m_closestHitFraction);
+    return true;
+}
+
+bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
+                              LayerMask mask, bool triggers, RaycastHit* hit, const Rigidbody* ignore) {
+    const float len = glm::length(direction);
+    if (len <= 0 || !(maxDistance > 0) || !(radius > 0)) return false;
+    const Vec3 dir = direction / len;
+    const float dist = std::min(maxDistance, kLongestCast);
+    btSphereShape sphere(radius);
+    SweepCallback cb;
+    cb.mask = mask;
+    cb.triggers = triggers;
+    cb.ignore = ignore ? ignore->body_ : nullptr;
+    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * dist));
+    bt_->world.convexSweepTest(&sphere, from, to, cb);
+    if (!cb.collider) return false;
+    FillHit(hit, cb.collider, FromBt(cb.point), FromBt(cb.normal), dist * cb.m_closestHitFraction);
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask, bool triggers) {
+    if (!(radius > 0)) return {};
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    OverlapCallback cb;
+    cb.mask = mask;
+    cb.triggers = triggers;
+    cb.probe = &probe;
+    bt_->world.contactTest(&probe, cb);
+    return cb.found;
+}
+
+}  // namespace Engine

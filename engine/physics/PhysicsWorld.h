@@ -1,0 +1,121 @@
+#pragma once
+// The process's one physics world over Bullet, a runtime module: every fixed step it moves bodies that
+// were moved from code, steps Bullet, writes moved bodies back to their objects and sends the contact
+// notices. Components register themselves while enabled.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/RuntimeModule.h"
+#include "engine/math/Math.h"
+#include "engine/physics/RaycastHit.h"
+
+class btCollisionObject;
+class btDiscreteDynamicsWorld;
+class btManifoldPoint;
+
+namespace Engine {
+
+class Collider;
+class Joint;
+class Rigidbody;
+struct PhysicsProxy;
+
+class PhysicsWorld : public RuntimeModule {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The live world, or nullptr outside a runtime.
+    static PhysicsWorld* Current();
+
+    /// One fixed step: sync in, Bullet step, write back, contact notices.
+    void FixedStep(float dt) override;
+    // The parts of a fixed step, for tools and the benchmark.
+    void SyncIn();
+    void StepBullet(float dt);
+    void WriteBack();
+    void DispatchContacts();
+
+    Vec3 Gravity() const;
+    void SetGravity(const Vec3& g);
+    btDiscreteDynamicsWorld& Bullet();
+    size_t BodyCount() const { return bodies_.size(); }
+    size_t ColliderCount() const { return standalone_.size(); }
+
+    // Queries (see Physics).
+    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask, bool triggers,
+                 RaycastHit* hit);
+    bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance, LayerMask mask,
+                    bool triggers, RaycastHit* hit, const Rigidbody* ignore = nullptr);
+    std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask, bool triggers);
+    void IgnoreCollision(Collider* a, Collider* b, bool ignore);
+    /// The layer matrix changed: pairs are found again.
+    void RefilterAll();
+
+    // Registration, by the components while enabled.
+    void AddBody(Rigidbody* body);
+    void RemoveBody(Rigidbody* body);
+    void AddCollider(Collider* collider);
+    void RemoveCollider(Collider* collider);
+    void AddJoint(Joint* joint);
+    void RemoveJoint(Joint* joint);
+    /// A body changed between kinematic and dynamic, or its shape changed.
+    void ReaddBody(Rigidbody* body);
+    void NoteMoved(Rigidbody* body);
+    /// The collider (of a body's shapes or standing alone) behind a Bullet object and shape index.
+    static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+    static bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b);
+    static uint64_t PairKey(uint32_t a, uint32_t b) {
+        return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a;
+    }
+
+private:
+    struct Pair {
+        Ref<Collider> a, b;
+        Collider* rawA = nullptr;
+        Collider* rawB = nullptr;
+        bool trigger = false;
+        uint64_t stamp = 0;
+    };
+    struct Notice {
+        enum Kind { Enter, Exit, Collide } kind;
+        Ref<Collider> a, b;
+        Vec3 point{0, 0, 0}, normal{0, 0, 0}, relativeVelocity{0, 0, 0};
+    };
+    struct Bullets;
+
+    void AttachJoints();
+    void UpdateJointsOf(Rigidbody* body);
+    void Home(Collider* c);
+    void Unhome(Collider* c);
+    void RemovePair(const btCollisionObject* a, const btCollisionObject* b);
+    btCollisionObject* BulletObjectOf(Collider* c) const;
+    void DetachJointsOf(Rigidbody* body);
+    void AddStandalone(Collider* c);
+    void RemoveStandalone(Collider* c);
+    void DropPairsOf(Collider* c, bool notifyTriggerExit);
+    void Deliver(const Notice& n);
+    static void DeliverTo(Collider* self, Collider* other, Notice::Kind kind, const Vec3& point, const Vec3& normal,
+                          const Vec3& relativeVelocity);
+
+    std::unique_ptr<Bullets> bt_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> standalone_;
+    std::vector<Joint*> joints_;
+    std::vector<Rigidbody*> moved_;
+    std::unordered_map<uint64_t, Pair> pairs_;
+    std::unordered_set<uint64_t> ignored_;  // proxy id pairs kept apart
+    std::vector<Notice> notices_;
+    uint64_t stepStamp_ = 0;
+    uint32_t nextColliderId_ = 1;
+    bool jointsPending_ = false;
+    PhysicsWorld* previous_ = nullptr;
+};
+
+}  // namespace Engine

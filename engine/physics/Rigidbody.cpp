@@ -1,0 +1,327 @@
+#include "engine/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <btBulletDynamicsCommon.h>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace Engine {
+using namespace PhysicsDetail;
+
+/// Hands Bullet the body's pose and records when Bullet moved a dynamic body, so that only moved bodies
+/// are written back to their objects.
+class Rigidbody::MotionState : public btMotionState {
+public:
+    explicit MotionState(Rigidbody* owner) : owner_(owner) {}
+    void getWorldTransform(btTransform& t) const override { t = pose; }
+    void setWorldTransform(const btTransform& t) override {
+        pose = t;
+        if (!owner_->movedThisStep_ && owner_->world_) {
+            owner_->movedThisStep_ = true;
+            owner_->world_->NoteMoved(owner_);
+        }
+    }
+    btTransform pose = btTransform::getIdentity();
+
+private:
+    Rigidbody* owner_;
+};
+
+void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
+    t.Field("mass", &Rigidbody::mass_);
+    t.Field("drag", &Rigidbody::drag_);
+    t.Field("angularDrag", &Rigidbody::angularDrag_);
+    t.Field("useGravity", &Rigidbody::useGravity_);
+    t.Field("isKinematic", &Rigidbody::isKinematic_);
+    t.Field("constraints", &Rigidbody::constraints_);
+}
+ZELBO_COMPONENT(Rigidbody, "Rigidbody");
+
+Rigidbody::Rigidbody() = default;
+
+Rigidbody::~Rigidbody() {
+    if (world_) world_->RemoveBody(this);
+}
+
+void Rigidbody::OnEnable() {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    if (!w) {
+        Log::Warning("Rigidbody on '" + Object()->Path() + "': no physics world is running; the body does not simulate");
+        return;
+    }
+    if (!world_) w->AddBody(this);
+}
+
+void Rigidbody::OnDisable() {
+    if (world_) world_->RemoveBody(this);
+}
+
+// ---- Bullet side ----
+
+void Rigidbody::CreateBulletBody() {
+    motion_ = std::make_unique<MotionState>(this);
+    RebuildShape();
+    btCollisionShape* shape = colliders_.size() == 1 ? colliders_[0]->shape_.get() : ownShape_.get();
+    btRigidBody::btRigidBodyConstructionInfo info(mass_, motion_.get(), shape);
+    body_ = new btRigidBody(info);
+    body_->setUserPointer(&proxy_);
+    PoseFromObject();
+    body_->setInterpolationWorldTransform(body_->getWorldTransform());
+    ApplyMassAndFlags();
+}
+
+void Rigidbody::DestroyBulletBody() {
+    delete body_;
+    body_ = nullptr;
+    motion_.reset();
+    ownShape_.reset();
+}
+
+void Rigidbody::RebuildShape() {
+    const SceneObject* o = Object();
+    const Quat bodyRot = o->Rotation();
+    const Vec3 bodyPos = o->Position();
+    auto relative = [&](Collider* c, Vec3& p, Quat& q) {
+        Vec3 wp;
+        Quat wq;
+        c->WorldPose(wp, wq);
+        p = glm::inverse(bodyRot) * (wp - bodyPos);
+        q = glm::inverse(bodyRot) * wq;
+    };
+    std::unique_ptr<btCollisionShape> own;
+    btCollisionShape* shape = nullptr;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    for (Collider* c : colliders_) shapes.push_back(c->CreateShape(glm::abs(c->Object()->LossyScale())));
+    if (colliders_.size() == 1) {
+        // One collider: the body sits at the collider's centre, which is also its centre of mass.
+        relative(colliders_[0], offsetPosition_, offsetRotation_);
+        shape = shapes[0].get();
+        colliders_[0]->childIndex_ = 0;
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(colliders_.size()));
+        offsetPosition_ = Vec3(0);
+        offsetRotation_ = Quat(1, 0, 0, 0);
+        for (size_t i = 0; i < colliders_.size(); ++i) {
+            Vec3 p;
+            Quat q;
+            relative(colliders_[i], p, q);
+            compound->addChildShape(ToBt(p, q), shapes[i].get());
+            colliders_[i]->childIndex_ = static_cast<int>(i);
+        }
+        shape = compound.get();
+        own = std::move(compound);
+    }
+    if (body_) body_->setCollisionShape(shape);
+    for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->shape_ = std::move(shapes[i]);
+    ownShape_ = std::move(own);
+    proxy_.layerObject = colliders_.size() == 1 ? colliders_[0]->Object() : Object();
+    if (body_) {
+        const PhysicsMaterial* m = nullptr;
+        for (Collider* c : colliders_)
+            if (c->Material()) m = c->Material().get();
+        body_->setFriction(m ? m->friction : 0.6f);
+        body_->setRestitution(m ? m->bounciness : 0.0f);
+    }
+}
+
+void Rigidbody::PoseFromObject() {
+    if (!body_) return;
+    const SceneObject* o = Object();
+    const btTransform t = ToBt(o->Position(), o->Rotation()) * ToBt(offsetPosition_, offsetRotation_);
+    motion_->pose = t;
+    body_->setWorldTransform(t);
+    if (!isKinematic_) {
+        // A dynamic body moved from code is placed at once; a kinematic one moves there during the step
+        // (Bullet derives its velocity from the move).
+        body_->setInterpolationWorldTransform(t);
+        body_->activate(true);
+    }
+    if (world_ && body_->getBroadphaseHandle()) world_->Bullet().updateSingleAabb(body_);
+    syncedVersion_ = o->TransformVersion();
+}
+
+void Rigidbody::ApplyMassAndFlags() {
+    if (!body_) return;
+    int flags = body_->getCollisionFlags();
+    if (isKinematic_) {
+        body_->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        body_->setMassProps(0, btVector3(0, 0, 0));
+        body_->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        body_->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        btVector3 inertia(0, 0, 0);
+        const float m = std::max(mass_, 1e-6f);
+        const btCollisionShape* shape = body_->getCollisionShape();
+        if (colliders_.empty()) {
+            const float i = 0.4f * m * 0.25f;  // a solid ball of radius 0.5
+            inertia.setValue(i, i, i);
+        } else {
+            shape->calculateLocalInertia(m, inertia);
+        }
+        body_->setMassProps(m, inertia);
+        body_->forceActivationState(ACTIVE_TAG);
+        body_->activate(true);
+    }
+    if (useGravity_) {
+        body_->setFlags(body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        body_->setGravity(world_ ? world_->Bullet().getGravity() : btVector3(0, -9.81f, 0));
+    } else {
+        body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body_->setGravity(btVector3(0, 0, 0));
+    }
+    body_->updateInertiaTensor();
+    ApplyFactors();
+    ApplyDamping();
+}
+
+void Rigidbody::ApplyFactors() {
+    if (!body_) return;
+    const int c = constraints_;
+    auto on = [c](int flag) { return (c & flag) ? 0.0f : 1.0f; };
+    body_->setLinearFactor(btVector3(on(RigidbodyConstraints::FreezePositionX), on(RigidbodyConstraints::FreezePositionY),
+                                     on(RigidbodyConstraints::FreezePositionZ)));
+    body_->setAngularFactor(btVector3(on(RigidbodyConstraints::FreezeRotationX), on(RigidbodyConstraints::FreezeRotationY),
+                                      on(RigidbodyConstraints::FreezeRotationZ)));
+    // Frozen axes keep no speed.
+    body_->setLinearVelocity(body_->getLinearVelocity() * body_->getLinearFactor());
+    body_->setAngularVelocity(body_->getAngularVelocity() * body_->getAngularFactor());
+}
+
+void Rigidbody::ApplyDamping() {
+    if (!body_) return;
+    // Drag d slows a body by 1 / (1 + d * dt) per fixed step; Bullet damps by (1 - k)^dt.
+    const float dt = Time::FixedDeltaTime();
+    auto bulletDamping = [dt](float drag) {
+        if (drag <= 0) return 0.0f;
+        const float perStep = 1.0f / (1.0f + drag * dt);
+        return std::clamp(1.0f - std::pow(perStep, 1.0f / dt), 0.0f, 1.0f);
+    };
+    body_->setDamping(bulletDamping(drag_), bulletDamping(angularDrag_));
+}
+
+// ---- properties ----
+
+void Rigidbody::SetMass(float mass) {
+    mass_ = mass;
+    ApplyMassAndFlags();
+}
+
+void Rigidbody::SetDrag(float drag) {
+    drag_ = drag;
+    ApplyDamping();
+}
+
+void Rigidbody::SetAngularDrag(float drag) {
+    angularDrag_ = drag;
+    ApplyDamping();
+}
+
+void Rigidbody::SetUseGravity(bool on) {
+    if (useGravity_ == on) return;
+    useGravity_ = on;
+    ApplyMassAndFlags();
+}
+
+void Rigidbody::SetKinematic(bool kinematic) {
+    if (isKinematic_ == kinematic) return;
+    isKinematic_ = kinematic;
+    if (world_) world_->ReaddBody(this);
+}
+
+void Rigidbody::SetConstraints(int constraints) {
+    constraints_ = constraints;
+    ApplyFactors();
+    if (body_) body_->activate(true);
+}
+
+Vec3 Rigidbody::Velocity() const { return body_ ? FromBt(body_->getLinearVelocity()) : Vec3(0); }
+
+void Rigidbody::SetVelocity(const Vec3& v) {
+    if (!body_) return;
+    body_->setLinearVelocity(ToBt(v) * body_->getLinearFactor());
+    body_->activate(true);
+}
+
+Vec3 Rigidbody::AngularVelocity() const { return body_ ? FromBt(body_->getAngularVelocity()) : Vec3(0); }
+
+void Rigidbody::SetAngularVelocity(const Vec3& w) {
+    if (!body_) return;
+    body_->setAngularVelocity(ToBt(w) * body_->getAngularFactor());
+    body_->activate(true);
+}
+
+void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
+    if (!body_ || isKinematic_) return;
+    const btVector3 f = ToBt(force);
+    switch (mode) {
+        case ForceMode::Force: body_->applyCentralForce(f); break;
+        case ForceMode::Acceleration: body_->applyCentralForce(f * std::max(mass_, 1e-6f)); break;
+        case ForceMode::Impulse: body_->applyCentralImpulse(f); break;
+        case ForceMode::VelocityChange:
+            body_->setLinearVelocity(body_->getLinearVelocity() + f * body_->getLinearFactor());
+            break;
+    }
+    body_->activate(true);
+}
+
+void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& position, ForceMode mode) {
+    if (!body_ || isKinematic_) return;
+    const btVector3 rel = ToBt(position) - body_->getCenterOfMassPosition();
+    const btVector3 f = ToBt(force);
+    switch (mode) {
+        case ForceMode::Force: body_->applyForce(f, rel); break;
+        case ForceMode::Acceleration: body_->applyForce(f * std::max(mass_, 1e-6f), rel); break;
+        case ForceMode::Impulse: body_->applyImpulse(f, rel); break;
+        case ForceMode::VelocityChange: body_->applyImpulse(f * std::max(mass_, 1e-6f), rel); break;
+    }
+    body_->activate(true);
+}
+
+void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
+    if (!body_ || isKinematic_) return;
+    const btVector3 t = ToBt(torque);
+    switch (mode) {
+        case ForceMode::Force: body_->applyTorque(t); break;
+        case ForceMode::Acceleration:
+            body_->applyTorque(body_->getInvInertiaTensorWorld().inverse() * t);
+            break;
+        case ForceMode::Impulse: body_->applyTorqueImpulse(t); break;
+        case ForceMode::VelocityChange:
+            body_->setAngularVelocity(body_->getAngularVelocity() + t * body_->getAngularFactor());
+            break;
+    }
+    body_->activate(true);
+}
+
+Vec3 Rigidbody::Position() const {
+    if (!body_) return Object()->Position();
+    const btTransform t = body_->getWorldTransform() * ToBt(offsetPosition_, offsetRotation_).inverse();
+    return FromBt(t.getOrigin());
+}
+
+Quat Rigidbody::Rotation() const {
+    if (!body_) return Object()->Rotation();
+    const btTransform t = body_->getWorldTransform() * ToBt(offsetPosition_, offsetRotation_).inverse();
+    return glm::normalize(FromBt(t.getRotation()));
+}
+
+void Rigidbody::Teleport(const Vec3& position, const Quat& rotation) {
+    Object()->SetPosition(position);
+    Object()->SetRotation(rotation);
+    PoseFromObject();
+}
+
+bool Rigidbody::IsSleeping() const { return body_ && body_->getActivationState() == ISLAND_SLEEPING; }
+
+void Rigidbody::WakeUp() {
+    if (body_) body_->activate(true);
+}
+
+}  // namespace Engine

@@ -1,0 +1,126 @@
+#pragma once
+// A simulated body: mass, velocity, gravity switch, drag, kinematic mode, frozen axes, forces and
+// impulses. Its shapes are the solid colliders on its object and on children without a body of their
+// own. A dynamic body writes its pose back to its object after every physics step; moving the object
+// from code moves the body (a kinematic body follows its object).
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneComponent.h"
+#include "engine/physics/PhysicsProxy.h"
+
+class btRigidBody;
+class btCollisionShape;
+class btCompoundShape;
+
+namespace Engine {
+
+class Collider;
+class Joint;
+class PhysicsWorld;
+
+/// How AddForce applies its vector: a force (mass and step time count), an acceleration (step time
+/// counts), an impulse (mass counts) or a change of velocity.
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+/// Frozen axes, combined with | (scene files give the integer).
+struct RigidbodyConstraints {
+    enum : int {
+        None = 0,
+        FreezePositionX = 2,
+        FreezePositionY = 4,
+        FreezePositionZ = 8,
+        FreezeRotationX = 16,
+        FreezeRotationY = 32,
+        FreezeRotationZ = 64,
+        FreezePosition = 14,
+        FreezeRotation = 112,
+        FreezeAll = 126,
+    };
+};
+
+class Rigidbody : public SceneComponent {
+public:
+    Rigidbody();
+    ~Rigidbody() override;
+
+    float Mass() const { return mass_; }
+    void SetMass(float mass);
+    float Drag() const { return drag_; }
+    void SetDrag(float drag);
+    float AngularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float drag);
+    bool UseGravity() const { return useGravity_; }
+    void SetUseGravity(bool on);
+    bool IsKinematic() const { return isKinematic_; }
+    void SetKinematic(bool kinematic);
+    int Constraints() const { return constraints_; }
+    void SetConstraints(int constraints);
+
+    /// Linear velocity in world units per second (frozen position axes read and write as zero).
+    Vec3 Velocity() const;
+    void SetVelocity(const Vec3& v);
+    /// Angular velocity in radians per second, world axes.
+    Vec3 AngularVelocity() const;
+    void SetAngularVelocity(const Vec3& w);
+
+    void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
+    void AddImpulse(const Vec3& impulse) { AddForce(impulse, ForceMode::Impulse); }
+    void AddForceAtPosition(const Vec3& force, const Vec3& position, ForceMode mode = ForceMode::Force);
+    void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
+
+    /// The body's pose as the physics world has it.
+    Vec3 Position() const;
+    Quat Rotation() const;
+    /// Places the body (and its object) at once.
+    void Teleport(const Vec3& position, const Quat& rotation);
+    bool IsSleeping() const;
+    void WakeUp();
+
+    /// True while the body takes part in the physics world.
+    bool InWorld() const { return world_ != nullptr; }
+    MotionKind Kind() const { return isKinematic_ ? MotionKind::Kinematic : MotionKind::Dynamic; }
+    /// The solid colliders that make up the body, in shape order.
+    const std::vector<Collider*>& Colliders() const { return colliders_; }
+    btRigidBody* BulletBody() const { return body_; }
+
+    static void Describe(TypeBuilder<Rigidbody>& t);
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class Collider;
+    class MotionState;
+
+    void CreateBulletBody();
+    void DestroyBulletBody();
+    void ApplyMassAndFlags();
+    void ApplyDamping();
+    void ApplyFactors();
+    void RebuildShape();
+    /// Body pose from the object's pose (the body sits at its shape's centre).
+    void PoseFromObject();
+
+    float mass_ = 1.0f;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.05f;
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
+    int constraints_ = RigidbodyConstraints::None;
+
+    PhysicsWorld* world_ = nullptr;
+    PhysicsProxy proxy_;
+    btRigidBody* body_ = nullptr;
+    std::unique_ptr<MotionState> motion_;
+    std::unique_ptr<btCollisionShape> ownShape_;  // compound of several colliders, or the empty stand-in
+    std::vector<Collider*> colliders_;
+    // Pose of the body relative to its object: the single collider's centre, or identity.
+    Vec3 offsetPosition_{0, 0, 0};
+    Quat offsetRotation_{1, 0, 0, 0};
+    uint64_t syncedVersion_ = ~0ull;
+    bool movedThisStep_ = false;
+    uint32_t index_ = 0;  // place in the world's body list
+};
+
+}  // namespace Engine

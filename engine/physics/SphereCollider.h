@@ -1,0 +1,18 @@
+#pragma once
+// A sphere volume around the centre; the radius scales with the largest axis of the object's scale.
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+class SphereCollider : public Collider {
+public:
+    float Radius() const { return radius_; }
+    void SetRadius(float radius);
+    std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
+    static void Describe(TypeBuilder<SphereCollider>& t);
+
+private:
+    float radius_ = 0.5f;
+};
+
+}  // namespace Engine

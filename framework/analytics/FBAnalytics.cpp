@@ -1,0 +1,3 @@
+#include "framework/analytics/FBAnalytics.h"
+
+ZELBO_COMPONENT(FBAnalytics, "FBAnalytics");

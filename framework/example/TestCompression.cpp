@@ -1,0 +1,3 @@
+#include "framework/example/TestCompression.h"
+
+ZELBO_COMPONENT(TestCompression, "TestCompression");
