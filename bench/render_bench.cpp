@@ -3,9 +3,8 @@
 // draw list, as ratios against one draw per part measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <cstdio>
+#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <string>
 
@@ -44,9 +43,11 @@ struct Level {
             m->SetColor("_Color", team[i % 3]);
             bodies.push_back(m);
             for (int p = 0; p < kParts; ++p) {
-                partMeshes.push_back(Mesh::Primitive(p < 2 ? PrimitiveKind::Sphere : PrimitiveKind::Capsule).get());
-                partTransforms.push_back(glm::translate(Mat4(1), Vec3(i % 10 * 2.0f, p * 0.3f, i / 10 * 2.0f)) *
-                                         glm::scale(Mat4(1), Vec3(0.3f)));
+                partMeshes.push_back(
+                    Mesh::Primitive(p < 2 ? PrimitiveKind::Sphere : PrimitiveKind::Capsule).get());
+                partTransforms.push_back(
+                    glm::translate(Mat4(1), Vec3(i % 10 * 2.0f, p * 0.3f, i / 10 * 2.0f)) *
+                    glm::scale(Mat4(1), Vec3(0.3f)));
             }
         }
         for (int i = 0; i < kParticleSystems; ++i) {
@@ -175,12 +176,14 @@ public:
         ConsoleReporter::Finalize();
         const double base = cpuMs_["BM_UnbatchedFrame"], batched = cpuMs_["BM_BatchedFrame"];
         std::printf("draw calls per frame: %.0f batched vs %.0f unbatched (goal <= 150): ratio %.3f\n",
-                    g_drawCalls["batched"], g_drawCalls["unbatched"], g_drawCalls["batched"] / g_drawCalls["unbatched"]);
+                    g_drawCalls["batched"], g_drawCalls["unbatched"],
+                    g_drawCalls["batched"] / g_drawCalls["unbatched"]);
         std::printf("CPU per frame to build and batch: %.3f ms, %.2fx the unbatched fill\n", batched,
                     base > 0 ? batched / base : 0.0);
         const double scene = cpuMs_["BM_SceneFrame"];
-        std::printf("from scene components: %.0f draw calls, %.3f ms to gather and batch, %.2fx the unbatched fill\n",
-                    g_drawCalls["scene"], scene, base > 0 ? scene / base : 0.0);
+        std::printf(
+            "from scene components: %.0f draw calls, %.3f ms to gather and batch, %.2fx the unbatched fill\n",
+            g_drawCalls["scene"], scene, base > 0 ? scene / base : 0.0);
     }
 
 private:

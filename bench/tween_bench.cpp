@@ -11,7 +11,9 @@ constexpr int kTweens = 32000;
 constexpr int kFrames = 600;
 constexpr float kDelta = 1.0f / 60.0f;
 
-void Store(void* context, float v) { *static_cast<float*>(context) = v; }
+void Store(void* context, float v) {
+    *static_cast<float*>(context) = v;
+}
 using FloatSetterPtr = void (*)(void*, float);
 FloatSetterPtr volatile g_store = Store;  // keeps the baseline's setter an indirect call, like the pool's
 
@@ -39,7 +41,8 @@ double Baseline(std::vector<float>& values) {
 
 double Pool(std::vector<float>& values) {
     Engine::TweenService service;
-    for (int i = 0; i < kTweens; ++i) service.Float(Store, &values[i], 0, 1, 20.0f + i % 7).SetEase(Engine::Ease::OutQuad);
+    for (int i = 0; i < kTweens; ++i)
+        service.Float(Store, &values[i], 0, 1, 20.0f + i % 7).SetEase(Engine::Ease::OutQuad);
     const auto start = std::chrono::steady_clock::now();
     for (int f = 0; f < kFrames; ++f) service.Advance(kDelta, kDelta);
     const double t = Seconds(start, std::chrono::steady_clock::now());

@@ -16,6 +16,20 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 void CreateEmptyFile(const fs::path& path) { std::ofstream create(path, std::ios::binary | std::ios::app); }
+
+// A write cut short by a crash leaves its temporary file (NAME.tmpPID) behind; the store never reads
+// it, so it is removed when the store opens.
+void RemoveLeftoverTemporaries(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.find_first_not_of("0123456789", prefix.size()) == std::string::npos) {
+            fs::remove(entry.path(), ec);
+        }
+    }
+}
 }  // namespace
 
 double SaveSystemJson::RealtimeSinceStartup() {
@@ -32,6 +46,7 @@ fs::path SaveSystemJson::FilePath() const { return Engine::DataFolder::Path() / 
 std::map<std::string, std::string> SaveSystemJson::Load() const {
     const fs::path path = FilePath();
     std::error_code ec;
+    RemoveLeftoverTemporaries(path);
     if (!fs::exists(path, ec)) CreateEmptyFile(path);
     const std::optional<std::string> content = Engine::ReadWholeFile(path);
     if (!content || IsBlank(*content)) return {};  // unreadable or empty: an empty store

@@ -34,14 +34,19 @@ void AnalyticsManager::LevelStarted(int level) {
                                               EventStrings::MATCH_REASON_START, "none", 0, 0));
 }
 
-void AnalyticsManager::LevelComplete(int level, int) { SendLevelEnd(level, EventStrings::MATCH_END_WIN); }
+void AnalyticsManager::LevelComplete(int level, int) {
+    SendLevelEnd(level, EventStrings::MATCH_END_WIN);
+}
 
-void AnalyticsManager::LevelFail(int level, int) { SendLevelEnd(level, EventStrings::MATCH_END_LOSE); }
+void AnalyticsManager::LevelFail(int level, int) {
+    SendLevelEnd(level, EventStrings::MATCH_END_LOSE);
+}
 
 void AnalyticsManager::SendLevelEnd(int level, const char* reason) {
     if (!_gameConfig->gameSettings.useAnalytics) return;
     if (!_eventManager) return;  // start-up did not run: the report is dropped
-    _eventManager->Send(OnAnalyticsMatchComplete(OnAnalyticsMatchComplete::ProgressionType::Level, level, reason, 0));
+    _eventManager->Send(
+        OnAnalyticsMatchComplete(OnAnalyticsMatchComplete::ProgressionType::Level, level, reason, 0));
 }
 
 ZELBO_TYPE(AnalyticsManager, "Tovik.AnalyticsManager");

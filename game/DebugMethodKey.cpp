@@ -16,10 +16,12 @@ void DebugMethodKey::Describe(Engine::TypeBuilder<DebugMethodKey>& t) {
 void DebugMethodKey::Awake() {
     key_ = Engine::KeyFromName(key);
     const std::string where = "DebugMethodKey on '" + Object()->Path() + "'";
-    if (key_ == Engine::Key::None) throw std::invalid_argument(where + ": field 'key': unknown key \"" + key + "\"");
+    if (key_ == Engine::Key::None)
+        throw std::invalid_argument(where + ": field 'key': unknown key \"" + key + "\"");
     if (!target) throw std::invalid_argument(where + ": field 'target': not set");
     if (!target->Type() || !target->Type()->FindMethod(method))
-        throw std::invalid_argument(where + ": field 'method': " + target->TypeName() + " has no operation \"" + method + "\"");
+        throw std::invalid_argument(where + ": field 'method': " + target->TypeName() +
+                                    " has no operation \"" + method + "\"");
 }
 
 void DebugMethodKey::Update() {

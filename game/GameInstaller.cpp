@@ -14,7 +14,9 @@
 
 namespace Zelbo {
 
-void GameInstaller::Describe(Engine::TypeBuilder<GameInstaller>& t) { t.Field("gameConfig", &GameInstaller::gameConfig); }
+void GameInstaller::Describe(Engine::TypeBuilder<GameInstaller>& t) {
+    t.Field("gameConfig", &GameInstaller::gameConfig);
+}
 
 namespace {
 /// A service the installer creates: owned by the container, bound as itself, injected before the first
@@ -29,8 +31,9 @@ void BindNewService(Engine::DependencyContainer& c) {
 
 void GameInstaller::InstallBindings(Engine::DependencyContainer& c) {
     if (!gameConfig)
-        throw Engine::LoadError(Engine::Resources::DisplayName(Engine::Resources::FileOf(Engine::Resources::PathOf(this))) +
-                                ": field 'gameConfig': GameConfig is null");
+        throw Engine::LoadError(
+            Engine::Resources::DisplayName(Engine::Resources::FileOf(Engine::Resources::PathOf(this))) +
+            ": field 'gameConfig': GameConfig is null");
     c.InstallSignalHub();
     c.Bind<GameConfig>().FromInstance(gameConfig.get());
     c.Bind<Tovik::LevelLoader>().FromComponentInHierarchy().AsSingle();

@@ -13,7 +13,9 @@
 
 namespace Zelbo {
 
-void GameManager::Describe(Engine::TypeBuilder<GameManager>& t) { t.Construct(&GameManager::Construct); }
+void GameManager::Describe(Engine::TypeBuilder<GameManager>& t) {
+    t.Construct(&GameManager::Construct);
+}
 
 void GameManager::Construct(Engine::SignalHub* signalBus, Tovik::AnalyticsManager* analyticsManager,
                             StorageManager* storageManager, Zelbo::GameConfig* gameConfig) {

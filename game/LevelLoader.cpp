@@ -19,13 +19,17 @@ void LevelLoader::Construct(Zelbo::GameConfig* gameConfig, Engine::SignalHub* si
     m_storageManager = storageManager;
 }
 
-void LevelLoader::OnEnable() { m_signalBus->Subscribe<Zelbo::LevelLoadNextSignal>(this, &LevelLoader::LevelComplete); }
+void LevelLoader::OnEnable() {
+    m_signalBus->Subscribe<Zelbo::LevelLoadNextSignal>(this, &LevelLoader::LevelComplete);
+}
 
 void LevelLoader::OnDisable() {
     m_signalBus->Unsubscribe<Zelbo::LevelLoadNextSignal>(this, &LevelLoader::LevelComplete);
 }
 
-void LevelLoader::Start() { m_currentLevel = m_storageManager->CurrentLevel(); }
+void LevelLoader::Start() {
+    m_currentLevel = m_storageManager->CurrentLevel();
+}
 
 void LevelLoader::LevelComplete(const Zelbo::LevelLoadNextSignal&) {
     if (!_gameConfig->gameSettings.loadLevelsAutomatically) return;
@@ -39,7 +43,9 @@ void LevelLoader::LoadNextLevel(int levelToLoad) {
         Engine::SceneManager::Current().LoadScene(index, Engine::LoadSceneMode::Single);
 }
 
-int LevelLoader::GetSceneIndexToLoad() const { return GetRefinedLevelToLoad(m_currentLevel); }
+int LevelLoader::GetSceneIndexToLoad() const {
+    return GetRefinedLevelToLoad(m_currentLevel);
+}
 
 int LevelLoader::GetRefinedLevelToLoad(int levelToLoad) const {
     const auto& settings = _gameConfig->gameSettings;

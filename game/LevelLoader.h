@@ -16,7 +16,8 @@ namespace Tovik {
 class LevelLoader : public Engine::SceneComponent {
 public:
     static void Describe(Engine::TypeBuilder<LevelLoader>& t);
-    void Construct(Zelbo::GameConfig* gameConfig, Engine::SignalHub* signalBus, Zelbo::StorageManager* storageManager);
+    void Construct(Zelbo::GameConfig* gameConfig, Engine::SignalHub* signalBus,
+                   Zelbo::StorageManager* storageManager);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -84,12 +84,22 @@ void LevelManager::LoadSame() {
         scenes.LoadSceneAsync(kUIScene, Engine::LoadSceneMode::Additive);
 }
 
-void LevelManager::UpdateProgress(float increment) { _signalBus->Fire(ProgressUpdateSignal{increment}); }
+void LevelManager::UpdateProgress(float increment) {
+    _signalBus->Fire(ProgressUpdateSignal{increment});
+}
 
-void LevelManager::Sim_LevelStart() { SignalBus->Fire(LevelStartSignal{}); }
-void LevelManager::Sim_LevelComplete() { SignalBus->Fire(LevelCompleteSignal{}); }
-void LevelManager::Sim_LevelFail() { SignalBus->Fire(LevelFailSignal{}); }
-void LevelManager::Sim_LoadNextLevel() { SignalBus->Fire(LevelLoadNextSignal{}); }
+void LevelManager::Sim_LevelStart() {
+    SignalBus->Fire(LevelStartSignal{});
+}
+void LevelManager::Sim_LevelComplete() {
+    SignalBus->Fire(LevelCompleteSignal{});
+}
+void LevelManager::Sim_LevelFail() {
+    SignalBus->Fire(LevelFailSignal{});
+}
+void LevelManager::Sim_LoadNextLevel() {
+    SignalBus->Fire(LevelLoadNextSignal{});
+}
 
 void LevelManager::Sim_IncreaseScore(int increment) {
     _storageManager->SetCurrentScore(_storageManager->CurrentScore() + increment);
@@ -103,10 +113,16 @@ void LevelManager::Sim_PopupAddCurrency(const Engine::Vec3& worldPos) {
     SignalBus->Fire(CurrencyAddPopupSignal{worldPos, 10});
 }
 
-void LevelManager::Sim_GameMessage() { SignalBus->Fire(GameMessageSignal{"Well Played!", kOpaqueWhite}); }
+void LevelManager::Sim_GameMessage() {
+    SignalBus->Fire(GameMessageSignal{"Well Played!", kOpaqueWhite});
+}
 
-void LevelManager::Sim_PopupScoreHere() { Sim_PopupScore(Object()->Position()); }
-void LevelManager::Sim_PopupAddCurrencyHere() { Sim_PopupAddCurrency(Object()->Position()); }
+void LevelManager::Sim_PopupScoreHere() {
+    Sim_PopupScore(Object()->Position());
+}
+void LevelManager::Sim_PopupAddCurrencyHere() {
+    Sim_PopupAddCurrency(Object()->Position());
+}
 
 ZELBO_COMPONENT(LevelManager, "LevelManager");
 

@@ -15,7 +15,9 @@ void LevelManagerBase::Describe(Engine::TypeBuilder<LevelManagerBase>& t) {
     t.Method("Debug_LoadNextLevel", &LevelManagerBase::Debug_LoadNextLevel);
 }
 
-void LevelManagerBase::Start() { LevelLoad(); }
+void LevelManagerBase::Start() {
+    LevelLoad();
+}
 
 void LevelManagerBase::OnEnable() {
     SignalBus->Subscribe<LevelLoadNextSignal>(this, &LevelManagerBase::LevelLoad);
@@ -36,11 +38,19 @@ void LevelManagerBase::LevelLoad() {
     SignalBus->Fire(LevelLoadSignal{});
 }
 
-void LevelManagerBase::LevelStart() { m_gameState = GameState::Running; }
-void LevelManagerBase::LevelComplete() { m_gameState = GameState::Complete; }
-void LevelManagerBase::LevelFail() { m_gameState = GameState::Fail; }
+void LevelManagerBase::LevelStart() {
+    m_gameState = GameState::Running;
+}
+void LevelManagerBase::LevelComplete() {
+    m_gameState = GameState::Complete;
+}
+void LevelManagerBase::LevelFail() {
+    m_gameState = GameState::Fail;
+}
 
-void LevelManagerBase::Debug_LoadNextLevel() { SignalBus->Fire(LevelLoadNextSignal{}); }
+void LevelManagerBase::Debug_LoadNextLevel() {
+    SignalBus->Fire(LevelLoadNextSignal{});
+}
 
 void LevelManagerBase::Update() {
     if (Engine::Input::KeyDown(Engine::Key::E)) Debug_LoadNextLevel();

@@ -19,12 +19,24 @@ int StorageManager::LoadOrCreateKeyInt(const std::string& key, int defaultValue)
     return defaultValue;
 }
 
-int StorageManager::CurrentLevel() const { return LoadOrCreateKeyInt(LEVEL_KEY, 1); }
-void StorageManager::SetCurrentLevel(int value) { Engine::PreferenceStore::Current().SetInt(LEVEL_KEY, value); }
-int StorageManager::Currency() const { return LoadOrCreateKeyInt(CURRENCY_KEY, 0); }
-void StorageManager::SetCurrency(int value) { Engine::PreferenceStore::Current().SetInt(CURRENCY_KEY, value); }
-int StorageManager::HighScore() const { return LoadOrCreateKeyInt(HIGHSCORE_KEY, 1); }
-void StorageManager::SetHighScore(int value) { Engine::PreferenceStore::Current().SetInt(HIGHSCORE_KEY, value); }
+int StorageManager::CurrentLevel() const {
+    return LoadOrCreateKeyInt(LEVEL_KEY, 1);
+}
+void StorageManager::SetCurrentLevel(int value) {
+    Engine::PreferenceStore::Current().SetInt(LEVEL_KEY, value);
+}
+int StorageManager::Currency() const {
+    return LoadOrCreateKeyInt(CURRENCY_KEY, 0);
+}
+void StorageManager::SetCurrency(int value) {
+    Engine::PreferenceStore::Current().SetInt(CURRENCY_KEY, value);
+}
+int StorageManager::HighScore() const {
+    return LoadOrCreateKeyInt(HIGHSCORE_KEY, 1);
+}
+void StorageManager::SetHighScore(int value) {
+    Engine::PreferenceStore::Current().SetInt(HIGHSCORE_KEY, value);
+}
 
 void StorageManager::SetCurrentScore(int value) {
     _currentScore = value;
@@ -42,7 +54,9 @@ void StorageManager::SetTotalEntities(int value) {
     _signalBus->Fire(EntityUpdateSignal{});
 }
 
-bool StorageManager::GameDataAvailable() const { return Engine::PreferenceStore::Current().HasKey(GAMEDATA_KEY); }
+bool StorageManager::GameDataAvailable() const {
+    return Engine::PreferenceStore::Current().HasKey(GAMEDATA_KEY);
+}
 
 void StorageManager::SaveGameData(const std::string& jsonString) {
     Engine::PreferenceStore::Current().SetString(GAMEDATA_KEY, jsonString);

@@ -7,7 +7,8 @@
 
 namespace Zelbo {
 
-TotalLevelsResult UpdateTotalLevelsInFile(const std::filesystem::path& assets, const std::string& recordPath) {
+TotalLevelsResult UpdateTotalLevelsInFile(const std::filesystem::path& assets,
+                                          const std::string& recordPath) {
     TotalLevelsResult result;
     try {
         Engine::Resources::SetRoot(assets);
@@ -28,8 +29,9 @@ TotalLevelsResult UpdateTotalLevelsInFile(const std::filesystem::path& assets, c
             return result;
         }
         result.ok = true;
-        result.message = Engine::Resources::DisplayName(file) + ": totalLevels " + std::to_string(settings.totalLevels) +
-                         ", loadLevelsAutomatically " + (settings.loadLevelsAutomatically ? "true" : "false");
+        result.message = Engine::Resources::DisplayName(file) + ": totalLevels " +
+                         std::to_string(settings.totalLevels) + ", loadLevelsAutomatically " +
+                         (settings.loadLevelsAutomatically ? "true" : "false");
     } catch (const std::exception& e) {
         result.message = e.what();
     }

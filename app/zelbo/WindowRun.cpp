@@ -18,7 +18,8 @@ namespace {
 // The mouse as the primary pointer (window pixels turned to bottom-left origin) and the keyboard.
 class LiveInput final : public Engine::InputSource {
 public:
-    explicit LiveInput(std::vector<SDL_Event>& events, const Engine::Window& window) : events_(events), window_(window) {}
+    explicit LiveInput(std::vector<SDL_Event>& events, const Engine::Window& window)
+        : events_(events), window_(window) {}
     void Poll(int frame, std::vector<Engine::InputEvent>& out) override {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_.Handle(), &ww, &wh);
@@ -36,14 +37,16 @@ public:
                 ev.action = e.type == SDL_MOUSEBUTTONDOWN ? Engine::InputEvent::Action::Down
                             : e.type == SDL_MOUSEBUTTONUP ? Engine::InputEvent::Action::Up
                                                           : Engine::InputEvent::Action::Move;
-                ev.position = {static_cast<float>(x) * sx, static_cast<float>(window_.Height()) - static_cast<float>(y) * sy};
+                ev.position = {static_cast<float>(x) * sx,
+                               static_cast<float>(window_.Height()) - static_cast<float>(y) * sy};
                 ev.hasPosition = true;
                 out.push_back(ev);
             } else if ((e.type == SDL_KEYDOWN && !e.key.repeat) || e.type == SDL_KEYUP) {
                 const Engine::Key key = Engine::KeyFromName(SDL_GetKeyName(e.key.keysym.sym));
                 if (key == Engine::Key::None) continue;
                 ev.kind = Engine::InputEvent::Kind::Key;
-                ev.action = e.type == SDL_KEYDOWN ? Engine::InputEvent::Action::Down : Engine::InputEvent::Action::Up;
+                ev.action =
+                    e.type == SDL_KEYDOWN ? Engine::InputEvent::Action::Down : Engine::InputEvent::Action::Up;
                 ev.key = key;
                 out.push_back(ev);
             }
@@ -57,7 +60,8 @@ private:
 
 }  // namespace
 
-int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::InputSource* input, int lastScriptFrame) {
+int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::InputSource* input,
+                int lastScriptFrame) {
     const auto size = Engine::Window::ParseSize(o.size);
     if (!size) {
         std::fprintf(stderr, "zelbo: --window expects WxH (for example 540x960), not '%s'\n", o.size.c_str());
@@ -104,14 +108,16 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
             if (!gui.ProcessEvent(e)) events.push_back(e);
         }
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double real = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double real =
+            static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
         runtime.Frame(o.offscreen ? 1.0 / 60.0 : real, source);
     }
     runtime.Shutdown();
     Engine::SceneRenderer::Detach();
     if (!o.screenshot.empty() && !Engine::SceneRenderer::ScreenshotTaken()) {
-        std::fprintf(stderr, "zelbo: the screenshot of frame %d was not written to %s\n", o.at, o.screenshot.c_str());
+        std::fprintf(stderr, "zelbo: the screenshot of frame %d was not written to %s\n", o.at,
+                     o.screenshot.c_str());
         code = 1;
     }
     if (runtime.Scenes().LoadErrors() > 0) code = 1;

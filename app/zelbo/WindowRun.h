@@ -9,10 +9,10 @@
 namespace Zelbo::App {
 
 struct WindowRunOptions {
-    bool offscreen = false;     ///< No display needed; fixed real delta of 1/60 s like headless runs.
+    bool offscreen = false;  ///< No display needed; fixed real delta of 1/60 s like headless runs.
     std::string size = "540x960";
-    int frames = -1;            ///< Stop after N frames; -1: until the window closes (offscreen: as headless).
-    std::string screenshot;     ///< Save frame `at` as PNG when set.
+    int frames = -1;         ///< Stop after N frames; -1: until the window closes (offscreen: as headless).
+    std::string screenshot;  ///< Save frame `at` as PNG when set.
     int at = -1;
     std::string scene = "0";
 };

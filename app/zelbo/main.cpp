@@ -1,6 +1,5 @@
 // zelbo: the game in a window, or the deterministic headless runner that plays scripted input.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -72,7 +71,8 @@ int main(int argc, char** argv) {
     Options o;
     app.add_flag("--headless", o.headless, "No window, null renderer, fixed real delta of 1/60 s");
     app.add_flag("--offscreen", o.offscreen, "Render without a display (for screenshots)");
-    app.add_option("--scene", o.scene, "Start in this scene (name or build index) instead of the splash scene");
+    app.add_option("--scene", o.scene,
+                   "Start in this scene (name or build index) instead of the splash scene");
     app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--input", o.input, "Play the scripted input of FILE")->check(CLI::ExistingFile);
     app.add_option("--record", o.record, "Write the live input of this run to FILE");

@@ -87,7 +87,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path) {
     auto clip = Resources::Load<AnimationClip>(path);
     const std::string problem = clip->Problem();
     if (!problem.empty())
-        throw LoadError(Resources::DisplayName(Resources::FileOf(path)) + ": record 'AnimationClip', " + problem);
+        throw LoadError(Resources::DisplayName(Resources::FileOf(path)) + ": record 'AnimationClip', " +
+                        problem);
     return clip;
 }
 

@@ -6,7 +6,8 @@
 //                "positions": [[0, 0, 0, 0]]}]}
 // A rotation key is [time, x, y, z] (Euler degrees), a position key [time, x, y, z]. In the "Rest" space
 // (the default) rotations apply on top of the bone's rest rotation and positions are offsets from its rest
-// position, so one clip fits any skeleton with the same bone names and axes; "Absolute" sets them as they are.
+// position, so one clip fits any skeleton with the same bone names and axes; "Absolute" sets them as they
+// are.
 #include <memory>
 #include <string>
 #include <vector>

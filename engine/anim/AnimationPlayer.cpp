@@ -18,14 +18,17 @@ void AnimationPlayer::Describe(TypeBuilder<AnimationPlayer>& t) {
 ZELBO_COMPONENT(AnimationPlayer, "AnimationPlayer");
 
 namespace {
-std::string Where(const SceneComponent& c) { return c.Object() ? "'" + c.Object()->Path() + "'" : "(no object)"; }
+std::string Where(const SceneComponent& c) {
+    return c.Object() ? "'" + c.Object()->Path() + "'" : "(no object)";
+}
 }  // namespace
 
 bool AnimationPlayer::Usable(const AnimationClip& c) {
     auto it = checked_.find(&c);
     if (it != checked_.end()) return it->second;
     const std::string problem = c.Problem();
-    if (!problem.empty()) Log::Error("AnimationPlayer on " + Where(*this) + ": clip " + c.Name() + ": " + problem);
+    if (!problem.empty())
+        Log::Error("AnimationPlayer on " + Where(*this) + ": clip " + c.Name() + ": " + problem);
     checked_[&c] = problem.empty();
     return problem.empty();
 }
@@ -37,12 +40,13 @@ const std::vector<int>& AnimationPlayer::Binding(const AnimationClip& c) {
     for (const BoneTrack& track : c.tracks) {
         SceneObject* o = track.bone.empty() ? Object() : (Object() ? Object()->Find(track.bone) : nullptr);
         if (!o) {
-            Log::Warning("AnimationPlayer on " + Where(*this) + ": clip " + c.Name() + " animates '" + track.bone +
-                         "', which is not below the object");
+            Log::Warning("AnimationPlayer on " + Where(*this) + ": clip " + c.Name() + " animates '" +
+                         track.bone + "', which is not below the object");
             binding.push_back(-1);
             continue;
         }
-        auto found = std::find_if(bones_.begin(), bones_.end(), [o](const Bone& b) { return b.object.Get() == o; });
+        auto found =
+            std::find_if(bones_.begin(), bones_.end(), [o](const Bone& b) { return b.object.Get() == o; });
         if (found == bones_.end()) {
             // The first binding of a bone records its rest pose, before this player ever moves it.
             Bone b;
@@ -80,7 +84,8 @@ void AnimationPlayer::Play(const std::shared_ptr<AnimationClip>& c, float speed,
     layers_.push_back(std::move(l));
 }
 
-void AnimationPlayer::CrossFade(const std::shared_ptr<AnimationClip>& c, float fade, float speed, EndCallback onEnd) {
+void AnimationPlayer::CrossFade(const std::shared_ptr<AnimationClip>& c, float fade, float speed,
+                                EndCallback onEnd) {
     started_ = true;
     if (!c || !Usable(*c)) return;
     if (fade < 0) fade = defaultFade;
@@ -110,7 +115,8 @@ void AnimationPlayer::CrossFade(const std::shared_ptr<AnimationClip>& c, float f
         l.onEnd = {};
     }
     // The clip faded in last is kept at the end: it is the current one.
-    std::rotate(layers_.begin() + (in - layers_.data()), layers_.begin() + (in - layers_.data()) + 1, layers_.end());
+    std::rotate(layers_.begin() + (in - layers_.data()), layers_.begin() + (in - layers_.data()) + 1,
+                layers_.end());
 }
 
 void AnimationPlayer::Stop() {
@@ -124,7 +130,8 @@ void AnimationPlayer::Stop() {
 }
 
 bool AnimationPlayer::IsPlaying() const {
-    return std::any_of(layers_.begin(), layers_.end(), [](const Layer& l) { return l.target > 0 && !l.ended; });
+    return std::any_of(layers_.begin(), layers_.end(),
+                       [](const Layer& l) { return l.target > 0 && !l.ended; });
 }
 
 bool AnimationPlayer::IsPlaying(const AnimationClip* c) const {
@@ -136,7 +143,9 @@ const AnimationClip* AnimationPlayer::Current() const {
     return (!layers_.empty() && layers_.back().target > 0) ? layers_.back().clip.get() : nullptr;
 }
 
-float AnimationPlayer::Speed() const { return Current() ? layers_.back().speed : 1.0f; }
+float AnimationPlayer::Speed() const {
+    return Current() ? layers_.back().speed : 1.0f;
+}
 
 void AnimationPlayer::SetSpeed(float speed) {
     if (Current()) layers_.back().speed = speed;
@@ -181,15 +190,18 @@ void AnimationPlayer::Advance(float dt) {
                     if (l.onEnd) callbacks.push_back(std::move(l.onEnd));
                     l.onEnd = {};
                 }
-                if (c.loop) l.time = std::fmod(l.time, c.length);
+                if (c.loop)
+                    l.time = std::fmod(l.time, c.length);
                 else {
                     l.time = c.length;
                     l.ended = true;
                 }
             }
         }
-        if (l.weight < l.target) l.weight = std::min(l.target, l.weight + l.fadeRate * dt);
-        else if (l.weight > l.target) l.weight = std::max(l.target, l.weight - l.fadeRate * dt);
+        if (l.weight < l.target)
+            l.weight = std::min(l.target, l.weight + l.fadeRate * dt);
+        else if (l.weight > l.target)
+            l.weight = std::max(l.target, l.weight - l.fadeRate * dt);
     }
     std::erase_if(layers_, [](const Layer& l) { return l.target <= 0 && l.weight <= 0; });
     Pose();

@@ -28,7 +28,8 @@ public:
     /// Fades `clip` in over `fade` seconds (negative: `defaultFade`) while every other clip fades out.
     /// A clip that is already playing keeps its time; one that has ended starts again.
     /// `onEnd` runs once, the first time this play of the clip reaches its end.
-    void CrossFade(const std::shared_ptr<AnimationClip>& clip, float fade = -1, float speed = 1, EndCallback onEnd = {});
+    void CrossFade(const std::shared_ptr<AnimationClip>& clip, float fade = -1, float speed = 1,
+                   EndCallback onEnd = {});
     /// Stops every clip; the bones keep the pose they have, which becomes the base of the next fade.
     void Stop();
     /// A clip is fading in or playing, and (when single) has not reached its end.

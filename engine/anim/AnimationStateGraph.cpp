@@ -51,12 +51,14 @@ int AnimationStateGraph::ParameterIndex(std::string_view name) const {
 std::string AnimationStateGraph::Problem() const {
     for (size_t i = 0; i < states.size(); ++i) {
         if (states[i].name.empty()) return "state " + std::to_string(i) + ": no name";
-        if (StateIndex(states[i].name) != static_cast<int>(i)) return "state '" + states[i].name + "' appears twice";
+        if (StateIndex(states[i].name) != static_cast<int>(i))
+            return "state '" + states[i].name + "' appears twice";
     }
     for (size_t i = 0; i < parameters.size(); ++i)
         if (ParameterIndex(parameters[i].name) != static_cast<int>(i))
             return "parameter '" + parameters[i].name + "' appears twice";
-    if (!defaultState.empty() && StateIndex(defaultState) < 0) return "field 'defaultState': no state '" + defaultState + "'";
+    if (!defaultState.empty() && StateIndex(defaultState) < 0)
+        return "field 'defaultState': no state '" + defaultState + "'";
     for (size_t i = 0; i < transitions.size(); ++i) {
         const AnimationTransition& t = transitions[i];
         const std::string where = "transition " + std::to_string(i) + ": ";

@@ -12,27 +12,30 @@ void AnimationStateMachine::Describe(TypeBuilder<AnimationStateMachine>& t) {
 ZELBO_COMPONENT(AnimationStateMachine, "AnimationStateMachine");
 
 namespace {
-std::string Where(const SceneComponent& c) { return c.Object() ? "'" + c.Object()->Path() + "'" : "(no object)"; }
+std::string Where(const SceneComponent& c) {
+    return c.Object() ? "'" + c.Object()->Path() + "'" : "(no object)";
+}
 }  // namespace
 
 bool AnimationStateMachine::Ready() {
     if (prepared_) return usable_;
-    prepared_ = true;
+    // A missing graph or player may still be set or added: report once, look again on the next call.
     if (!player_ && Object()) player_ = Object()->GetComponent<AnimationPlayer>();
     AnimationPlayer* player = player_.Get();
-    if (!graph) {
-        Log::Error("AnimationStateMachine on " + Where(*this) + ": field 'graph' is not set");
+    if (!graph || !player) {
+        if (!reported_)
+            Log::Error(
+                "AnimationStateMachine on " + Where(*this) +
+                (!graph ? ": field 'graph' is not set" : ": needs an AnimationPlayer on the same object"));
+        reported_ = true;
         return false;
     }
-    if (!player_) {
-        Log::Error("AnimationStateMachine on " + Where(*this) + ": needs an AnimationPlayer on the same object");
-        return false;
-    }
+    prepared_ = true;
     const std::string problem = graph->Problem();
     if (!problem.empty()) {
         const std::string path = Resources::PathOf(graph.get());
-        Log::Error("AnimationStateMachine on " + Where(*this) + ": graph " + (path.empty() ? "(unnamed)" : path) + ": " +
-                   problem);
+        Log::Error("AnimationStateMachine on " + Where(*this) + ": graph " +
+                   (path.empty() ? "(unnamed)" : path) + ": " + problem);
         return false;
     }
     listener_ = player->AddEndListener([this](const AnimationClip& c) {
@@ -44,14 +47,17 @@ bool AnimationStateMachine::Ready() {
     return true;
 }
 
-void AnimationStateMachine::Awake() { Ready(); }
+void AnimationStateMachine::Awake() {
+    Ready();
+}
 
 void AnimationStateMachine::OnDestroy() {
     if (AnimationPlayer* p = player_.Get()) p->RemoveEndListener(listener_);
 }
 
 void AnimationStateMachine::Start() {
-    if (Ready() && current_ < 0 && !graph->defaultState.empty()) Enter(graph->StateIndex(graph->defaultState), 0, true);
+    if (Ready() && current_ < 0 && !graph->defaultState.empty())
+        Enter(graph->StateIndex(graph->defaultState), 0, true);
 }
 
 void AnimationStateMachine::Enter(int state, float fade, bool atOnce) {
@@ -60,9 +66,12 @@ void AnimationStateMachine::Enter(int state, float fade, bool atOnce) {
     AnimationPlayer* player = player_.Get();
     if (!player) return;
     const AnimationStateInfo& s = graph->states[state];
-    if (!s.clip) player->Stop();
-    else if (atOnce) player->Play(s.clip, s.speed);
-    else player->CrossFade(s.clip, fade, s.speed);
+    if (!s.clip)
+        player->Stop();
+    else if (atOnce)
+        player->Play(s.clip, s.speed);
+    else
+        player->CrossFade(s.clip, fade, s.speed);
 }
 
 void AnimationStateMachine::Play(const std::string& state) {

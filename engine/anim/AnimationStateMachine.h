@@ -46,6 +46,7 @@ private:
     int current_ = -1;
     bool prepared_ = false;
     bool usable_ = false;
+    bool reported_ = false;
 };
 
 }  // namespace Engine

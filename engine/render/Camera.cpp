@@ -20,11 +20,19 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
 }
 ZELBO_COMPONENT(Camera, "Camera");
 
-void Camera::OnEnable() { RenderRegistry<Camera>::Add(this); }
-void Camera::OnDisable() { RenderRegistry<Camera>::Remove(this); }
-Camera::~Camera() { RenderRegistry<Camera>::Remove(this); }
+void Camera::OnEnable() {
+    RenderRegistry<Camera>::Add(this);
+}
+void Camera::OnDisable() {
+    RenderRegistry<Camera>::Remove(this);
+}
+Camera::~Camera() {
+    RenderRegistry<Camera>::Remove(this);
+}
 
-const std::vector<Camera*>& Camera::AllCameras() { return RenderRegistry<Camera>::All(); }
+const std::vector<Camera*>& Camera::AllCameras() {
+    return RenderRegistry<Camera>::All();
+}
 
 Camera* Camera::Main() {
     Camera* lowest = nullptr;
@@ -35,8 +43,12 @@ Camera* Camera::Main() {
     return lowest;
 }
 
-int Camera::PixelWidth() const { return Screen::Width(); }
-int Camera::PixelHeight() const { return Screen::Height(); }
+int Camera::PixelWidth() const {
+    return Screen::Width();
+}
+int Camera::PixelHeight() const {
+    return Screen::Height();
+}
 
 RenderCamera Camera::ToRenderCamera() const {
     RenderCamera rc;
@@ -52,10 +64,18 @@ RenderCamera Camera::ToRenderCamera() const {
     rc.pixelWidth = PixelWidth();
     rc.pixelHeight = PixelHeight();
     switch (clearFlags) {
-        case CameraClearFlags::Skybox: rc.clear = CameraClear::Sky; break;
-        case CameraClearFlags::SolidColor: rc.clear = CameraClear::SolidColor; break;
-        case CameraClearFlags::Depth: rc.clear = CameraClear::DepthOnly; break;
-        case CameraClearFlags::Nothing: rc.clear = CameraClear::Nothing; break;
+        case CameraClearFlags::Skybox:
+            rc.clear = CameraClear::Sky;
+            break;
+        case CameraClearFlags::SolidColor:
+            rc.clear = CameraClear::SolidColor;
+            break;
+        case CameraClearFlags::Depth:
+            rc.clear = CameraClear::DepthOnly;
+            break;
+        case CameraClearFlags::Nothing:
+            rc.clear = CameraClear::Nothing;
+            break;
     }
     rc.backgroundColor = backgroundColor;
     rc.cullingMask = cullingMask.value;
@@ -75,8 +95,14 @@ RenderCamera Camera::ToRenderCamera() const {
     return rc;
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& world) const { return ToRenderCamera().WorldToScreenPoint(world); }
-Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const { return ToRenderCamera().ScreenToWorldPoint(screen); }
-Ray Camera::ScreenPointToRay(const Vec2& screen) const { return ToRenderCamera().ScreenPointToRay(screen); }
+Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
+    return ToRenderCamera().WorldToScreenPoint(world);
+}
+Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
+    return ToRenderCamera().ScreenToWorldPoint(screen);
+}
+Ray Camera::ScreenPointToRay(const Vec2& screen) const {
+    return ToRenderCamera().ScreenPointToRay(screen);
+}
 
 }  // namespace Engine

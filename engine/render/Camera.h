@@ -11,8 +11,9 @@
 namespace Engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
-ZELBO_ENUM_NAMES(CameraClearFlags, {CameraClearFlags::Skybox, "Skybox"}, {CameraClearFlags::SolidColor, "SolidColor"},
-                 {CameraClearFlags::Depth, "Depth"}, {CameraClearFlags::Nothing, "Nothing"})
+ZELBO_ENUM_NAMES(CameraClearFlags, {CameraClearFlags::Skybox, "Skybox"},
+                 {CameraClearFlags::SolidColor, "SolidColor"}, {CameraClearFlags::Depth, "Depth"},
+                 {CameraClearFlags::Nothing, "Nothing"})
 
 /// A component on a camera's object that post-processes what the camera drew. Enabling or disabling the
 /// component switches the effect; effects run in component order.

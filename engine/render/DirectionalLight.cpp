@@ -12,9 +12,15 @@ void DirectionalLight::Describe(TypeBuilder<DirectionalLight>& t) {
 }
 ZELBO_COMPONENT(DirectionalLight, "DirectionalLight");
 
-void DirectionalLight::OnEnable() { RenderRegistry<DirectionalLight>::Add(this); }
-void DirectionalLight::OnDisable() { RenderRegistry<DirectionalLight>::Remove(this); }
-DirectionalLight::~DirectionalLight() { RenderRegistry<DirectionalLight>::Remove(this); }
+void DirectionalLight::OnEnable() {
+    RenderRegistry<DirectionalLight>::Add(this);
+}
+void DirectionalLight::OnDisable() {
+    RenderRegistry<DirectionalLight>::Remove(this);
+}
+DirectionalLight::~DirectionalLight() {
+    RenderRegistry<DirectionalLight>::Remove(this);
+}
 
 DirectionalLight* DirectionalLight::Active() {
     const auto& all = RenderRegistry<DirectionalLight>::All();

@@ -20,7 +20,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     size_t start = 0;
     for (;;) {
         const size_t nl = text.find('\n', start);
-        lines.push_back(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+        lines.push_back(
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
@@ -28,7 +29,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 int GlyphIndex(char32_t c) {
-    if (c >= static_cast<char32_t>(kFirstGlyph) && c < 256 && c != 127) return static_cast<int>(c) - kFirstGlyph;
+    if (c >= static_cast<char32_t>(kFirstGlyph) && c < 256 && c != 127)
+        return static_cast<int>(c) - kFirstGlyph;
     return '?' - kFirstGlyph;
 }
 }  // namespace
@@ -78,16 +80,22 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
     const int offset = stbtt_GetFontOffsetForIndex(font->data_.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&font->info_->font, font->data_.data(), offset))
         throw std::runtime_error("Font: '" + path.string() + "' is not a TrueType font");
-    stbtt_GetFontVMetrics(&font->info_->font, &font->info_->ascent, &font->info_->descent, &font->info_->lineGap);
+    stbtt_GetFontVMetrics(&font->info_->font, &font->info_->ascent, &font->info_->descent,
+                          &font->info_->lineGap);
     return font;
 }
 
 Font::~Font() = default;
 
-float Font::Ascent(float size) const { return info_->ascent * stbtt_ScaleForMappingEmToPixels(&info_->font, size); }
-float Font::Descent(float size) const { return info_->descent * stbtt_ScaleForMappingEmToPixels(&info_->font, size); }
+float Font::Ascent(float size) const {
+    return info_->ascent * stbtt_ScaleForMappingEmToPixels(&info_->font, size);
+}
+float Font::Descent(float size) const {
+    return info_->descent * stbtt_ScaleForMappingEmToPixels(&info_->font, size);
+}
 float Font::LineHeight(float size) const {
-    return (info_->ascent - info_->descent + info_->lineGap) * stbtt_ScaleForMappingEmToPixels(&info_->font, size);
+    return (info_->ascent - info_->descent + info_->lineGap) *
+           stbtt_ScaleForMappingEmToPixels(&info_->font, size);
 }
 
 float Font::LineWidth(std::string_view line, float size) const {
@@ -98,7 +106,10 @@ float Font::LineWidth(std::string_view line, float size) const {
         const int cp = GlyphIndex(c) + kFirstGlyph;
         int advance = 0, bearing = 0;
         stbtt_GetCodepointHMetrics(&info_->font, cp, &advance, &bearing);
-        if (prev) width += static_cast<float>(stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(prev), cp)) * scale;
+        if (prev)
+            width +=
+                static_cast<float>(stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(prev), cp)) *
+                scale;
         width += static_cast<float>(advance) * scale;
         prev = static_cast<char32_t>(cp);
     }
@@ -113,7 +124,8 @@ std::string Font::Wrap(std::string_view utf8, float size, float maxWidth) const 
         size_t i = 0;
         while (i <= para.size()) {
             const size_t space = para.find(' ', i);
-            const std::string_view word = para.substr(i, space == std::string_view::npos ? std::string_view::npos : space - i);
+            const std::string_view word =
+                para.substr(i, space == std::string_view::npos ? std::string_view::npos : space - i);
             const std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
             if (!line.empty() && LineWidth(candidate, size) > maxWidth) {
                 out += line + '\n';
@@ -155,12 +167,15 @@ const Font::Atlas& Font::GetAtlas(float size) const {
     atlas->pixelSize = px;
     atlas->glyphs.resize(kGlyphCount);
     int side = 128;
-    while (static_cast<float>(side) * static_cast<float>(side) < static_cast<float>(kGlyphCount) * px * px * 0.9f) side *= 2;
+    while (static_cast<float>(side) * static_cast<float>(side) <
+           static_cast<float>(kGlyphCount) * px * px * 0.9f)
+        side *= 2;
     std::vector<unsigned char> alpha;
     for (;; side *= 2) {
         alpha.assign(static_cast<size_t>(side) * static_cast<size_t>(side), 0);
         stbtt_pack_context pc;
-        if (!stbtt_PackBegin(&pc, alpha.data(), side, side, 0, 1, nullptr)) throw std::runtime_error("Font: atlas");
+        if (!stbtt_PackBegin(&pc, alpha.data(), side, side, 0, 1, nullptr))
+            throw std::runtime_error("Font: atlas");
         stbtt_PackSetOversampling(&pc, px < 32 ? 2 : 1, 1);
         stbtt_pack_range range{};
         range.font_size = STBTT_POINT_SIZE(static_cast<float>(px));
@@ -184,7 +199,9 @@ const Font::Atlas& Font::GetAtlas(float size) const {
     return *atlases_.emplace(px, std::move(atlas)).first->second;
 }
 
-std::shared_ptr<Texture> Font::AtlasFor(float size) const { return GetAtlas(size).texture; }
+std::shared_ptr<Texture> Font::AtlasFor(float size) const {
+    return GetAtlas(size).texture;
+}
 
 void Font::Draw(UiDrawList& list, std::string_view utf8, Vec2 position, const TextStyle& style) const {
     const float size = style.size;
@@ -196,13 +213,21 @@ void Font::Draw(UiDrawList& list, std::string_view utf8, Vec2 position, const Te
     const float side = static_cast<float>(atlas.texture->Width());
     const std::vector<std::string_view> lines = SplitLines(utf8);
     const float lineHeight = LineHeight(size) * style.lineSpacing;
-    const float blockHeight = Ascent(size) - Descent(size) + static_cast<float>(lines.size() - 1) * lineHeight;
+    const float blockHeight =
+        Ascent(size) - Descent(size) + static_cast<float>(lines.size() - 1) * lineHeight;
     float baseline = position.y;
     switch (style.vertical) {
-        case TextVerticalAlign::Baseline: break;
-        case TextVerticalAlign::Top: baseline = position.y - Ascent(size); break;
-        case TextVerticalAlign::Bottom: baseline = position.y + blockHeight - Ascent(size); break;
-        case TextVerticalAlign::Middle: baseline = position.y + blockHeight * 0.5f - Ascent(size); break;
+        case TextVerticalAlign::Baseline:
+            break;
+        case TextVerticalAlign::Top:
+            baseline = position.y - Ascent(size);
+            break;
+        case TextVerticalAlign::Bottom:
+            baseline = position.y + blockHeight - Ascent(size);
+            break;
+        case TextVerticalAlign::Middle:
+            baseline = position.y + blockHeight * 0.5f - Ascent(size);
+            break;
     }
     for (std::string_view line : lines) {
         float pen = position.x;
@@ -215,7 +240,9 @@ void Font::Draw(UiDrawList& list, std::string_view utf8, Vec2 position, const Te
             const int gi = GlyphIndex(c);
             const int cp = gi + kFirstGlyph;
             if (prev)
-                pen += static_cast<float>(stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(prev), cp)) * fontScale;
+                pen += static_cast<float>(
+                           stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(prev), cp)) *
+                       fontScale;
             const stbtt_packedchar& g = atlas.glyphs[static_cast<size_t>(gi)];
             if (g.x1 > g.x0) {
                 const float x0 = pen + g.xoff * k, x1 = pen + g.xoff2 * k;

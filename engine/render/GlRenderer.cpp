@@ -20,7 +20,8 @@ namespace {
 
 namespace Src = GlShaderSources;
 
-// GPU copies of meshes and textures, owned by the CPU objects and freed only under the context that made them.
+// GPU copies of meshes and textures, owned by the CPU objects and freed only under the context that made
+// them.
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLuint boundInstanceBuffer = 0;
@@ -93,11 +94,25 @@ struct Program {
     GLint Property(int propertyId) {
         auto it = properties.find(propertyId);
         if (it != properties.end()) return it->second;
-        return properties[propertyId] = glGetUniformLocation(id, ShaderPropertyId::NameOf(propertyId).c_str());
+        return properties[propertyId] =
+                   glGetUniformLocation(id, ShaderPropertyId::NameOf(propertyId).c_str());
     }
 };
 
-enum class Pass { Toon, Outline, Unlit, ParticleMesh, ParticleQuads, Sky, Copy, BSC, Depth, Luminosity, UI, Count };
+enum class Pass {
+    Toon,
+    Outline,
+    Unlit,
+    ParticleMesh,
+    ParticleQuads,
+    Sky,
+    Copy,
+    BSC,
+    Depth,
+    Luminosity,
+    UI,
+    Count
+};
 
 struct Target {
     GLuint fbo = 0, color = 0, depth = 0;
@@ -120,28 +135,45 @@ struct GlRenderer::State {
         auto& slot = programs[static_cast<size_t>(p)];
         if (!slot) {
             switch (p) {
-                case Pass::Toon: slot = std::make_unique<Program>(Src::kMeshVertex, Src::kToonFragment, "Toon"); break;
+                case Pass::Toon:
+                    slot = std::make_unique<Program>(Src::kMeshVertex, Src::kToonFragment, "Toon");
+                    break;
                 case Pass::Outline:
                     slot = std::make_unique<Program>(Src::kMeshVertex, Src::kOutlineFragment, "Outline");
                     break;
-                case Pass::Unlit: slot = std::make_unique<Program>(Src::kMeshVertex, Src::kUnlitFragment, "Unlit"); break;
+                case Pass::Unlit:
+                    slot = std::make_unique<Program>(Src::kMeshVertex, Src::kUnlitFragment, "Unlit");
+                    break;
                 case Pass::ParticleMesh:
-                    slot = std::make_unique<Program>(Src::kMeshVertex, Src::kParticleFragment, "ParticleMesh");
+                    slot =
+                        std::make_unique<Program>(Src::kMeshVertex, Src::kParticleFragment, "ParticleMesh");
                     break;
                 case Pass::ParticleQuads:
-                    slot = std::make_unique<Program>(Src::kParticleVertex, Src::kParticleFragment, "Particles");
+                    slot =
+                        std::make_unique<Program>(Src::kParticleVertex, Src::kParticleFragment, "Particles");
                     break;
-                case Pass::Sky: slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kSkyFragment, "Sky"); break;
-                case Pass::Copy: slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kCopyFragment, "Copy"); break;
-                case Pass::BSC: slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kBscFragment, "BSC"); break;
+                case Pass::Sky:
+                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kSkyFragment, "Sky");
+                    break;
+                case Pass::Copy:
+                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kCopyFragment, "Copy");
+                    break;
+                case Pass::BSC:
+                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kBscFragment, "BSC");
+                    break;
                 case Pass::Depth:
-                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kDepthFragment, "DepthGrey");
+                    slot =
+                        std::make_unique<Program>(Src::kFullscreenVertex, Src::kDepthFragment, "DepthGrey");
                     break;
                 case Pass::Luminosity:
-                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kLuminosityFragment, "Luminosity");
+                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kLuminosityFragment,
+                                                     "Luminosity");
                     break;
-                case Pass::UI: slot = std::make_unique<Program>(Src::kUiVertex, Src::kUiFragment, "UI"); break;
-                case Pass::Count: break;
+                case Pass::UI:
+                    slot = std::make_unique<Program>(Src::kUiVertex, Src::kUiFragment, "UI");
+                    break;
+                case Pass::Count:
+                    break;
             }
         }
         return *slot;
@@ -177,7 +209,8 @@ struct GlRenderer::State {
     GpuMesh& MeshState(const Mesh& mesh) {
         auto& state = mesh.GpuState();
         auto* gpu = static_cast<GpuMesh*>(state.get());
-        if (gpu && gpu->generation == GpuContext::Generation() && gpu->boundInstanceBuffer == instanceBuffer) {
+        if (gpu && gpu->generation == GpuContext::Generation() &&
+            gpu->boundInstanceBuffer == instanceBuffer) {
             if (gpu->version != mesh.Version()) Upload(*gpu, mesh);
             return *gpu;
         }
@@ -193,15 +226,19 @@ struct GlRenderer::State {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fresh->ebo);
         const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         for (GLuint i = 0; i < 4; ++i) {
             glEnableVertexAttribArray(3 + i);
-            glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4), reinterpret_cast<void*>(sizeof(Vec4) * i));
+            glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                                  reinterpret_cast<void*>(sizeof(Vec4) * i));
             glVertexAttribDivisor(3 + i, 1);
         }
         glBindVertexArray(0);
@@ -217,8 +254,9 @@ struct GlRenderer::State {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
                      mesh.Vertices().data(), GL_STATIC_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)),
-                     mesh.Indices().data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)), mesh.Indices().data(),
+                     GL_STATIC_DRAW);
         glBindVertexArray(0);
     }
 
@@ -228,9 +266,13 @@ struct GlRenderer::State {
             const GLint loc = program.Property(p.id);
             if (loc < 0) continue;
             switch (p.type) {
-                case PropertyType::Float: glUniform1f(loc, p.value.x); break;
+                case PropertyType::Float:
+                    glUniform1f(loc, p.value.x);
+                    break;
                 case PropertyType::Color:
-                case PropertyType::Vector: glUniform4f(loc, p.value.x, p.value.y, p.value.z, p.value.w); break;
+                case PropertyType::Vector:
+                    glUniform4f(loc, p.value.x, p.value.y, p.value.z, p.value.w);
+                    break;
                 case PropertyType::Texture:
                     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
                     glBindTexture(GL_TEXTURE_2D, TextureId(p.texture));
@@ -260,7 +302,8 @@ struct GlRenderer::State {
         if (withDepth) {
             glGenTextures(1, &t.depth);
             glBindTexture(GL_TEXTURE_2D, t.depth);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, w, h, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                         nullptr);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -282,22 +325,25 @@ struct GlRenderer::State {
                        const Mat4& viewProjection, FrameStats& stats) {
         GpuMesh& gpu = MeshState(*b.mesh);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.instances.size() * sizeof(Mat4)), b.instances.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.instances.size() * sizeof(Mat4)),
+                     b.instances.data(), GL_STREAM_DRAW);
         glBindVertexArray(gpu.vao);
         const auto count = static_cast<GLsizei>(b.instances.size());
         Pass pass = Pass::Unlit;
-        if (b.shader->Program() == ShaderProgram::Toon) pass = Pass::Toon;
-        else if (b.shader->Program() == ShaderProgram::Particle) pass = Pass::ParticleMesh;
+        if (b.shader->Program() == ShaderProgram::Toon)
+            pass = Pass::Toon;
+        else if (b.shader->Program() == ShaderProgram::Particle)
+            pass = Pass::ParticleMesh;
         Program& p = Get(pass);
         glUseProgram(p.id);
         glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
         glUniform1f(p.Uniform("uOutline"), 0.0f);
         if (pass == Pass::Toon) {
-            const Vec3 dir = glm::length(light.direction) > 0 ? glm::normalize(light.direction) : Vec3(0, -1, 0);
+            const Vec3 dir =
+                glm::length(light.direction) > 0 ? glm::normalize(light.direction) : Vec3(0, -1, 0);
             glUniform3f(p.Uniform("uLightDirection"), dir.x, dir.y, dir.z);
-            glUniform4f(p.Uniform("uLightColor"), light.color.r * light.intensity, light.color.g * light.intensity,
-                        light.color.b * light.intensity, 1);
+            glUniform4f(p.Uniform("uLightColor"), light.color.r * light.intensity,
+                        light.color.g * light.intensity, light.color.b * light.intensity, 1);
             glUniform4f(p.Uniform("uAmbient"), light.ambient.r, light.ambient.g, light.ambient.b, 1);
         }
         ApplyValues(p, b.values);
@@ -329,8 +375,8 @@ struct GlRenderer::State {
             for (const auto& k : kCorner) {
                 const float x = (k[0] * c - k[1] * s) * h, y = (k[0] * s + k[1] * c) * h;
                 const Vec3 p = q.position + right * x + up * y;
-                scratch.insert(scratch.end(), {p.x, p.y, p.z, (k[0] + 1) * 0.5f, (k[1] + 1) * 0.5f, q.color.r, q.color.g,
-                                               q.color.b, q.color.a});
+                scratch.insert(scratch.end(), {p.x, p.y, p.z, (k[0] + 1) * 0.5f, (k[1] + 1) * 0.5f, q.color.r,
+                                               q.color.g, q.color.b, q.color.a});
             }
         }
         EnsureQuadIndices(b.quads.size());
@@ -370,8 +416,10 @@ struct GlRenderer::State {
             return;
         }
         glEnable(GL_BLEND);
-        if (mode == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (mode == BlendMode::Additive)
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 
     void Fullscreen(Program& p, FrameStats& stats) {
@@ -408,7 +456,8 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.uiEbo);
     const GLsizei us = sizeof(UiVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, us,
+                          reinterpret_cast<void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
@@ -469,9 +518,14 @@ void GlRenderer::Render(const FrameDrawList& list, int width, int height) {
         glClearColor(bg.r, bg.g, bg.b, 1);
         switch (cam.clear) {
             case CameraClear::Sky:
-            case CameraClear::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
-            case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
-            case CameraClear::Nothing: break;
+            case CameraClear::SolidColor:
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClear::DepthOnly:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClear::Nothing:
+                break;
         }
 
         const Mat4 vp = cam.ViewProjection();
@@ -479,7 +533,8 @@ void GlRenderer::Render(const FrameDrawList& list, int width, int height) {
         bool skyDrawn = false;
         const auto drawSky = [&] {
             skyDrawn = true;
-            if (cam.clear != CameraClear::Sky || !list.Sky() || !list.Sky()->GetShader().IsSupported()) return;
+            if (cam.clear != CameraClear::Sky || !list.Sky() || !list.Sky()->GetShader().IsSupported())
+                return;
             MaterialProperties values = list.Sky()->GetShader().Defaults();
             values.Apply(list.Sky()->Values());
             Program& p = s.Get(Pass::Sky);
@@ -492,8 +547,10 @@ void GlRenderer::Render(const FrameDrawList& list, int width, int height) {
         };
         for (const RenderBatch& b : batches) {
             if (!skyDrawn && b.shader->Queue() >= RenderQueue::Transparent) drawSky();
-            if (b.kind == BatchKind::Mesh) s.DrawMeshBatch(b, cam, list.Light(), vp, stats_);
-            else s.DrawParticleBatch(b, cam, vp, stats_);
+            if (b.kind == BatchKind::Mesh)
+                s.DrawMeshBatch(b, cam, list.Light(), vp, stats_);
+            else
+                s.DrawParticleBatch(b, cam, vp, stats_);
             ++stats_.batches;
         }
         if (!skyDrawn) drawSky();
@@ -518,9 +575,12 @@ void GlRenderer::Render(const FrameDrawList& list, int width, int height) {
             const Shader& shader = effects[i]->GetShader();
             Pass pass = Pass::Copy;
             if (shader.IsSupported()) {
-                if (shader.Program() == ShaderProgram::EffectBSC) pass = Pass::BSC;
-                else if (shader.Program() == ShaderProgram::EffectDepth) pass = Pass::Depth;
-                else if (shader.Program() == ShaderProgram::EffectLuminosity) pass = Pass::Luminosity;
+                if (shader.Program() == ShaderProgram::EffectBSC)
+                    pass = Pass::BSC;
+                else if (shader.Program() == ShaderProgram::EffectDepth)
+                    pass = Pass::Depth;
+                else if (shader.Program() == ShaderProgram::EffectLuminosity)
+                    pass = Pass::Luminosity;
             }
             Program& p = s.Get(pass);
             glUseProgram(p.id);

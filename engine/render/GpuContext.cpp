@@ -11,8 +11,14 @@ void GpuContext::Begin() {
     g_alive = true;
     ++g_generation;
 }
-void GpuContext::End() { g_alive = false; }
-bool GpuContext::Alive() { return g_alive; }
-uint32_t GpuContext::Generation() { return g_generation; }
+void GpuContext::End() {
+    g_alive = false;
+}
+bool GpuContext::Alive() {
+    return g_alive;
+}
+uint32_t GpuContext::Generation() {
+    return g_generation;
+}
 
 }  // namespace Engine

@@ -14,7 +14,9 @@
 namespace Engine {
 
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
 }  // namespace
 
 Image::Image(int width, int height, ColorRGBA fill) : width_(width), height_(height) {
@@ -62,7 +64,8 @@ Image Image::FromTopDown(int width, int height, const uint8_t* rgba) {
     Image img(width, height);
     const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::memcpy(&img.pixels_[static_cast<size_t>(height - 1 - y) * row], rgba + static_cast<size_t>(y) * row, row);
+        std::memcpy(&img.pixels_[static_cast<size_t>(height - 1 - y) * row],
+                    rgba + static_cast<size_t>(y) * row, row);
     return img;
 }
 
@@ -87,14 +90,16 @@ void Image::SavePng(const std::filesystem::path& path) const {
     const size_t row = static_cast<size_t>(width_) * 4;
     std::vector<uint8_t> topDown(pixels_.size());
     for (int y = 0; y < height_; ++y)
-        std::memcpy(&topDown[static_cast<size_t>(height_ - 1 - y) * row], &pixels_[static_cast<size_t>(y) * row], row);
+        std::memcpy(&topDown[static_cast<size_t>(height_ - 1 - y) * row],
+                    &pixels_[static_cast<size_t>(y) * row], row);
     std::string bytes;
     const auto append = [](void* context, void* data, int size) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
     };
     if (!stbi_write_png_to_func(append, &bytes, width_, height_, 4, topDown.data(), static_cast<int>(row)))
         throw std::runtime_error("Image: cannot encode '" + path.string() + "'");
-    if (!WriteFileAtomically(path, bytes)) throw std::runtime_error("Image: cannot write '" + path.string() + "'");
+    if (!WriteFileAtomically(path, bytes))
+        throw std::runtime_error("Image: cannot write '" + path.string() + "'");
 }
 
 }  // namespace Engine

@@ -10,7 +10,9 @@ Material::Material(const Shader& shader, std::string name) : shader_(&shader), n
 
 std::shared_ptr<Material> Material::Create(std::string_view shaderName, std::string name) {
     const Shader* shader = Shader::Find(shaderName);
-    if (!shader) throw std::invalid_argument("Material '" + name + "': unknown shader '" + std::string(shaderName) + "'");
+    if (!shader)
+        throw std::invalid_argument("Material '" + name + "': unknown shader '" + std::string(shaderName) +
+                                    "'");
     return std::make_shared<Material>(*shader, std::move(name));
 }
 
@@ -20,8 +22,12 @@ std::shared_ptr<Material> Material::Copy() const {
     return copy;
 }
 
-void Material::SetColor(std::string_view name, ColorRGBA c) { SetColor(ShaderPropertyId::Of(name), c); }
-void Material::SetFloat(std::string_view name, float v) { SetFloat(ShaderPropertyId::Of(name), v); }
+void Material::SetColor(std::string_view name, ColorRGBA c) {
+    SetColor(ShaderPropertyId::Of(name), c);
+}
+void Material::SetFloat(std::string_view name, float v) {
+    SetFloat(ShaderPropertyId::Of(name), v);
+}
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     SetTexture(ShaderPropertyId::Of(name), std::move(texture));
 }
@@ -48,11 +54,17 @@ std::shared_ptr<Texture> Material::GetTexture(int id) const {
     const MaterialProperty* p = Lookup(id);
     return p ? p->texture : nullptr;
 }
-ColorRGBA Material::GetColor(std::string_view name) const { return GetColor(ShaderPropertyId::Of(name)); }
-float Material::GetFloat(std::string_view name) const { return GetFloat(ShaderPropertyId::Of(name)); }
+ColorRGBA Material::GetColor(std::string_view name) const {
+    return GetColor(ShaderPropertyId::Of(name));
+}
+float Material::GetFloat(std::string_view name) const {
+    return GetFloat(ShaderPropertyId::Of(name));
+}
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
     return GetTexture(ShaderPropertyId::Of(name));
 }
-bool Material::HasProperty(int id) const { return Lookup(id) != nullptr; }
+bool Material::HasProperty(int id) const {
+    return Lookup(id) != nullptr;
+}
 
 }  // namespace Engine

@@ -21,7 +21,8 @@ std::shared_ptr<Material> MaterialFile::Parse(const nlohmann::json& json, std::s
     const Shader* shader = Shader::Find(shaderIt->get<std::string>());
     if (!shader) Fail(source, "shader", "unknown shader '" + shaderIt->get<std::string>() + "'");
     std::string name(source);
-    if (const size_t slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    if (const size_t slash = name.find_last_of('/'); slash != std::string::npos)
+        name = name.substr(slash + 1);
     if (const size_t dot = name.rfind('.'); dot != std::string::npos) name = name.substr(0, dot);
     auto material = std::make_shared<Material>(*shader, name);
 
@@ -31,15 +32,19 @@ std::shared_ptr<Material> MaterialFile::Parse(const nlohmann::json& json, std::s
     for (const auto& [key, value] : props->items()) {
         const int id = ShaderPropertyId::Of(key);
         PropertyType kind = PropertyType::Float;
-        if (value.is_array()) kind = PropertyType::Color;
-        else if (value.is_string() || value.is_null()) kind = PropertyType::Texture;
-        else if (!value.is_number()) Fail(source, key, "expects a number, a colour array, a texture path or null");
+        if (value.is_array())
+            kind = PropertyType::Color;
+        else if (value.is_string() || value.is_null())
+            kind = PropertyType::Texture;
+        else if (!value.is_number())
+            Fail(source, key, "expects a number, a colour array, a texture path or null");
         if (const MaterialProperty* known = shader->Defaults().Find(id)) {
             const PropertyType want = known->type == PropertyType::Vector ? PropertyType::Color : known->type;
             if (want != kind) {
-                Fail(source, key, want == PropertyType::Float   ? "expects a number"
-                                  : want == PropertyType::Color ? "expects a colour array"
-                                                                : "expects a texture path or null");
+                Fail(source, key,
+                     want == PropertyType::Float   ? "expects a number"
+                     : want == PropertyType::Color ? "expects a colour array"
+                                                   : "expects a texture path or null");
             }
         }
         if (kind == PropertyType::Float) {
@@ -73,9 +78,13 @@ nlohmann::json MaterialFile::ToJson(const Material& material) {
     for (const MaterialProperty& p : material.Values().Items()) {
         const std::string& key = ShaderPropertyId::NameOf(p.id);
         switch (p.type) {
-            case PropertyType::Float: props[key] = p.value.x; break;
+            case PropertyType::Float:
+                props[key] = p.value.x;
+                break;
             case PropertyType::Color:
-            case PropertyType::Vector: props[key] = {p.value.x, p.value.y, p.value.z, p.value.w}; break;
+            case PropertyType::Vector:
+                props[key] = {p.value.x, p.value.y, p.value.z, p.value.w};
+                break;
             case PropertyType::Texture: {
                 std::string path = p.texture ? RenderAssets::PathOf(p.texture.get()) : "";
                 if (p.texture && path.empty()) path = p.texture->Name();

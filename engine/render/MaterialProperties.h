@@ -15,7 +15,7 @@ enum class PropertyType { Float, Color, Vector, Texture };
 struct MaterialProperty {
     int id = -1;
     PropertyType type = PropertyType::Float;
-    Vec4 value{0, 0, 0, 0};  ///< Float in x; colour as r, g, b, a; vector as is.
+    Vec4 value{0, 0, 0, 0};            ///< Float in x; colour as r, g, b, a; vector as is.
     std::shared_ptr<Texture> texture;  ///< Texture properties only; null means "none".
     bool operator==(const MaterialProperty& o) const {
         return id == o.id && type == o.type && value == o.value && texture == o.texture;

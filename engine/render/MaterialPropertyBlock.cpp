@@ -4,8 +4,12 @@
 
 namespace Engine {
 
-void MaterialPropertyBlock::SetColor(std::string_view name, ColorRGBA c) { SetColor(ShaderPropertyId::Of(name), c); }
-void MaterialPropertyBlock::SetFloat(std::string_view name, float v) { SetFloat(ShaderPropertyId::Of(name), v); }
+void MaterialPropertyBlock::SetColor(std::string_view name, ColorRGBA c) {
+    SetColor(ShaderPropertyId::Of(name), c);
+}
+void MaterialPropertyBlock::SetFloat(std::string_view name, float v) {
+    SetFloat(ShaderPropertyId::Of(name), v);
+}
 void MaterialPropertyBlock::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
     SetTexture(ShaderPropertyId::Of(name), std::move(texture));
 }

@@ -46,8 +46,8 @@ struct Builder {
                 const float t = static_cast<float>(j) / static_cast<float>(segments);
                 const float a = t * 2.0f * kPi;
                 const float ca = std::cos(a), sa = std::sin(a);
-                Add({p.radius * ca, p.y, p.radius * sa}, glm::normalize(Vec3(p.normal.x * ca, p.normal.y, p.normal.x * sa)),
-                    {t, p.v});
+                Add({p.radius * ca, p.y, p.radius * sa},
+                    glm::normalize(Vec3(p.normal.x * ca, p.normal.y, p.normal.x * sa)), {t, p.v});
             }
         }
         const uint32_t row = static_cast<uint32_t>(segments + 1);
@@ -66,11 +66,14 @@ struct Builder {
         const uint32_t first = static_cast<uint32_t>(vertices.size());
         for (int j = 0; j <= segments; ++j) {
             const float a = static_cast<float>(j) / static_cast<float>(segments) * 2.0f * kPi;
-            Add({radius * std::cos(a), y, radius * std::sin(a)}, n, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+            Add({radius * std::cos(a), y, radius * std::sin(a)}, n,
+                {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
         }
         for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
-            if (top) Triangle(centre, first + j, first + j + 1);
-            else Triangle(centre, first + j + 1, first + j);
+            if (top)
+                Triangle(centre, first + j, first + j + 1);
+            else
+                Triangle(centre, first + j + 1, first + j);
         }
     }
 };
@@ -83,7 +86,8 @@ std::vector<Builder::ProfilePoint> RoundProfile(float radius, float halfHeight, 
         const float r = radius * std::cos(angle), y = radius * std::sin(angle) + yOffset;
         profile.push_back({r, y, {std::cos(angle), std::sin(angle)}, (y + halfHeight + radius) / total});
     };
-    for (int i = 0; i <= ringsPerHalf; ++i) push(-kPi / 2 + kPi / 2 * static_cast<float>(i) / ringsPerHalf, -halfHeight);
+    for (int i = 0; i <= ringsPerHalf; ++i)
+        push(-kPi / 2 + kPi / 2 * static_cast<float>(i) / ringsPerHalf, -halfHeight);
     for (int i = halfHeight > 0 ? 0 : 1; i <= ringsPerHalf; ++i)
         push(kPi / 2 * static_cast<float>(i) / ringsPerHalf, halfHeight);
     return profile;
@@ -93,19 +97,25 @@ std::vector<Builder::ProfilePoint> RoundProfile(float radius, float halfHeight, 
 
 const char* PrimitiveKindName(PrimitiveKind kind) {
     switch (kind) {
-        case PrimitiveKind::Box: return "Box";
-        case PrimitiveKind::Sphere: return "Sphere";
-        case PrimitiveKind::Capsule: return "Capsule";
-        case PrimitiveKind::Cylinder: return "Cylinder";
-        case PrimitiveKind::Plane: return "Plane";
-        case PrimitiveKind::Quad: return "Quad";
+        case PrimitiveKind::Box:
+            return "Box";
+        case PrimitiveKind::Sphere:
+            return "Sphere";
+        case PrimitiveKind::Capsule:
+            return "Capsule";
+        case PrimitiveKind::Cylinder:
+            return "Cylinder";
+        case PrimitiveKind::Plane:
+            return "Plane";
+        case PrimitiveKind::Quad:
+            return "Quad";
     }
     return "?";
 }
 
 bool PrimitiveKindFromName(std::string_view name, PrimitiveKind& out) {
-    for (PrimitiveKind k : {PrimitiveKind::Box, PrimitiveKind::Sphere, PrimitiveKind::Capsule, PrimitiveKind::Cylinder,
-                            PrimitiveKind::Plane, PrimitiveKind::Quad}) {
+    for (PrimitiveKind k : {PrimitiveKind::Box, PrimitiveKind::Sphere, PrimitiveKind::Capsule,
+                            PrimitiveKind::Cylinder, PrimitiveKind::Plane, PrimitiveKind::Quad}) {
         if (name == PrimitiveKindName(k)) {
             out = k;
             return true;
@@ -150,15 +160,23 @@ std::unique_ptr<Mesh> Mesh::BuildPrimitive(PrimitiveKind kind) {
             b.Face({0, 0.5f, 0}, {0, 1, 0}, {1, 0, 0}, 0.5f, 0.5f);
             b.Face({0, -0.5f, 0}, {0, -1, 0}, {1, 0, 0}, 0.5f, 0.5f);
             break;
-        case PrimitiveKind::Sphere: b.Revolve(RoundProfile(0.5f, 0.0f, 8), kSegments); break;
-        case PrimitiveKind::Capsule: b.Revolve(RoundProfile(0.5f, 0.5f, 6), kSegments); break;
+        case PrimitiveKind::Sphere:
+            b.Revolve(RoundProfile(0.5f, 0.0f, 8), kSegments);
+            break;
+        case PrimitiveKind::Capsule:
+            b.Revolve(RoundProfile(0.5f, 0.5f, 6), kSegments);
+            break;
         case PrimitiveKind::Cylinder:
             b.Revolve({{0.5f, -1.0f, {1, 0}, 0.0f}, {0.5f, 1.0f, {1, 0}, 1.0f}}, kSegments);
             b.Cap(1.0f, 0.5f, true, kSegments);
             b.Cap(-1.0f, 0.5f, false, kSegments);
             break;
-        case PrimitiveKind::Plane: b.Face({0, 0, 0}, {0, 1, 0}, {1, 0, 0}, 5.0f, 5.0f); break;
-        case PrimitiveKind::Quad: b.Face({0, 0, 0}, {0, 0, -1}, {1, 0, 0}, 0.5f, 0.5f); break;
+        case PrimitiveKind::Plane:
+            b.Face({0, 0, 0}, {0, 1, 0}, {1, 0, 0}, 5.0f, 5.0f);
+            break;
+        case PrimitiveKind::Quad:
+            b.Face({0, 0, 0}, {0, 0, -1}, {1, 0, 0}, 0.5f, 0.5f);
+            break;
     }
     return std::make_unique<Mesh>(PrimitiveKindName(kind), std::move(b.vertices), std::move(b.indices));
 }

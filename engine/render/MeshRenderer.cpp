@@ -10,12 +10,22 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
 }
 ZELBO_COMPONENT(MeshRenderer, "MeshRenderer");
 
-void MeshRenderer::OnEnable() { RenderRegistry<MeshRenderer>::Add(this); }
-void MeshRenderer::OnDisable() { RenderRegistry<MeshRenderer>::Remove(this); }
-MeshRenderer::~MeshRenderer() { RenderRegistry<MeshRenderer>::Remove(this); }
-const std::vector<MeshRenderer*>& MeshRenderer::All() { return RenderRegistry<MeshRenderer>::All(); }
+void MeshRenderer::OnEnable() {
+    RenderRegistry<MeshRenderer>::Add(this);
+}
+void MeshRenderer::OnDisable() {
+    RenderRegistry<MeshRenderer>::Remove(this);
+}
+MeshRenderer::~MeshRenderer() {
+    RenderRegistry<MeshRenderer>::Remove(this);
+}
+const std::vector<MeshRenderer*>& MeshRenderer::All() {
+    return RenderRegistry<MeshRenderer>::All();
+}
 
-const Mesh& MeshRenderer::GetMesh() const { return custom_ ? *custom_ : *Mesh::Primitive(mesh); }
+const Mesh& MeshRenderer::GetMesh() const {
+    return custom_ ? *custom_ : *Mesh::Primitive(mesh);
+}
 
 std::shared_ptr<Material> MeshRenderer::GetSharedMaterial(size_t slot) const {
     return slot < materials.size() ? materials[slot] : nullptr;
@@ -53,7 +63,9 @@ void MeshRenderer::SetPropertyBlock(const MaterialPropertyBlock& block, size_t s
     blocks_[slot] = block;
 }
 
-bool MeshRenderer::HasPropertyBlock(size_t slot) const { return slot < blocks_.size() && !blocks_[slot].IsEmpty(); }
+bool MeshRenderer::HasPropertyBlock(size_t slot) const {
+    return slot < blocks_.size() && !blocks_[slot].IsEmpty();
+}
 
 const MaterialPropertyBlock* MeshRenderer::PropertyBlock(size_t slot) const {
     return HasPropertyBlock(slot) ? &blocks_[slot] : nullptr;

@@ -66,7 +66,8 @@ void ParticleSimulation::Spawn(const Mat4& emitter) {
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     Vec3 dir(0, 1, 0), offset(0, 0, 0);
     switch (settings_.shape) {
-        case EmitterShape::Point: break;
+        case EmitterShape::Point:
+            break;
         case EmitterShape::Sphere: {
             const float z = unit(random_) * 2 - 1, a = unit(random_) * 2 * kPi, r = std::sqrt(1 - z * z);
             dir = {r * std::cos(a), z, r * std::sin(a)};

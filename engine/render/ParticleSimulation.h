@@ -15,7 +15,8 @@ class TypeBuilder;
 
 /// Colour over a 0..1 time: colour keys and alpha keys, linear between keys (like a two-key gradient).
 struct ColorGradient {
-    std::vector<std::pair<float, ColorRGBA>> colorKeys{{0.0f, ColorRGBA::White()}};  ///< Alpha of these is unused.
+    std::vector<std::pair<float, ColorRGBA>> colorKeys{
+        {0.0f, ColorRGBA::White()}};  ///< Alpha of these is unused.
     std::vector<std::pair<float, float>> alphaKeys{{0.0f, 1.0f}};
     static ColorGradient TwoKeys(ColorRGBA color1, float alpha1, ColorRGBA color2, float alpha2);
     ColorRGBA Evaluate(float t) const;
@@ -52,8 +53,8 @@ struct ParticleSettings {
     FloatRange startSize{1};
     FloatRange startRotation{0};  ///< Radians.
     ColorRGBA startColor = ColorRGBA::White();
-    float gravity = 0;  ///< Units per second squared pulling down world y.
-    float drag = 0;     ///< Fraction of speed lost per second.
+    float gravity = 0;        ///< Units per second squared pulling down world y.
+    float drag = 0;           ///< Fraction of speed lost per second.
     float emissionRate = 10;  ///< Particles per second while the cycle runs.
     std::vector<ParticleBurst> bursts;
     EmitterShape shape = EmitterShape::Cone;

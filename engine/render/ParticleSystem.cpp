@@ -59,8 +59,12 @@ void ParticleSystem::OnDisable() {
     sim_.Stop(true);
 }
 
-ParticleSystem::~ParticleSystem() { RenderRegistry<ParticleSystem>::Remove(this); }
-const std::vector<ParticleSystem*>& ParticleSystem::All() { return RenderRegistry<ParticleSystem>::All(); }
+ParticleSystem::~ParticleSystem() {
+    RenderRegistry<ParticleSystem>::Remove(this);
+}
+const std::vector<ParticleSystem*>& ParticleSystem::All() {
+    return RenderRegistry<ParticleSystem>::All();
+}
 
 Mat4 ParticleSystem::EmitterMatrix() const {
     if (simulationSpace == ParticleSpace::Local || !Object()) return Mat4(1.0f);
@@ -68,7 +72,8 @@ Mat4 ParticleSystem::EmitterMatrix() const {
 }
 
 std::vector<ParticleSystem*> ParticleSystem::Children() const {
-    std::vector<ParticleSystem*> all = Object() ? Object()->GetComponentsInChildren<ParticleSystem>(true) : std::vector<ParticleSystem*>{};
+    std::vector<ParticleSystem*> all =
+        Object() ? Object()->GetComponentsInChildren<ParticleSystem>(true) : std::vector<ParticleSystem*>{};
     std::erase(all, const_cast<ParticleSystem*>(this));
     return all;
 }
@@ -113,8 +118,10 @@ void ParticleSystem::Update() {
     sim_.Step(dt, EmitterMatrix());
     if (!played_ || stopAction == ParticleStopAction::None || IsAlive(true)) return;
     played_ = false;
-    if (stopAction == ParticleStopAction::Destroy && Object()) Object()->Destroy();
-    else if (stopAction == ParticleStopAction::Disable && Object()) Object()->SetActive(false);
+    if (stopAction == ParticleStopAction::Destroy && Object())
+        Object()->Destroy();
+    else if (stopAction == ParticleStopAction::Disable && Object())
+        Object()->SetActive(false);
 }
 
 void ParticleSystem::AppendQuads(std::vector<ParticleQuad>& out) const {
@@ -170,15 +177,18 @@ nlohmann::json FieldCodec<FloatCurve>::Write(const FloatCurve& c, WriteContext&)
 }
 
 void FieldCodec<ColorGradient>::Read(const nlohmann::json& j, ColorGradient& out, ReadContext& ctx) {
-    if (!j.is_object()) throw FieldError("expected {\"colors\": [[time, colour], ...], \"alphas\": [[time, alpha], ...]}");
+    if (!j.is_object())
+        throw FieldError("expected {\"colors\": [[time, colour], ...], \"alphas\": [[time, alpha], ...]}");
     for (const auto& [key, value] : j.items()) {
         if (key != "colors" && key != "alphas") throw FieldError("unknown key \"" + key + "\" in a gradient");
-        if (!value.is_array() || value.empty()) throw FieldError("\"" + key + "\": expected a list of [time, value]");
+        if (!value.is_array() || value.empty())
+            throw FieldError("\"" + key + "\": expected a list of [time, value]");
     }
     if (j.contains("colors")) {
         out.colorKeys.clear();
         for (const auto& k : j["colors"]) {
-            if (!k.is_array() || k.size() != 2 || !k[0].is_number()) throw FieldError("\"colors\": expected [time, colour]");
+            if (!k.is_array() || k.size() != 2 || !k[0].is_number())
+                throw FieldError("\"colors\": expected [time, colour]");
             ColorRGBA c;
             FieldCodec<ColorRGBA>::Read(k[1], c, ctx);
             out.colorKeys.emplace_back(k[0].get<float>(), c);

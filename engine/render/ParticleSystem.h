@@ -12,8 +12,8 @@
 namespace Engine {
 
 enum class ParticleStopAction { None, Disable, Destroy };
-ZELBO_ENUM_NAMES(ParticleStopAction, {ParticleStopAction::None, "None"}, {ParticleStopAction::Disable, "Disable"},
-                 {ParticleStopAction::Destroy, "Destroy"})
+ZELBO_ENUM_NAMES(ParticleStopAction, {ParticleStopAction::None, "None"},
+                 {ParticleStopAction::Disable, "Disable"}, {ParticleStopAction::Destroy, "Destroy"})
 enum class ParticleSpace { Local, World };
 ZELBO_ENUM_NAMES(ParticleSpace, {ParticleSpace::Local, "Local"}, {ParticleSpace::World, "World"})
 ZELBO_ENUM_NAMES(EmitterShape, {EmitterShape::Point, "Point"}, {EmitterShape::Sphere, "Sphere"},

@@ -88,7 +88,9 @@ std::shared_ptr<Font> RenderAssets::LoadFont(const std::string& path) {
     return font;
 }
 
-std::shared_ptr<Font> RenderAssets::DefaultFont() { return LoadFont("fonts/DejaVuSans-Bold"); }
+std::shared_ptr<Font> RenderAssets::DefaultFont() {
+    return LoadFont("fonts/DejaVuSans-Bold");
+}
 
 void RenderAssets::ClearCache() {
     C().materials.clear();
@@ -105,7 +107,8 @@ void FieldCodec<std::shared_ptr<Material>>::Read(const nlohmann::json& j, std::s
         if (j.is_string()) {
             out = RenderAssets::LoadMaterial(j.get<std::string>());
         } else if (j.is_object()) {
-            out = MaterialFile::Parse(j, "inline material", [](const std::string& p) { return TextureOrNull(p); });
+            out = MaterialFile::Parse(j, "inline material",
+                                      [](const std::string& p) { return TextureOrNull(p); });
         } else {
             throw FieldError("expected a material path or {\"shader\": ..., \"properties\": ...}");
         }
@@ -116,13 +119,15 @@ void FieldCodec<std::shared_ptr<Material>>::Read(const nlohmann::json& j, std::s
     }
 }
 
-nlohmann::json FieldCodec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& m, WriteContext&) {
+nlohmann::json FieldCodec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& m,
+                                                            WriteContext&) {
     if (!m) return nullptr;
     if (std::string path = RenderAssets::PathOf(m.get()); !path.empty()) return path;
     return MaterialFile::ToJson(*m);
 }
 
-void FieldCodec<std::shared_ptr<Texture>>::Read(const nlohmann::json& j, std::shared_ptr<Texture>& out, ReadContext&) {
+void FieldCodec<std::shared_ptr<Texture>>::Read(const nlohmann::json& j, std::shared_ptr<Texture>& out,
+                                                ReadContext&) {
     out.reset();
     if (j.is_null()) return;
     if (!j.is_string()) throw FieldError("expected a texture path");

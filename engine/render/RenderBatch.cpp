@@ -12,7 +12,9 @@ uint64_t Mix(uint64_t h, uint64_t v) {
     return h;
 }
 
-bool SameValues(const Material* a, const Material* b) { return a == b || a->Values() == b->Values(); }
+bool SameValues(const Material* a, const Material* b) {
+    return a == b || a->Values() == b->Values();
+}
 bool SameBlock(const MaterialPropertyBlock* a, const MaterialPropertyBlock* b) {
     if (a == b) return true;
     if (!a || !b) return false;
@@ -32,7 +34,9 @@ MaterialProperties Resolve(const Material& material, const MaterialPropertyBlock
     return values;
 }
 
-bool InMask(uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0; }
+bool InMask(uint32_t mask, int layer) {
+    return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0;
+}
 
 }  // namespace
 
@@ -98,7 +102,8 @@ std::vector<RenderBatch> BuildBatches(const FrameDrawList& list, const RenderCam
             order.emplace_back(z, i);
             sum += z;
         }
-        std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& x, const auto& y) { return x.first > y.first; });
         std::vector<ParticleQuad> sorted;
         sorted.reserve(b.quads.size());
         for (const auto& o : order) sorted.push_back(b.quads[o.second]);
@@ -107,7 +112,8 @@ std::vector<RenderBatch> BuildBatches(const FrameDrawList& list, const RenderCam
     }
 
     std::stable_sort(batches.begin(), batches.end(), [](const RenderBatch& x, const RenderBatch& y) {
-        const bool xt = x.shader->Queue() >= RenderQueue::Transparent, yt = y.shader->Queue() >= RenderQueue::Transparent;
+        const bool xt = x.shader->Queue() >= RenderQueue::Transparent,
+                   yt = y.shader->Queue() >= RenderQueue::Transparent;
         if (xt != yt) return !xt;
         if (xt) return x.viewDepth > y.viewDepth;
         return false;
@@ -125,7 +131,8 @@ FrameStats CountFrame(const FrameDrawList& list) {
             stats.drawCalls += b.DrawCalls();
             ++stats.batches;
         }
-        if (c->clear == CameraClear::Sky && list.Sky() && list.Sky()->GetShader().IsSupported()) ++stats.drawCalls;
+        if (c->clear == CameraClear::Sky && list.Sky() && list.Sky()->GetShader().IsSupported())
+            ++stats.drawCalls;
         for (const auto& effect : c->imageEffects)
             if (effect) ++stats.drawCalls;
     }

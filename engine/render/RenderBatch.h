@@ -13,12 +13,12 @@ enum class BatchKind { Mesh, Particles };
 struct RenderBatch {
     BatchKind kind = BatchKind::Mesh;
     const Shader* shader = nullptr;
-    const Mesh* mesh = nullptr;                    ///< Mesh batches.
-    MaterialProperties values;                     ///< Shader defaults, material values, then block overrides.
-    std::vector<Mat4> instances;                   ///< Mesh batches: one model matrix per draw.
-    std::vector<ParticleQuad> quads;               ///< Particle batches, back to front.
-    float viewDepth = 0;                           ///< Farthest first among blended batches.
-    bool outline = false;                          ///< Toon batches with an outline width above zero.
+    const Mesh* mesh = nullptr;       ///< Mesh batches.
+    MaterialProperties values;        ///< Shader defaults, material values, then block overrides.
+    std::vector<Mat4> instances;      ///< Mesh batches: one model matrix per draw.
+    std::vector<ParticleQuad> quads;  ///< Particle batches, back to front.
+    float viewDepth = 0;              ///< Farthest first among blended batches.
+    bool outline = false;             ///< Toon batches with an outline width above zero.
 
     /// GPU draw calls this batch costs (two with an outline).
     int DrawCalls() const { return outline ? 2 : 1; }

@@ -22,8 +22,8 @@ Vec3 RenderCamera::WorldToScreenPoint(const Vec3& world) const {
     const Vec4 clip = ProjectionMatrix() * view;
     const float w = clip.w != 0.0f ? clip.w : 1e-6f;
     const Vec3 ndc = Vec3(clip) / w;
-    return {(ndc.x + 1.0f) * 0.5f * static_cast<float>(pixelWidth), (ndc.y + 1.0f) * 0.5f * static_cast<float>(pixelHeight),
-            view.z};
+    return {(ndc.x + 1.0f) * 0.5f * static_cast<float>(pixelWidth),
+            (ndc.y + 1.0f) * 0.5f * static_cast<float>(pixelHeight), view.z};
 }
 
 Vec3 RenderCamera::ScreenToWorldPoint(const Vec3& screen) const {

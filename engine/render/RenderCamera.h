@@ -23,7 +23,7 @@ struct RenderCamera {
     Vec3 position{0, 2, -10};
     Quat rotation{1, 0, 0, 0};  ///< Identity looks along +z.
     bool orthographic = false;
-    float fieldOfView = 60.0f;     ///< Vertical, degrees (perspective).
+    float fieldOfView = 60.0f;      ///< Vertical, degrees (perspective).
     float orthographicSize = 5.0f;  ///< Half the view's height in world units (orthographic).
     float nearClip = 0.3f;
     float farClip = 1000.0f;
@@ -32,7 +32,7 @@ struct RenderCamera {
     CameraClear clear = CameraClear::Sky;
     ColorRGBA backgroundColor{0.19f, 0.30f, 0.47f, 1};
     uint32_t cullingMask = 0xFFFFFFFFu;  ///< Layers drawn.
-    float depth = 0;  ///< Cameras draw in rising depth order.
+    float depth = 0;                     ///< Cameras draw in rising depth order.
     /// Full-screen passes applied in order to what this camera drew (each material of an effect shader).
     std::vector<std::shared_ptr<const Material>> imageEffects;
 

@@ -2,6 +2,8 @@
 
 namespace Engine {
 
-void NullRenderer::Render(const FrameDrawList& list, int, int) { stats_ = count_ ? CountFrame(list) : FrameStats{}; }
+void NullRenderer::Render(const FrameDrawList& list, int, int) {
+    stats_ = count_ ? CountFrame(list) : FrameStats{};
+}
 
 }  // namespace Engine

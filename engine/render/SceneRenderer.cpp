@@ -39,7 +39,9 @@ State& S() {
     return state;
 }
 
-bool Visible(const SceneComponent* c) { return c->IsActiveAndEnabled() && !c->IsDestroyed() && c->Object(); }
+bool Visible(const SceneComponent* c) {
+    return c->IsActiveAndEnabled() && !c->IsDestroyed() && c->Object();
+}
 
 // Draws the frame from the runtime's render step.
 class RenderModule final : public RuntimeModule {
@@ -64,20 +66,29 @@ void SceneRenderer::Detach() {
     S().afterDraw = nullptr;
 }
 
-bool SceneRenderer::Attached() { return S().window && S().renderer; }
+bool SceneRenderer::Attached() {
+    return S().window && S().renderer;
+}
 
-void SceneRenderer::SetScreenshot(std::string path, int frame) { S().capture.emplace(std::move(path), frame); }
-bool SceneRenderer::ScreenshotTaken() { return S().capture && S().capture->Done(); }
+void SceneRenderer::SetScreenshot(std::string path, int frame) {
+    S().capture.emplace(std::move(path), frame);
+}
+bool SceneRenderer::ScreenshotTaken() {
+    return S().capture && S().capture->Done();
+}
 
 int SceneRenderer::AddOverlay(int order, Overlay overlay) {
     const int handle = S().nextHandle++;
     auto& v = S().overlays;
     v.push_back({handle, order, std::move(overlay)});
-    std::stable_sort(v.begin(), v.end(), [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
     return handle;
 }
 
-void SceneRenderer::SetAfterDraw(std::function<void()> hook) { S().afterDraw = std::move(hook); }
+void SceneRenderer::SetAfterDraw(std::function<void()> hook) {
+    S().afterDraw = std::move(hook);
+}
 
 void SceneRenderer::RemoveOverlay(int handle) {
     std::erase_if(S().overlays, [handle](const OverlayEntry& e) { return e.handle == handle; });
@@ -92,7 +103,8 @@ void SceneRenderer::BuildFrame(FrameDrawList& list, int width, int height) {
         rc.pixelHeight = height;
         list.AddCamera(rc);
     }
-    if (DirectionalLight* light = DirectionalLight::Active(); light && Visible(light)) list.SetLight(light->ToLightData());
+    if (DirectionalLight* light = DirectionalLight::Active(); light && Visible(light))
+        list.SetLight(light->ToLightData());
     list.SetSky(RenderSettings::Skybox());
     for (MeshRenderer* r : MeshRenderer::All()) {
         if (!Visible(r)) continue;
@@ -133,6 +145,8 @@ void SceneRenderer::RenderFrame() {
     s.window->Present();
 }
 
-FrameStats SceneRenderer::LastStats() { return S().stats; }
+FrameStats SceneRenderer::LastStats() {
+    return S().stats;
+}
 
 }  // namespace Engine

@@ -44,13 +44,16 @@ struct Library {
         unlit.SetColor(id.color, white);
         unlit.SetTexture(id.mainTex, nullptr);
         Add("Zelbo/Unlit", ShaderProgram::Unlit, BlendMode::Opaque, RenderQueue::Opaque, unlit);
-        Add("Zelbo/UnlitTransparent", ShaderProgram::Unlit, BlendMode::Alpha, RenderQueue::Transparent, unlit);
+        Add("Zelbo/UnlitTransparent", ShaderProgram::Unlit, BlendMode::Alpha, RenderQueue::Transparent,
+            unlit);
 
         MaterialProperties particle;
         particle.SetColor(id.tintColor, white);
         particle.SetTexture(id.mainTex, MakeParticleSpot());
-        Add("Zelbo/ParticlesAdditive", ShaderProgram::Particle, BlendMode::Additive, RenderQueue::Transparent, particle);
-        Add("Zelbo/ParticlesAlpha", ShaderProgram::Particle, BlendMode::Alpha, RenderQueue::Transparent, particle);
+        Add("Zelbo/ParticlesAdditive", ShaderProgram::Particle, BlendMode::Additive, RenderQueue::Transparent,
+            particle);
+        Add("Zelbo/ParticlesAlpha", ShaderProgram::Particle, BlendMode::Alpha, RenderQueue::Transparent,
+            particle);
 
         MaterialProperties sky;
         sky.SetColor(id.topColor, {0.55f, 0.75f, 0.95f, 1});
@@ -65,13 +68,15 @@ struct Library {
         bsc.SetFloat(id.brightness, 1);
         bsc.SetFloat(id.saturation, 1);
         bsc.SetFloat(id.contrast, 1);
-        Add("Hidden/BrightnessSaturationContrast", ShaderProgram::EffectBSC, BlendMode::Opaque, RenderQueue::Overlay, bsc);
+        Add("Hidden/BrightnessSaturationContrast", ShaderProgram::EffectBSC, BlendMode::Opaque,
+            RenderQueue::Overlay, bsc);
         MaterialProperties depth;
         depth.SetFloat(id.depthPower, 1);
         Add("Hidden/DepthGrey", ShaderProgram::EffectDepth, BlendMode::Opaque, RenderQueue::Overlay, depth);
         MaterialProperties lum;
         lum.SetFloat(id.luminosity, 1);
-        Add("Hidden/LuminosityGrey", ShaderProgram::EffectLuminosity, BlendMode::Opaque, RenderQueue::Overlay, lum);
+        Add("Hidden/LuminosityGrey", ShaderProgram::EffectLuminosity, BlendMode::Opaque, RenderQueue::Overlay,
+            lum);
     }
     void Add(const char* name, ShaderProgram p, BlendMode b, RenderQueue q, const MaterialProperties& d) {
         shaders.push_back(std::make_unique<Shader>(name, p, b, q, d));
@@ -83,24 +88,30 @@ const Library& GetLibrary() {
     return library;
 }
 
-const Shader& Must(std::string_view name) { return *Shader::Find(name); }
+const Shader& Must(std::string_view name) {
+    return *Shader::Find(name);
+}
 
 }  // namespace
 
 const ShaderIds& ShaderIds::Get() {
-    static const ShaderIds ids{ShaderPropertyId::Of("_Color"),       ShaderPropertyId::Of("_MainTex"),
-                               ShaderPropertyId::Of("_TintColor"),   ShaderPropertyId::Of("_HColor"),
-                               ShaderPropertyId::Of("_SColor"),      ShaderPropertyId::Of("_Outline"),
+    static const ShaderIds ids{ShaderPropertyId::Of("_Color"),        ShaderPropertyId::Of("_MainTex"),
+                               ShaderPropertyId::Of("_TintColor"),    ShaderPropertyId::Of("_HColor"),
+                               ShaderPropertyId::Of("_SColor"),       ShaderPropertyId::Of("_Outline"),
                                ShaderPropertyId::Of("_OutlineColor"), ShaderPropertyId::Of("_TopColor"),
-                               ShaderPropertyId::Of("_BottomColor"), ShaderPropertyId::Of("_Brightness"),
-                               ShaderPropertyId::Of("_Saturation"),  ShaderPropertyId::Of("_Contrast"),
-                               ShaderPropertyId::Of("_DepthPower"),  ShaderPropertyId::Of("_Luminosity")};
+                               ShaderPropertyId::Of("_BottomColor"),  ShaderPropertyId::Of("_Brightness"),
+                               ShaderPropertyId::Of("_Saturation"),   ShaderPropertyId::Of("_Contrast"),
+                               ShaderPropertyId::Of("_DepthPower"),   ShaderPropertyId::Of("_Luminosity")};
     return ids;
 }
 
 Shader::Shader(std::string name, ShaderProgram program, BlendMode blend, RenderQueue queue,
                MaterialProperties defaults, bool supported)
-    : name_(std::move(name)), program_(program), blend_(blend), queue_(queue), defaults_(std::move(defaults)),
+    : name_(std::move(name)),
+      program_(program),
+      blend_(blend),
+      queue_(queue),
+      defaults_(std::move(defaults)),
       supported_(supported) {}
 
 const Shader* Shader::Find(std::string_view name) {
@@ -109,12 +120,24 @@ const Shader* Shader::Find(std::string_view name) {
     return nullptr;
 }
 
-const Shader& Shader::Toon() { return Must("Zelbo/Toon"); }
-const Shader& Shader::Unlit() { return Must("Zelbo/Unlit"); }
-const Shader& Shader::Sky() { return Must("Zelbo/Sky"); }
-const Shader& Shader::ParticlesAdditive() { return Must("Zelbo/ParticlesAdditive"); }
-const Shader& Shader::ParticlesAlpha() { return Must("Zelbo/ParticlesAlpha"); }
-const Shader& Shader::UI() { return Must("Zelbo/UI"); }
+const Shader& Shader::Toon() {
+    return Must("Zelbo/Toon");
+}
+const Shader& Shader::Unlit() {
+    return Must("Zelbo/Unlit");
+}
+const Shader& Shader::Sky() {
+    return Must("Zelbo/Sky");
+}
+const Shader& Shader::ParticlesAdditive() {
+    return Must("Zelbo/ParticlesAdditive");
+}
+const Shader& Shader::ParticlesAlpha() {
+    return Must("Zelbo/ParticlesAlpha");
+}
+const Shader& Shader::UI() {
+    return Must("Zelbo/UI");
+}
 
 std::vector<std::string> Shader::BuiltInNames() {
     std::vector<std::string> names;

@@ -12,13 +12,13 @@ namespace Engine {
 
 /// Which GPU program draws a material.
 enum class ShaderProgram {
-    Toon,           ///< One directional light in two tones (_HColor lit, _SColor shaded) with an outline.
-    Unlit,          ///< _Color times _MainTex.
-    Particle,       ///< _TintColor times _MainTex times the particle's colour; meshes or camera-facing quads.
-    Sky,            ///< Vertical gradient from _BottomColor to _TopColor behind everything.
-    UI,             ///< Screen-space quads (textured, coloured).
-    EffectBSC,      ///< Image effect: _Brightness, _Saturation, _Contrast.
-    EffectDepth,    ///< Image effect: grey from scene depth raised to _DepthPower.
+    Toon,         ///< One directional light in two tones (_HColor lit, _SColor shaded) with an outline.
+    Unlit,        ///< _Color times _MainTex.
+    Particle,     ///< _TintColor times _MainTex times the particle's colour; meshes or camera-facing quads.
+    Sky,          ///< Vertical gradient from _BottomColor to _TopColor behind everything.
+    UI,           ///< Screen-space quads (textured, coloured).
+    EffectBSC,    ///< Image effect: _Brightness, _Saturation, _Contrast.
+    EffectDepth,  ///< Image effect: grey from scene depth raised to _DepthPower.
     EffectLuminosity,  ///< Image effect: blends towards grey by _Luminosity.
 };
 
@@ -29,12 +29,13 @@ enum class RenderQueue { Opaque = 2000, Transparent = 3000, Overlay = 4000 };
 
 class Shader {
 public:
-    Shader(std::string name, ShaderProgram program, BlendMode blend, RenderQueue queue, MaterialProperties defaults,
-           bool supported = true);
+    Shader(std::string name, ShaderProgram program, BlendMode blend, RenderQueue queue,
+           MaterialProperties defaults, bool supported = true);
 
     /// A built-in shader by name ("Zelbo/Toon", "Zelbo/Unlit", "Zelbo/UnlitTransparent",
     /// "Zelbo/ParticlesAdditive", "Zelbo/ParticlesAlpha", "Zelbo/Sky", "Zelbo/UI",
-    /// "Hidden/BrightnessSaturationContrast", "Hidden/DepthGrey", "Hidden/LuminosityGrey"); null when unknown.
+    /// "Hidden/BrightnessSaturationContrast", "Hidden/DepthGrey", "Hidden/LuminosityGrey"); null when
+    /// unknown.
     static const Shader* Find(std::string_view name);
     static const Shader& Toon();
     static const Shader& Unlit();

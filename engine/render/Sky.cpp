@@ -12,7 +12,9 @@ void Sky::Describe(TypeBuilder<Sky>& t) {
 }
 ZELBO_COMPONENT(Sky, "Sky");
 
-void Sky::OnEnable() { Apply(); }
+void Sky::OnEnable() {
+    Apply();
+}
 
 void Sky::Apply() {
     if (material) {

@@ -5,8 +5,8 @@ namespace Engine {
 void UiDrawList::AddRect(Vec2 min, Vec2 max, ColorRGBA color, std::shared_ptr<Texture> texture, Vec2 uvMin,
                          Vec2 uvMax) {
     AddQuad({Vec2{min.x, min.y}, Vec2{max.x, min.y}, Vec2{max.x, max.y}, Vec2{min.x, max.y}},
-            {Vec2{uvMin.x, uvMin.y}, Vec2{uvMax.x, uvMin.y}, Vec2{uvMax.x, uvMax.y}, Vec2{uvMin.x, uvMax.y}}, color,
-            std::move(texture));
+            {Vec2{uvMin.x, uvMin.y}, Vec2{uvMax.x, uvMin.y}, Vec2{uvMax.x, uvMax.y}, Vec2{uvMin.x, uvMax.y}},
+            color, std::move(texture));
 }
 
 void UiDrawList::AddQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, ColorRGBA color,

@@ -23,14 +23,17 @@ bool IsHeadlessDriver(const char* name) {
 void StartVideo(bool offscreen) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
         if (!offscreen && IsHeadlessDriver(SDL_GetCurrentVideoDriver()))
-            throw WindowError("No display available (video already runs offscreen); run with --offscreen or --headless");
+            throw WindowError(
+                "No display available (video already runs offscreen); run with --offscreen or --headless");
         SDL_InitSubSystem(SDL_INIT_VIDEO);  // keeps SDL's count balanced with our QuitSubSystem
         return;
     }
 #if defined(__linux__) && !defined(__ANDROID__)
     // Say so plainly rather than let every video driver complain about a missing display.
-    if (!offscreen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
-        throw WindowError("No display available (no X11 or Wayland display is set); run with --offscreen or --headless");
+    if (!offscreen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER"))
+        throw WindowError(
+            "No display available (no X11 or Wayland display is set); run with --offscreen or --headless");
 #endif
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -39,7 +42,8 @@ void StartVideo(bool offscreen) {
     }
     if (!offscreen && IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowError("No display available (no X11 or Wayland display is set); run with --offscreen or --headless");
+        throw WindowError(
+            "No display available (no X11 or Wayland display is set); run with --offscreen or --headless");
     }
 }
 
@@ -71,8 +75,8 @@ Window::Window(const WindowOptions& options) : options_(options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable && !options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
     if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;  // when video runs on a real display after all
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (!window_) {
         const std::string err = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -83,8 +87,8 @@ Window::Window(const WindowOptions& options) : options_(options) {
         const std::string err = SDL_GetError();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowError(std::string("Cannot create an ") + (options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") +
-                          " context: " + err);
+        throw WindowError(std::string("Cannot create an ") +
+                          (options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " context: " + err);
     }
     SDL_GL_MakeCurrent(window_, context_);
     if (!options.offscreen) SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
@@ -137,6 +141,8 @@ Image Window::ReadFrame() const {
     return img;
 }
 
-void Window::SaveScreenshot(const std::string& path) const { ReadFrame().SavePng(path); }
+void Window::SaveScreenshot(const std::string& path) const {
+    ReadFrame().SavePng(path);
+}
 
 }  // namespace Engine

@@ -14,8 +14,12 @@ float Power(float t, int n) {
     for (int i = 1; i < n; ++i) r *= t;
     return r;
 }
-float InPow(float t, int n) { return Power(t, n); }
-float OutPow(float t, int n) { return 1 - Power(1 - t, n); }
+float InPow(float t, int n) {
+    return Power(t, n);
+}
+float OutPow(float t, int n) {
+    return 1 - Power(1 - t, n);
+}
 float InOutPow(float t, int n) {
     return t < 0.5f ? Power(2, n - 1) * Power(t, n) : 1 - Power(-2 * t + 2, n) / 2;
 }
@@ -39,41 +43,63 @@ float OutBounce(float t) {
 
 float EaseValue(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * kHalfPi);
-        case Ease::OutSine: return std::sin(t * kHalfPi);
-        case Ease::InOutSine: return -(std::cos(kPiF * t) - 1) / 2;
-        case Ease::InQuad: return InPow(t, 2);
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return InOutPow(t, 2);
-        case Ease::InCubic: return InPow(t, 3);
-        case Ease::OutCubic: return OutPow(t, 3);
-        case Ease::InOutCubic: return InOutPow(t, 3);
-        case Ease::InQuart: return InPow(t, 4);
-        case Ease::OutQuart: return OutPow(t, 4);
-        case Ease::InOutQuart: return InOutPow(t, 4);
-        case Ease::InQuint: return InPow(t, 5);
-        case Ease::OutQuint: return OutPow(t, 5);
-        case Ease::InOutQuint: return InOutPow(t, 5);
-        case Ease::InExpo: return t <= 0 ? 0 : std::exp2(10 * t - 10);
-        case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::exp2(-10 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * kHalfPi);
+        case Ease::OutSine:
+            return std::sin(t * kHalfPi);
+        case Ease::InOutSine:
+            return -(std::cos(kPiF * t) - 1) / 2;
+        case Ease::InQuad:
+            return InPow(t, 2);
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return InOutPow(t, 2);
+        case Ease::InCubic:
+            return InPow(t, 3);
+        case Ease::OutCubic:
+            return OutPow(t, 3);
+        case Ease::InOutCubic:
+            return InOutPow(t, 3);
+        case Ease::InQuart:
+            return InPow(t, 4);
+        case Ease::OutQuart:
+            return OutPow(t, 4);
+        case Ease::InOutQuart:
+            return InOutPow(t, 4);
+        case Ease::InQuint:
+            return InPow(t, 5);
+        case Ease::OutQuint:
+            return OutPow(t, 5);
+        case Ease::InOutQuint:
+            return InOutPow(t, 5);
+        case Ease::InExpo:
+            return t <= 0 ? 0 : std::exp2(10 * t - 10);
+        case Ease::OutExpo:
+            return t >= 1 ? 1 : 1 - std::exp2(-10 * t);
         case Ease::InOutExpo:
             if (t <= 0) return 0;
             if (t >= 1) return 1;
             return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(-20 * t + 10)) / 2;
-        case Ease::InCirc: return 1 - std::sqrt(std::fmax(0.0f, 1 - t * t));
-        case Ease::OutCirc: return std::sqrt(std::fmax(0.0f, 1 - (t - 1) * (t - 1)));
+        case Ease::InCirc:
+            return 1 - std::sqrt(std::fmax(0.0f, 1 - t * t));
+        case Ease::OutCirc:
+            return std::sqrt(std::fmax(0.0f, 1 - (t - 1) * (t - 1)));
         case Ease::InOutCirc:
             return t < 0.5f ? (1 - std::sqrt(std::fmax(0.0f, 1 - 4 * t * t))) / 2
                             : (std::sqrt(std::fmax(0.0f, 1 - (-2 * t + 2) * (-2 * t + 2))) + 1) / 2;
-        case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
+        case Ease::InBack:
+            return (kBack + 1) * t * t * t - kBack * t * t;
         case Ease::OutBack: {
             const float u = t - 1;
             return 1 + (kBack + 1) * u * u * u + kBack * u * u;
         }
         case Ease::InOutBack:
-            return t < 0.5f ? (4 * t * t * ((kBackInOut + 1) * 2 * t - kBackInOut)) / 2
-                            : ((2 * t - 2) * (2 * t - 2) * ((kBackInOut + 1) * (t * 2 - 2) + kBackInOut) + 2) / 2;
+            return t < 0.5f
+                       ? (4 * t * t * ((kBackInOut + 1) * 2 * t - kBackInOut)) / 2
+                       : ((2 * t - 2) * (2 * t - 2) * ((kBackInOut + 1) * (t * 2 - 2) + kBackInOut) + 2) / 2;
         case Ease::InElastic:
             if (t <= 0) return 0;
             if (t >= 1) return 1;
@@ -88,9 +114,12 @@ float EaseValue(Ease ease, float t) {
             const float s = std::sin((20 * t - 11.125f) * (2 * kPiF / 4.5f));
             return t < 0.5f ? -(std::exp2(20 * t - 10) * s) / 2 : (std::exp2(-20 * t + 10) * s) / 2 + 1;
         }
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
     }
     return t;
 }

@@ -10,8 +10,12 @@ namespace Engine {
 namespace {
 TweenService* g_current = nullptr;
 
-Quat AsQuat(const Vec4& v) { return Quat(v.w, v.x, v.y, v.z); }
-Vec4 FromQuat(const Quat& q) { return Vec4(q.x, q.y, q.z, q.w); }
+Quat AsQuat(const Vec4& v) {
+    return Quat(v.w, v.x, v.y, v.z);
+}
+Vec4 FromQuat(const Quat& q) {
+    return Vec4(q.x, q.y, q.z, q.w);
+}
 /// Exactly the end value at the end (no rounding left on a finished tween).
 template <class V>
 V Mix(const V& a, const V& b, float p) {
@@ -24,8 +28,12 @@ TweenService::~TweenService() {
     if (g_current == this) g_current = nullptr;
 }
 
-TweenService* TweenService::Current() { return g_current; }
-void TweenService::SetCurrent(TweenService* service) { g_current = service; }
+TweenService* TweenService::Current() {
+    return g_current;
+}
+void TweenService::SetCurrent(TweenService* service) {
+    g_current = service;
+}
 
 TweenService::Slot* TweenService::Find(uint32_t index, uint32_t generation) {
     if (index >= slots_.size()) return nullptr;
@@ -79,8 +87,8 @@ TweenHandle TweenService::Float(FloatSetter setter, void* context, float from, f
     return h;
 }
 
-TweenHandle TweenService::Transform(SceneObject* object, TweenProperty property, const Vec4& to, float duration,
-                                    int axis) {
+TweenHandle TweenService::Transform(SceneObject* object, TweenProperty property, const Vec4& to,
+                                    float duration, int axis) {
     if (!object) return {};
     uint32_t i = 0;
     TweenHandle h = Create(Kind::Property, duration, TweenTarget(object), i);
@@ -92,8 +100,9 @@ TweenHandle TweenService::Transform(SceneObject* object, TweenProperty property,
     return h;
 }
 
-TweenHandle TweenService::Custom(int dimensions, std::function<Vec4()> get, std::function<void(const Vec4&)> set,
-                                 const Vec4& to, float duration, TweenTarget target) {
+TweenHandle TweenService::Custom(int dimensions, std::function<Vec4()> get,
+                                 std::function<void(const Vec4&)> set, const Vec4& to, float duration,
+                                 TweenTarget target) {
     uint32_t i = 0;
     TweenHandle h = Create(Kind::Custom, duration, target, i);
     slots_[i].dimensions = static_cast<uint8_t>(dimensions);
@@ -115,18 +124,27 @@ TweenHandle TweenService::Values(int dimensions, const Vec4& from, const Vec4& t
 }
 
 Vec4 TweenService::Read(const Slot& s) const {
-    if (s.kind == Kind::Custom) return extras_[&s - slots_.data()].get ? extras_[&s - slots_.data()].get() : s.from;
+    if (s.kind == Kind::Custom)
+        return extras_[&s - slots_.data()].get ? extras_[&s - slots_.data()].get() : s.from;
     if (s.kind != Kind::Property) return s.from;
     const auto* o = static_cast<const SceneObject*>(s.context);
     switch (s.property) {
-        case TweenProperty::Position: return Vec4(o->Position(), 0);
-        case TweenProperty::LocalPosition: return Vec4(o->LocalPosition(), 0);
-        case TweenProperty::LocalScale: return Vec4(o->LocalScale(), 0);
-        case TweenProperty::Rotation: return FromQuat(o->Rotation());
-        case TweenProperty::LocalRotation: return FromQuat(o->LocalRotation());
-        case TweenProperty::PositionAxis: return Vec4(o->Position()[s.axis], 0, 0, 0);
-        case TweenProperty::LocalPositionAxis: return Vec4(o->LocalPosition()[s.axis], 0, 0, 0);
-        case TweenProperty::LocalScaleAxis: return Vec4(o->LocalScale()[s.axis], 0, 0, 0);
+        case TweenProperty::Position:
+            return Vec4(o->Position(), 0);
+        case TweenProperty::LocalPosition:
+            return Vec4(o->LocalPosition(), 0);
+        case TweenProperty::LocalScale:
+            return Vec4(o->LocalScale(), 0);
+        case TweenProperty::Rotation:
+            return FromQuat(o->Rotation());
+        case TweenProperty::LocalRotation:
+            return FromQuat(o->LocalRotation());
+        case TweenProperty::PositionAxis:
+            return Vec4(o->Position()[s.axis], 0, 0, 0);
+        case TweenProperty::LocalPositionAxis:
+            return Vec4(o->LocalPosition()[s.axis], 0, 0, 0);
+        case TweenProperty::LocalScaleAxis:
+            return Vec4(o->LocalScale()[s.axis], 0, 0, 0);
     }
     return s.from;
 }
@@ -136,8 +154,8 @@ void TweenService::Begin(uint32_t index) {
     s.flags |= kStarted;
     if (s.kind == Kind::Property || s.kind == Kind::Custom) s.from = Read(s);
     if (s.flags & kRelative) {
-        const bool rotation = s.kind == Kind::Property &&
-                              (s.property == TweenProperty::Rotation || s.property == TweenProperty::LocalRotation);
+        const bool rotation = s.kind == Kind::Property && (s.property == TweenProperty::Rotation ||
+                                                           s.property == TweenProperty::LocalRotation);
         s.to = rotation ? FromQuat(AsQuat(s.to) * AsQuat(s.from)) : s.from + s.to;
     }
 }
@@ -157,10 +175,18 @@ void TweenService::Apply(uint32_t index, float p) {
     const Vec3 v = Mix(Vec3(s.from), Vec3(s.to), p);
     const float x = Mix(s.from.x, s.to.x, p);
     switch (s.property) {
-        case TweenProperty::Position: o->SetPosition(v); break;
-        case TweenProperty::LocalPosition: o->SetLocalPosition(v); break;
-        case TweenProperty::LocalScale: o->SetLocalScale(v); break;
-        case TweenProperty::Rotation: o->SetRotation(glm::normalize(glm::slerp(AsQuat(s.from), AsQuat(s.to), p))); break;
+        case TweenProperty::Position:
+            o->SetPosition(v);
+            break;
+        case TweenProperty::LocalPosition:
+            o->SetLocalPosition(v);
+            break;
+        case TweenProperty::LocalScale:
+            o->SetLocalScale(v);
+            break;
+        case TweenProperty::Rotation:
+            o->SetRotation(glm::normalize(glm::slerp(AsQuat(s.from), AsQuat(s.to), p)));
+            break;
         case TweenProperty::LocalRotation:
             o->SetLocalRotation(glm::normalize(glm::slerp(AsQuat(s.from), AsQuat(s.to), p)));
             break;
@@ -202,7 +228,8 @@ void TweenService::Release(uint32_t index) {
     if (!s.alive) return;
     s.alive = false;
     ++s.generation;
-    if (s.kind == Kind::Custom || s.kind == Kind::Values || (s.flags & (kHasUpdate | kHasComplete))) extras_[index] = Extras{};
+    if (s.kind == Kind::Custom || s.kind == Kind::Values || (s.flags & (kHasUpdate | kHasComplete)))
+        extras_[index] = Extras{};
     if (s.flags & kHasLife) lives_[index].reset();
     s.life = nullptr;
     free_.push_back(index);
@@ -259,8 +286,10 @@ void TweenService::Advance(float scaledDelta, float unscaledDelta) {
             float p = s->elapsed / s->duration;
             if (s->loopType == LoopType::Yoyo && (s->loopIndex & 1)) p = 1 - p;
             const float e = EaseValue(s->ease, p);
-            if (s->kind == Kind::FloatSetter) s->setter(s->context, s->from.x + (s->to.x - s->from.x) * e);
-            else Apply(i, e);
+            if (s->kind == Kind::FloatSetter)
+                s->setter(s->context, s->from.x + (s->to.x - s->from.x) * e);
+            else
+                Apply(i, e);
             if (slots_[i].flags & kHasUpdate) Call(extras_[i].onUpdate, "update");
             continue;
         }
@@ -277,8 +306,8 @@ void TweenService::Advance(float scaledDelta, float unscaledDelta) {
             if (t.duration <= 0) {
                 if (t.loops >= 0) continue;  // loops of no length all end in this step
                 // Endless loops of no length: show the end once per frame.
-                Apply(i, backward ? 0.0f : 1.0f);
                 t.elapsed = 0;
+                Apply(i, backward ? 0.0f : 1.0f);
                 break;
             }
             t.elapsed -= t.duration;
@@ -302,20 +331,27 @@ void TweenService::Advance(float scaledDelta, float unscaledDelta) {
 int TweenService::Kill(const void* target, bool complete) {
     if (!target) return 0;
     int count = 0;
-    for (uint32_t i = 0; i < slots_.size(); ++i) {
+    // Tweens that completions start meanwhile are left to run.
+    const uint32_t n = static_cast<uint32_t>(slots_.size());
+    for (uint32_t i = 0; i < n; ++i) {
         if (!slots_[i].alive || slots_[i].key != target) continue;
         ++count;
-        if (complete) CompleteNow(i);
-        else Release(i);
+        if (complete)
+            CompleteNow(i);
+        else
+            Release(i);
     }
     return count;
 }
 
 void TweenService::KillAll(bool complete) {
-    for (uint32_t i = 0; i < slots_.size(); ++i) {
+    const uint32_t n = static_cast<uint32_t>(slots_.size());
+    for (uint32_t i = 0; i < n; ++i) {
         if (!slots_[i].alive) continue;
-        if (complete) CompleteNow(i);
-        else Release(i);
+        if (complete)
+            CompleteNow(i);
+        else
+            Release(i);
     }
 }
 
@@ -333,7 +369,8 @@ TweenHandle& TweenHandle::SetEase(Ease ease) {
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-    if (auto* s = service_ ? service_->Find(index_, generation_) : nullptr) s->delay = seconds > 0 ? seconds : 0;
+    if (auto* s = service_ ? service_->Find(index_, generation_) : nullptr)
+        s->delay = seconds > 0 ? seconds : 0;
     return *this;
 }
 
@@ -347,8 +384,10 @@ TweenHandle& TweenHandle::SetLoops(int count, LoopType type) {
 
 TweenHandle& TweenHandle::SetUnscaled(bool unscaled) {
     if (auto* s = service_ ? service_->Find(index_, generation_) : nullptr) {
-        if (unscaled) s->flags |= TweenService::kUnscaled;
-        else s->flags &= static_cast<uint8_t>(~TweenService::kUnscaled);
+        if (unscaled)
+            s->flags |= TweenService::kUnscaled;
+        else
+            s->flags &= static_cast<uint8_t>(~TweenService::kUnscaled);
     }
     return *this;
 }
@@ -356,8 +395,10 @@ TweenHandle& TweenHandle::SetUnscaled(bool unscaled) {
 TweenHandle& TweenHandle::SetRelative(bool relative) {
     if (auto* s = service_ ? service_->Find(index_, generation_) : nullptr) {
         if (s->flags & TweenService::kStarted) return *this;
-        if (relative) s->flags |= TweenService::kRelative;
-        else s->flags &= static_cast<uint8_t>(~TweenService::kRelative);
+        if (relative)
+            s->flags |= TweenService::kRelative;
+        else
+            s->flags &= static_cast<uint8_t>(~TweenService::kRelative);
     }
     return *this;
 }
@@ -378,12 +419,16 @@ TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
     return *this;
 }
 
-bool TweenHandle::IsActive() const { return service_ && service_->Find(index_, generation_) != nullptr; }
+bool TweenHandle::IsActive() const {
+    return service_ && service_->Find(index_, generation_) != nullptr;
+}
 
 void TweenHandle::Kill(bool complete) {
     if (!service_ || !service_->Find(index_, generation_)) return;
-    if (complete) service_->CompleteNow(index_);
-    else service_->Release(index_);
+    if (complete)
+        service_->CompleteNow(index_);
+    else
+        service_->Release(index_);
 }
 
 float TweenHandle::Elapsed() const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -40,8 +41,14 @@ struct TweenTarget {
 
 /// Transform properties a tween can drive directly.
 enum class TweenProperty : uint8_t {
-    Position, LocalPosition, LocalScale, Rotation, LocalRotation,
-    PositionAxis, LocalPositionAxis, LocalScaleAxis,
+    Position,
+    LocalPosition,
+    LocalScale,
+    Rotation,
+    LocalRotation,
+    PositionAxis,
+    LocalPositionAxis,
+    LocalScaleAxis,
 };
 
 class TweenService {
@@ -60,9 +67,11 @@ public:
     void SetDefaultEase(Ease ease) { defaultEase_ = ease; }
 
     /// A float from `from` to `to` written through a plain setter.
-    TweenHandle Float(FloatSetter setter, void* context, float from, float to, float duration, TweenTarget target = {});
+    TweenHandle Float(FloatSetter setter, void* context, float from, float to, float duration,
+                      TweenTarget target = {});
     /// A property of an object's transform; `axis` (0..2) for the one-axis properties.
-    TweenHandle Transform(SceneObject* object, TweenProperty property, const Vec4& to, float duration, int axis = 0);
+    TweenHandle Transform(SceneObject* object, TweenProperty property, const Vec4& to, float duration,
+                          int axis = 0);
     /// Up to four floats read (when the tween starts) and written through callbacks.
     TweenHandle Custom(int dimensions, std::function<Vec4()> get, std::function<void(const Vec4&)> set,
                        const Vec4& to, float duration, TweenTarget target = {});
@@ -83,7 +92,12 @@ private:
     friend class TweenHandle;
     enum class Kind : uint8_t { FloatSetter, Property, Custom, Values };
     enum Flags : uint8_t {
-        kStarted = 1, kUnscaled = 2, kRelative = 4, kHasUpdate = 8, kHasComplete = 16, kHasLife = 32,
+        kStarted = 1,
+        kUnscaled = 2,
+        kRelative = 4,
+        kHasUpdate = 8,
+        kHasComplete = 16,
+        kHasLife = 32,
     };
 
     /// Plain data of one tween; the rarely used callbacks live in `extras_` at the same index.
@@ -101,8 +115,8 @@ private:
         float duration = 0;
         float elapsed = 0;
         float delay = 0;
-        int loops = 1;       // -1: without end
-        int loopIndex = 0;   // loops completed
+        int loops = 1;      // -1: without end
+        int loopIndex = 0;  // loops completed
         Vec4 from{0};
         Vec4 to{0};
         const void* key = nullptr;

@@ -32,8 +32,8 @@ public:
 
     // Any property through a getter (read when the tween starts) and a setter: material colours, image
     // fill amounts, opacity groups. `target` is what `Kill` finds them by and whose end stops them.
-    static TweenHandle FloatTo(std::function<float()> get, std::function<void(float)> set, float to, float duration,
-                               TweenTarget target = {});
+    static TweenHandle FloatTo(std::function<float()> get, std::function<void(float)> set, float to,
+                               float duration, TweenTarget target = {});
     static TweenHandle Vec2To(std::function<Vec2()> get, std::function<void(const Vec2&)> set, const Vec2& to,
                               float duration, TweenTarget target = {});
     static TweenHandle Vec3To(std::function<Vec3()> get, std::function<void(const Vec3&)> set, const Vec3& to,
@@ -52,6 +52,7 @@ public:
 
     /// Stops every tween of `target` (an object, a component or a key), optionally completing them.
     static int Kill(const void* target, bool complete = false);
+    static void KillAll(bool complete = false);
     static bool IsTweening(const void* target);
     static Ease DefaultEase();
     static void SetDefaultEase(Ease ease);

@@ -22,6 +22,7 @@ TEST(WindowRun, OffscreenRunSavesTheRequestedFrame) {
     EXPECT_TRUE(ColorNear(img.GetPixel(45, 160), {1, 1, 1}));                  // the left quad
 
     const std::string bad = std::string(ZELBO_BINARY) + " --offscreen --quiet --window 10by10 --assets " +
-                            ZELBO_TEST_FIXTURES "/render --scene Render --data-dir " + dir.path.string() + " 2>/dev/null";
+                            ZELBO_TEST_FIXTURES "/render --scene Render --data-dir " + dir.path.string() +
+                            " 2>/dev/null";
     EXPECT_NE(std::system(bad.c_str()), 0);
 }

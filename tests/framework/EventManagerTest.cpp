@@ -113,3 +113,23 @@ TEST(EventManager, ThrowingHandlerStopsThatDispatchOnly) {
     em.Disconnect<Boom>(after);
     em.Disconnect<Boom>(after);
 }
+
+namespace EventManagerTestTypes {
+struct Tick : IEvent {};
+int ticks = 0;
+void CountTick(const Tick&) { ++ticks; }
+}  // namespace EventManagerTestTypes
+
+TEST(EventManager, FreeFunctionHandlersCompareByFunction) {
+    LogCapture log;
+    EventManager em;
+    em.Connect<Tick>(EventHandler<Tick>::Function(&CountTick, "CountTick"));
+    em.Connect<Tick>(EventHandler<Tick>::Function(&CountTick, "CountTick"));
+    EXPECT_TRUE(log.Contains("Delegate static.CountTick(EventManagerTestTypes.Tick) for event "
+                             "EventManagerTestTypes.Tick already connected to EventManager!",
+                             LogLevel::Warning));
+    em.Disconnect<Tick>(EventHandler<Tick>::Function(&CountTick, "CountTick"));
+    em.Send(Tick{});
+    EXPECT_EQ(ticks, 1);
+    em.Disconnect<Tick>(EventHandler<Tick>::Function(&CountTick, "CountTick"));
+}

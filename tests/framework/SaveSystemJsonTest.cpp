@@ -172,7 +172,9 @@ TEST_F(SaveSystemJsonTest, KilledWriterNeverLeavesAnUnparsableFile) {
             }
         }
         // Wait until the child has written at least once, then let it run a little longer before the kill.
-        for (int i = 0; i < 2000 && Raw().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 5000 && Raw().rfind("{", 0) != 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
         kill(child, SIGKILL);
         int status = 0;
@@ -185,5 +187,8 @@ TEST_F(SaveSystemJsonTest, KilledWriterNeverLeavesAnUnparsableFile) {
         for (const auto& [key, value] : parsed.items()) EXPECT_TRUE(value.is_string()) << key;
         SaveSystemJson reader;
         EXPECT_TRUE(reader.HasKey("sessionNumber"));
+        // Opening the store clears what a cut-short write left behind.
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+            EXPECT_EQ(entry.path().filename().string().find("SaveData.tmp"), std::string::npos);
     }
 }

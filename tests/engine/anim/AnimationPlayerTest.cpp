@@ -33,7 +33,8 @@ std::shared_ptr<AnimationClip> Clip(float from, float to, float length, bool loo
     auto c = std::make_shared<AnimationClip>();
     c->length = length;
     c->loop = loop;
-    c->tracks.push_back(BoneTrack{"Hips/Spine", {{0, EulerDegrees(Vec3(0, 0, from))}, {length, EulerDegrees(Vec3(0, 0, to))}}, {}});
+    c->tracks.push_back(BoneTrack{
+        "Hips/Spine", {{0, EulerDegrees(Vec3(0, 0, from))}, {length, EulerDegrees(Vec3(0, 0, to))}}, {}});
     c->tracks.push_back(BoneTrack{"Hips", {}, {{0, Vec3(0, lift, 0)}}});
     return c;
 }
@@ -148,7 +149,8 @@ TEST(AnimationPlayer, PosesItsBonesInTheRuntimeAfterTheFrameUpdates) {
     ASSERT_TRUE(h.runtime->Start("Probe"));
     h.Frames(1);
     auto rig = std::make_unique<SceneObject>("Stickman");
-    SceneObject* spine = rig->AddChild(std::make_unique<SceneObject>("Hips"))->AddChild(std::make_unique<SceneObject>("Spine"));
+    SceneObject* spine = rig->AddChild(std::make_unique<SceneObject>("Hips"))
+                             ->AddChild(std::make_unique<SceneObject>("Spine"));
     SceneObject* root = h.runtime->Scenes().GetActiveScene()->AddRoot(std::move(rig));
     auto* player = root->AddComponent<AnimationPlayer>();
     player->clip = Clip(0, 90, 1, false);

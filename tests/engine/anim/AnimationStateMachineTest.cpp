@@ -26,7 +26,9 @@ struct Camera {
     std::shared_ptr<AnimationStateGraph> graph = std::make_shared<AnimationStateGraph>();
     Camera() {
         graph->defaultState = "Normal";
-        graph->states = {{"Normal", Hold(0, true), 1}, {"Win", Hold(30, true), 1}, {"Lose", Hold(-30, true), 1},
+        graph->states = {{"Normal", Hold(0, true), 1},
+                         {"Win", Hold(30, true), 1},
+                         {"Lose", Hold(-30, true), 1},
                          {"Wave", Hold(10, false, 0.5f), 1}};
         graph->parameters = {{"Win", false}, {"Lose", false}};
         graph->transitions = {
@@ -42,7 +44,9 @@ struct Camera {
         machine->Update();
         player->Advance(dt);
     }
-    const AnimationClip* Clip(const char* state) { return graph->states[graph->StateIndex(state)].clip.get(); }
+    const AnimationClip* Clip(const char* state) {
+        return graph->states[graph->StateIndex(state)].clip.get();
+    }
 };
 }  // namespace
 

@@ -33,12 +33,14 @@ struct Stickman {
         Add(Add(hips, "UpperLeg.R", {-0.1f, 0, 0}), "LowerLeg.R", {0, -0.45f, 0});
     }
     /// World position of the end of a bone of the given length along its local down axis.
-    Vec3 Tip(const char* path, float length = 0.3f) { return root->Find(path)->TransformPoint(Vec3(0, -length, 0)); }
+    Vec3 Tip(const char* path, float length = 0.3f) {
+        return root->Find(path)->TransformPoint(Vec3(0, -length, 0));
+    }
     Vec3 At(const char* path) { return root->Find(path)->Position(); }
 };
 
-const char* const kClips[] = {"Idle", "Idle2", "JumpLoad", "JumpStart", "DashLoad", "DashStart",
-                              "Falling", "Landing", "KillLanding", "Win", "Run"};
+const char* const kClips[] = {"Idle",    "Idle2",   "JumpLoad",    "JumpStart", "DashLoad", "DashStart",
+                              "Falling", "Landing", "KillLanding", "Win",       "Run"};
 }  // namespace
 
 TEST(StickmanClips, EveryClipLoadsAndDrivesOnlyStickmanBones) {
@@ -79,7 +81,8 @@ TEST(StickmanClips, PosesReadRightFromTheCamera) {
     for (auto& crouch : {pose("Landing", 0.15f), pose("JumpLoad", 0.35f)}) {
         EXPECT_LT(crouch->At("Hips").y, rest.At("Hips").y - 0.2f);
         EXPECT_LT(crouch->At("Hips/UpperLeg.L/LowerLeg.L").z, -0.2f);
-        EXPECT_NEAR(crouch->Tip("Hips/UpperLeg.L/LowerLeg.L", 0.45f).y, crouch->Tip("Hips/UpperLeg.R/LowerLeg.R", 0.45f).y, 1e-3);
+        EXPECT_NEAR(crouch->Tip("Hips/UpperLeg.L/LowerLeg.L", 0.45f).y,
+                    crouch->Tip("Hips/UpperLeg.R/LowerLeg.R", 0.45f).y, 1e-3);
     }
     // Idle stands: hands below the hips' height plus a little, feet near the ground.
     auto idle = pose("Idle", 0.5f);
@@ -87,7 +90,7 @@ TEST(StickmanClips, PosesReadRightFromTheCamera) {
     EXPECT_NEAR(idle->Tip("Hips/UpperLeg.L/LowerLeg.L", 0.45f).y, 0.1f, 0.05f);
     // Run: legs and arms swing in opposition.
     auto run = pose("Run", 0.0f);
-    EXPECT_LT(run->At("Hips/UpperLeg.L/LowerLeg.L").z, 0);  // left knee forward
+    EXPECT_LT(run->At("Hips/UpperLeg.L/LowerLeg.L").z, 0);    // left knee forward
     EXPECT_GT(run->Tip("Hips/Spine/UpperArm.L", 0.3f).z, 0);  // left elbow back
     EXPECT_LT(run->Tip("Hips/Spine/UpperArm.R", 0.3f).z, 0);
 }
@@ -100,8 +103,11 @@ TEST(StickmanClips, BadClipFilesNameTheFileAndTheKey) {
         std::fputs(text, f);
         std::fclose(f);
     };
-    write("Short.json", R"({"type": "AnimationClip", "tracks": [{"bone": "Hips", "rotations": [[0, 1, 2]]}]})");
-    write("Late.json", R"({"type": "AnimationClip", "length": 0.5, "tracks": [{"bone": "Hips", "positions": [[0, 0, 0, 0], [0.8, 0, 1, 0]]}]})");
+    write("Short.json",
+          R"({"type": "AnimationClip", "tracks": [{"bone": "Hips", "rotations": [[0, 1, 2]]}]})");
+    write(
+        "Late.json",
+        R"({"type": "AnimationClip", "length": 0.5, "tracks": [{"bone": "Hips", "positions": [[0, 0, 0, 0], [0.8, 0, 1, 0]]}]})");
     Resources::SetRoot(dir.path);
     try {
         AnimationClip::Load("Anim/Short");
@@ -109,15 +115,21 @@ TEST(StickmanClips, BadClipFilesNameTheFileAndTheKey) {
     } catch (const LoadError& e) {
         const std::string m = e.what();
         EXPECT_NE(m.find("Short.json"), std::string::npos) << m;
-        EXPECT_NE(m.find("field 'tracks': item 0: field 'rotations': item 0: expected a rotation key [time, x, y, z]"),
-                  std::string::npos) << m;
+        EXPECT_NE(
+            m.find(
+                "field 'tracks': item 0: field 'rotations': item 0: expected a rotation key [time, x, y, z]"),
+            std::string::npos)
+            << m;
     }
     try {
         AnimationClip::Load("Anim/Late");
         FAIL() << "no error";
     } catch (const LoadError& e) {
         const std::string m = e.what();
-        EXPECT_NE(m.find("Late.json: record 'AnimationClip', track 0 ('Hips'): position key 1: time outside 0..0.5"),
-                  std::string::npos) << m;
+        EXPECT_NE(
+            m.find(
+                "Late.json: record 'AnimationClip', track 0 ('Hips'): position key 1: time outside 0..0.5"),
+            std::string::npos)
+            << m;
     }
 }

@@ -1,12 +1,11 @@
 // Pixel checks of image effects, particles, UI quads, text and screenshots in an offscreen context.
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/DebugPanel.h"
 #include "engine/render/Font.h"
-#include "engine/render/GuiLayer.h"
 #include "engine/render/FrameCapture.h"
+#include "engine/render/GuiLayer.h"
 #include "engine/render/ParticleSimulation.h"
 #include "support/TempDir.h"
 #include "tests/engine/render/GlTestContext.h"
@@ -57,14 +56,19 @@ TEST(GlImageEffects, EachEffectChangesTheCameraImageAsItsParameterSays) {
         {"none", {}, {0.8f, 0.2f, 0.2f, 1}},
         {"luminosity_full", {Effect("Hidden/LuminosityGrey", "_Luminosity", 1)}, {lum, lum, lum, 1}},
         {"luminosity_zero", {Effect("Hidden/LuminosityGrey", "_Luminosity", 0)}, {0.8f, 0.2f, 0.2f, 1}},
-        {"brightness_half", {Effect("Hidden/BrightnessSaturationContrast", "_Brightness", 0.5f)}, {0.4f, 0.1f, 0.1f, 1}},
+        {"brightness_half",
+         {Effect("Hidden/BrightnessSaturationContrast", "_Brightness", 0.5f)},
+         {0.4f, 0.1f, 0.1f, 1}},
         {"saturation_zero",
          {Effect("Hidden/BrightnessSaturationContrast", "_Saturation", 0)},
          {0.2125f * 0.8f + 0.7154f * 0.2f + 0.0721f * 0.2f, 0.2125f * 0.8f + 0.7154f * 0.2f + 0.0721f * 0.2f,
           0.2125f * 0.8f + 0.7154f * 0.2f + 0.0721f * 0.2f, 1}},
-        {"contrast_zero", {Effect("Hidden/BrightnessSaturationContrast", "_Contrast", 0)}, {0.5f, 0.5f, 0.5f, 1}},
+        {"contrast_zero",
+         {Effect("Hidden/BrightnessSaturationContrast", "_Contrast", 0)},
+         {0.5f, 0.5f, 0.5f, 1}},
         {"chained",
-         {Effect("Hidden/BrightnessSaturationContrast", "_Brightness", 0.5f), Effect("Hidden/LuminosityGrey", "_Luminosity", 1)},
+         {Effect("Hidden/BrightnessSaturationContrast", "_Brightness", 0.5f),
+          Effect("Hidden/LuminosityGrey", "_Luminosity", 1)},
          {lum * 0.5f, lum * 0.5f, lum * 0.5f, 1}},
     };
     for (Case& c : cases) {
@@ -83,7 +87,8 @@ TEST(GlImageEffects, DepthGreyGrowsWithDistanceAndUnsupportedShaderPassesImageTh
     EXPECT_TRUE(ColorNear(depth.GetPixel(90, 160), {0.25f, 0.25f, 0.25f}, 0.02f));
     EXPECT_TRUE(ColorNear(depth.GetPixel(2, 2), {1, 1, 1}, 0.02f));
 
-    const Shader unsupported("Custom/Broken", ShaderProgram::EffectBSC, BlendMode::Opaque, RenderQueue::Overlay, {}, false);
+    const Shader unsupported("Custom/Broken", ShaderProgram::EffectBSC, BlendMode::Opaque,
+                             RenderQueue::Overlay, {}, false);
     auto broken = std::make_shared<Material>(unsupported);
     broken->SetFloat("_Brightness", 0);
     const Image through = gl.Draw(s.With({broken}), "effect_unsupported");
@@ -124,7 +129,8 @@ TEST(GlParticles, AdditiveParticlesBrightenAndAlphaParticlesCover) {
     const Vec3 c = cam.WorldToScreenPoint({0, 2, 0}), rim = cam.WorldToScreenPoint({1.9f, 2, 0});
     const Vec3 half = cam.WorldToScreenPoint({1.0f, 2, 0});
     EXPECT_TRUE(ColorNear(spot.GetPixel(static_cast<int>(c.x), static_cast<int>(c.y)), {1, 1, 0}, 0.05f));
-    EXPECT_TRUE(ColorNear(spot.GetPixel(static_cast<int>(rim.x), static_cast<int>(rim.y)), {0.2f, 0.2f, 0.2f}, 0.05f));
+    EXPECT_TRUE(ColorNear(spot.GetPixel(static_cast<int>(rim.x), static_cast<int>(rim.y)), {0.2f, 0.2f, 0.2f},
+                          0.05f));
     const ColorRGBA mid = spot.GetPixel(static_cast<int>(half.x), static_cast<int>(half.y));
     EXPECT_GT(mid.r, 0.3f);
     EXPECT_LT(mid.r, 0.9f);
@@ -157,7 +163,8 @@ TEST(GlUi, RectsAndTextDrawOverTheSceneInPixels) {
         for (int x = 0; x < img.Width(); ++x) {
             const ColorRGBA c = img.GetPixel(x, y);
             if (!(c.r > 0.5f && c.g > 0.5f && c.b < 0.2f)) continue;
-            const bool in = std::abs(x - 90.0f) <= size.x * 0.5f + 1 && std::abs(y - 200.0f) <= size.y * 0.5f + 1;
+            const bool in =
+                std::abs(x - 90.0f) <= size.x * 0.5f + 1 && std::abs(y - 200.0f) <= size.y * 0.5f + 1;
             (in ? inside : outside)++;
         }
     }

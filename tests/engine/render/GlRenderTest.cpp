@@ -10,7 +10,9 @@ using namespace Engine;
 
 namespace {
 
-Mat4 Trs(Vec3 p, Quat r, Vec3 s) { return glm::translate(Mat4(1), p) * glm::mat4_cast(r) * glm::scale(Mat4(1), s); }
+Mat4 Trs(Vec3 p, Quat r, Vec3 s) {
+    return glm::translate(Mat4(1), p) * glm::mat4_cast(r) * glm::scale(Mat4(1), s);
+}
 
 struct Scene {
     FrameDrawList list;
@@ -27,16 +29,26 @@ struct Scene {
 };
 
 // A stickman of about ten parts standing at `x` on the floor.
-void AddStickman(FrameDrawList& list, const Material& body, float x, const MaterialPropertyBlock* block = nullptr) {
+void AddStickman(FrameDrawList& list, const Material& body, float x,
+                 const MaterialPropertyBlock* block = nullptr) {
     const Mesh& capsule = *Mesh::Primitive(PrimitiveKind::Capsule);
     const Mesh& sphere = *Mesh::Primitive(PrimitiveKind::Sphere);
     const Quat none(1, 0, 0, 0);
     list.AddMesh(sphere, body, Trs({x, 3.35f, 0}, none, Vec3(0.8f)), block);
     list.AddMesh(capsule, body, Trs({x, 2.3f, 0}, none, {0.45f, 0.55f, 0.45f}), block);
     for (float side : {-1.0f, 1.0f}) {
-        list.AddMesh(capsule, body, Trs({x + side * 0.55f, 2.45f, 0}, EulerDegrees({0, 0, side * 35.0f}), {0.22f, 0.4f, 0.22f}), block);
-        list.AddMesh(capsule, body, Trs({x + side * 0.95f, 1.85f, 0}, EulerDegrees({0, 0, side * 15.0f}), {0.2f, 0.38f, 0.2f}), block);
-        list.AddMesh(capsule, body, Trs({x + side * 0.28f, 1.2f, 0}, EulerDegrees({0, 0, side * 8.0f}), {0.26f, 0.45f, 0.26f}), block);
+        list.AddMesh(
+            capsule, body,
+            Trs({x + side * 0.55f, 2.45f, 0}, EulerDegrees({0, 0, side * 35.0f}), {0.22f, 0.4f, 0.22f}),
+            block);
+        list.AddMesh(
+            capsule, body,
+            Trs({x + side * 0.95f, 1.85f, 0}, EulerDegrees({0, 0, side * 15.0f}), {0.2f, 0.38f, 0.2f}),
+            block);
+        list.AddMesh(
+            capsule, body,
+            Trs({x + side * 0.28f, 1.2f, 0}, EulerDegrees({0, 0, side * 8.0f}), {0.26f, 0.45f, 0.26f}),
+            block);
         list.AddMesh(capsule, body, Trs({x + side * 0.36f, 0.4f, 0}, none, {0.24f, 0.42f, 0.24f}), block);
         list.AddMesh(sphere, body, Trs({x + side * 0.95f, 1.45f, 0}, none, Vec3(0.25f)), block);
     }
@@ -72,7 +84,8 @@ TEST(GlRender, ToonBoxIsLitInHighlightAndShadowColoursWithOutline) {
     // The outline rings the box: just outside its edge the hull shows.
     const Vec3 edge = s.camera.WorldToScreenPoint({1.0f, 2.0f, -1.0f});
     EXPECT_TRUE(ColorNear(front.GetPixel(static_cast<int>(edge.x) + 2, static_cast<int>(edge.y)), {0, 1, 0}));
-    EXPECT_TRUE(ColorNear(front.GetPixel(static_cast<int>(edge.x) + 12, static_cast<int>(edge.y)), {0.55f, 0.6f, 0.75f}, 0.06f));
+    EXPECT_TRUE(ColorNear(front.GetPixel(static_cast<int>(edge.x) + 12, static_cast<int>(edge.y)),
+                          {0.55f, 0.6f, 0.75f}, 0.06f));
 
     DirectionalLightData back;
     back.direction = {0, 0, -1};  // from behind: the front face is in shadow
@@ -112,7 +125,8 @@ TEST(GlRender, StickmenOnFloorBatchIntoFewDrawCalls) {
     auto floor = Material::Create("Zelbo/Toon");
     floor->SetColor("_Color", {0.55f, 0.8f, 0.5f, 1});
     floor->SetColor("_SColor", {0.7f, 0.7f, 0.8f, 1});
-    s.list.AddMesh(*Mesh::Primitive(PrimitiveKind::Box), *floor, Trs({0, -0.25f, 0}, Quat(1, 0, 0, 0), {12, 0.5f, 4}));
+    s.list.AddMesh(*Mesh::Primitive(PrimitiveKind::Box), *floor,
+                   Trs({0, -0.25f, 0}, Quat(1, 0, 0, 0), {12, 0.5f, 4}));
     AddStickman(s.list, *body, -1.2f);
     auto copy = body->Copy();  // a per-renderer copy with equal values still batches with the original
     AddStickman(s.list, *copy, 1.2f);
@@ -132,12 +146,18 @@ TEST(GlRender, MeshesRebuiltInPlaceDrawTheirNewShape) {
     auto unlit = Material::Create("Zelbo/Unlit");
     const auto square = [](float x0, float x1) {
         const Vec3 n(0, 0, -1);
-        return std::vector<MeshVertex>{{{x0, 1, 0}, n, {0, 0}}, {{x1, 1, 0}, n, {1, 0}}, {{x1, 3, 0}, n, {1, 1}}, {{x0, 3, 0}, n, {0, 1}}};
+        return std::vector<MeshVertex>{{{x0, 1, 0}, n, {0, 0}},
+                                       {{x1, 1, 0}, n, {1, 0}},
+                                       {{x1, 3, 0}, n, {1, 1}},
+                                       {{x0, 3, 0}, n, {0, 1}}};
     };
     Mesh strip("Strip", square(-2, -1), {0, 1, 2, 0, 2, 3});
     s.list.AddMesh(strip, *unlit, Mat4(1));
-    const Vec3 left = s.camera.WorldToScreenPoint({-1.5f, 2, 0}), right = s.camera.WorldToScreenPoint({1.5f, 2, 0});
-    const auto at = [](const Image& img, Vec3 p) { return img.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)); };
+    const Vec3 left = s.camera.WorldToScreenPoint({-1.5f, 2, 0}),
+               right = s.camera.WorldToScreenPoint({1.5f, 2, 0});
+    const auto at = [](const Image& img, Vec3 p) {
+        return img.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
     Image img = gl.Draw(s.list);
     EXPECT_TRUE(ColorNear(at(img, left), {1, 1, 1}));
     strip.SetData(square(1, 2), {0, 1, 2, 0, 2, 3});

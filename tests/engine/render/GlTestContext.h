@@ -50,17 +50,18 @@ struct GlContext {
 
 }  // namespace RenderTest
 
-#define REQUIRE_GL()                                                                         \
-    RenderTest::GlContext& gl = RenderTest::GlContext::Get();                                \
+#define REQUIRE_GL()                                          \
+    RenderTest::GlContext& gl = RenderTest::GlContext::Get(); \
     if (!gl.renderer) GTEST_SKIP() << "no GL context: " << gl.error
 
 /// Colour channels within a tolerance (0..1 units).
-inline ::testing::AssertionResult ColorNear(const Engine::ColorRGBA& actual, const Engine::ColorRGBA& expected,
-                                            float tolerance = 0.04f) {
-    const bool ok = std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+inline ::testing::AssertionResult ColorNear(const Engine::ColorRGBA& actual,
+                                            const Engine::ColorRGBA& expected, float tolerance = 0.04f) {
+    const bool ok = std::abs(actual.r - expected.r) <= tolerance &&
+                    std::abs(actual.g - expected.g) <= tolerance &&
                     std::abs(actual.b - expected.b) <= tolerance;
     if (ok) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << actual.r << ", " << actual.g << ", " << actual.b
-                                         << ") expected (" << expected.r << ", " << expected.g << ", " << expected.b
-                                         << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << actual.r << ", " << actual.g << ", " << actual.b << ") expected (" << expected.r
+           << ", " << expected.g << ", " << expected.b << ")";
 }

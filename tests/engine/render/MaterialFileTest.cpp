@@ -19,8 +19,9 @@ TEST(MaterialFile, ReadsShaderColoursFloatsAndTextures) {
     EXPECT_FLOAT_EQ(m->GetFloat("_Outline"), 0.04f);
     EXPECT_EQ(m->GetTexture("_MainTex"), dash);
     EXPECT_EQ(m->GetColor("_OutlineColor").a, 0.5f);
-    const auto again = MaterialFile::Parse(MaterialFile::ToJson(*m), "Materials/Hero.json",
-                                           [&](const std::string& p) { return p == "Dash" ? dash : nullptr; });
+    const auto again =
+        MaterialFile::Parse(MaterialFile::ToJson(*m), "Materials/Hero.json",
+                            [&](const std::string& p) { return p == "Dash" ? dash : nullptr; });
     EXPECT_EQ(again->Values(), m->Values());
 }
 
@@ -68,5 +69,6 @@ TEST(RenderAssets, LoadsByPathOncePerAssetsFolderAndNamesMissingFiles) {
 
     Engine::Resources::SetRoot(ZELBO_SOURCE_ASSETS);
     EXPECT_GT(RenderAssets::DefaultFont()->LineHeight(20), 0);
-    EXPECT_THROW(RenderAssets::LoadMaterial("Materials/Floor"), Engine::LoadError) << "not cached across folders";
+    EXPECT_THROW(RenderAssets::LoadMaterial("Materials/Floor"), Engine::LoadError)
+        << "not cached across folders";
 }

@@ -59,11 +59,11 @@ TEST(Batching, EqualMaterialsShareADrawAndBlocksOrValuesSplitThem) {
     RenderCamera cam;
     list.AddCamera(cam);
     list.AddMesh(box, *shared, Mat4(1));
-    list.AddMesh(box, *equalCopy, Mat4(1));  // same values: same batch
-    list.AddMesh(box, *otherCopy, Mat4(1));  // red copy
+    list.AddMesh(box, *equalCopy, Mat4(1));      // same values: same batch
+    list.AddMesh(box, *otherCopy, Mat4(1));      // red copy
     list.AddMesh(box, *shared, Mat4(1), &red);   // block, own batch
     list.AddMesh(box, *shared, Mat4(1), &red2);  // equal block: joins it
-    list.AddMesh(sphere, *shared, Mat4(1));       // other mesh
+    list.AddMesh(sphere, *shared, Mat4(1));      // other mesh
     MaterialPropertyBlock empty;
     list.AddMesh(box, *shared, Mat4(1), &empty);  // an empty block is no block
     list.AddMesh(box, *shared, Mat4(1), nullptr, 5);
@@ -93,7 +93,8 @@ TEST(Batching, BlendedBatchesDrawAfterOpaqueFarthestFirst) {
     FrameDrawList list;
     RenderCamera cam;
     list.AddCamera(cam);
-    const ParticleQuad near[] = {{{0, 0, -5}, 1, 0, ColorRGBA::White()}, {{0, 0, 8}, 1, 0, ColorRGBA::White()}};
+    const ParticleQuad near[] = {{{0, 0, -5}, 1, 0, ColorRGBA::White()},
+                                 {{0, 0, 8}, 1, 0, ColorRGBA::White()}};
     list.AddParticles(*spark, near);
     list.AddMesh(quad, *glass, glm::translate(Mat4(1), Vec3(0, 0, 20)));
     list.AddMesh(quad, *opaque, Mat4(1));

@@ -1,4 +1,5 @@
-// Procedural meshes: sizes as documented, closed outward-facing triangles, normals that agree with the winding.
+// Procedural meshes: sizes as documented, closed outward-facing triangles, normals that agree with the
+// winding.
 #include <gtest/gtest.h>
 
 #include "engine/render/Mesh.h"
@@ -50,8 +51,8 @@ TEST(Mesh, PrimitivesHaveDocumentedBoundsAndOutwardCounterClockwiseTriangles) {
 }
 
 TEST(Mesh, KindNamesRoundTripAndUnknownNamesAreRefused) {
-    for (PrimitiveKind k : {PrimitiveKind::Box, PrimitiveKind::Sphere, PrimitiveKind::Capsule, PrimitiveKind::Cylinder,
-                            PrimitiveKind::Plane, PrimitiveKind::Quad}) {
+    for (PrimitiveKind k : {PrimitiveKind::Box, PrimitiveKind::Sphere, PrimitiveKind::Capsule,
+                            PrimitiveKind::Cylinder, PrimitiveKind::Plane, PrimitiveKind::Quad}) {
         PrimitiveKind back{};
         ASSERT_TRUE(PrimitiveKindFromName(PrimitiveKindName(k), back));
         EXPECT_EQ(back, k);

@@ -33,7 +33,37 @@ struct RenderScene {
     bool started = false;
 };
 
+// A switchable grey effect, as image-effect components on a camera are.
+class GreyEffect : public SceneComponent, public IImageEffect {
+public:
+    bool hasShader = true;
+    std::shared_ptr<const Material> EffectMaterial() override {
+        if (!hasShader) return nullptr;
+        auto m = Material::Create("Hidden/LuminosityGrey");
+        m->SetFloat("_Luminosity", 1);
+        return m;
+    }
+};
+
 }  // namespace
+
+TEST(SceneRender, ImageEffectComponentsSwitchTheirPassOnTheirCamera) {
+    RenderScene s;
+    ASSERT_TRUE(s.started);
+    SceneObject* cam = s.Find("Main Camera");
+    auto* effect = cam->AddComponent<GreyEffect>();
+    const auto effects = [] {
+        FrameDrawList list;
+        SceneRenderer::BuildFrame(list, 180, 320);
+        return list.Cameras().at(0).imageEffects.size();
+    };
+    EXPECT_EQ(effects(), 1u);
+    effect->SetEnabled(false);
+    EXPECT_EQ(effects(), 0u);
+    effect->SetEnabled(true);
+    effect->hasShader = false;  // no shader: the image passes through
+    EXPECT_EQ(effects(), 0u);
+}
 
 TEST(SceneRender, ComponentsBuildTheFrameAndBlocksKeepTheSharedMaterial) {
     RenderScene s;
@@ -74,11 +104,13 @@ TEST(SceneRender, ComponentsBuildTheFrameAndBlocksKeepTheSharedMaterial) {
 
     {
         REQUIRE_GL();
-        const Image img = gl.Draw([&] {
-            FrameDrawList l;
-            SceneRenderer::BuildFrame(l, gl.window->Width(), gl.window->Height());
-            return l;
-        }(), "scene_blocks");
+        const Image img = gl.Draw(
+            [&] {
+                FrameDrawList l;
+                SceneRenderer::BuildFrame(l, gl.window->Width(), gl.window->Height());
+                return l;
+            }(),
+            "scene_blocks");
         const Vec3 l = main->WorldToScreenPoint({-1.5f, 2, 0}), r = main->WorldToScreenPoint({1.5f, 2, 0});
         EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(l.x), static_cast<int>(l.y)), {1, 0, 0}));
         EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(r.x), static_cast<int>(r.y)), {0, 0, 1}))
@@ -149,7 +181,8 @@ TEST(SceneRender, AttachedWindowDrawsEachFrameAndSavesTheRequestedOne) {
     int overlayCalls = 0;
     const int overlay = SceneRenderer::AddOverlay(0, [&](UiDrawList& ui, int w, int h) {
         ++overlayCalls;
-        ui.AddRect({0, static_cast<float>(h) - 20}, {static_cast<float>(w), static_cast<float>(h)}, {1, 0, 1, 1});
+        ui.AddRect({0, static_cast<float>(h) - 20}, {static_cast<float>(w), static_cast<float>(h)},
+                   {1, 0, 1, 1});
     });
     SceneRenderer::Attach(gl.window.get(), gl.renderer.get());
     SceneRenderer::SetScreenshot(file.string(), 3);
@@ -160,10 +193,11 @@ TEST(SceneRender, AttachedWindowDrawsEachFrameAndSavesTheRequestedOne) {
     EXPECT_EQ(overlayCalls, 5);
     SceneRenderer::RemoveOverlay(overlay);
     const Image shot = Image::LoadPng(file);
-    if (const char* d = std::getenv("ZELBO_RENDER_DUMP")) shot.SavePng(std::filesystem::path(d) / "scene_frame3.png");
-    EXPECT_TRUE(ColorNear(shot.GetPixel(90, 315), {1, 0, 1}));                   // the overlay band
+    if (const char* d = std::getenv("ZELBO_RENDER_DUMP"))
+        shot.SavePng(std::filesystem::path(d) / "scene_frame3.png");
+    EXPECT_TRUE(ColorNear(shot.GetPixel(90, 315), {1, 0, 1}));  // the overlay band
     const Vec3 quad = Camera::Main()->WorldToScreenPoint({-1.5f, 2, 0});
     EXPECT_TRUE(ColorNear(shot.GetPixel(static_cast<int>(quad.x), static_cast<int>(quad.y)), {1, 1, 1}));
     EXPECT_TRUE(ColorNear(shot.GetPixel(90, 290), {0.2f, 0.4f, 0.9f}, 0.08f));  // sky near the top
-    EXPECT_EQ(SceneRenderer::LastStats().drawCalls, 1 + 1 + 1 + 1);  // floor, quads, sky, overlay
+    EXPECT_EQ(SceneRenderer::LastStats().drawCalls, 1 + 1 + 1 + 1);             // floor, quads, sky, overlay
 }

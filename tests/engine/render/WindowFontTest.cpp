@@ -13,8 +13,9 @@ TEST(Window, ParsesSizes) {
         const char* text;
         bool ok;
         int w, h;
-    } cases[] = {{"540x960", true, 540, 960}, {"1X2", true, 1, 2},  {"540", false, 0, 0}, {"x960", false, 0, 0},
-                 {"0x10", false, 0, 0},      {"-5x10", false, 0, 0}, {"10x10x", false, 0, 0}, {"abcxdef", false, 0, 0}};
+    } cases[] = {{"540x960", true, 540, 960}, {"1X2", true, 1, 2},     {"540", false, 0, 0},
+                 {"x960", false, 0, 0},       {"0x10", false, 0, 0},   {"-5x10", false, 0, 0},
+                 {"10x10x", false, 0, 0},     {"abcxdef", false, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const auto size = Window::ParseSize(c.text);
@@ -53,7 +54,8 @@ TEST(Font, MeasuresLinesAndRefusesBadFiles) {
     EXPECT_EQ(ui.QuadCount(), 3u);
     EXPECT_EQ(DecodeUtf8("\xC3\xA9\xFF"), (std::vector<char32_t>{0xE9, 0xFFFD}));
 
-    const std::string wrapped = font->Wrap("tap and pull to jump\nGO", 32, font->LineWidth("tap and pull", 32) + 1);
+    const std::string wrapped =
+        font->Wrap("tap and pull to jump\nGO", 32, font->LineWidth("tap and pull", 32) + 1);
     EXPECT_EQ(wrapped, "tap and pull\nto jump\nGO");
     EXPECT_EQ(font->Wrap("unbreakable", 32, 5), "unbreakable");
     // Sizes that animate share a few atlases.

@@ -25,7 +25,9 @@ double PennerOutBounce(double t, double b, double c, double d) {
     t -= 2.625 / 2.75;
     return c * (7.5625 * t * t + .984375) + b;
 }
-double PennerInBounce(double t, double b, double c, double d) { return c - PennerOutBounce(d - t, 0, c, d) + b; }
+double PennerInBounce(double t, double b, double c, double d) {
+    return c - PennerOutBounce(d - t, 0, c, d) + b;
+}
 double PennerOutBack(double t, double b, double c, double d) {
     const double s = 1.70158;
     t = t / d - 1;
@@ -50,8 +52,12 @@ double PennerInOutCubic(double t, double b, double c, double d) {
     t -= 2;
     return c / 2 * (t * t * t + 2) + b;
 }
-double PennerInOutSine(double t, double b, double c, double d) { return -c / 2 * (std::cos(kPi * t / d) - 1) + b; }
-double PennerInExpo(double t, double b, double c, double d) { return t == 0 ? b : c * std::pow(2, 10 * (t / d - 1)) + b; }
+double PennerInOutSine(double t, double b, double c, double d) {
+    return -c / 2 * (std::cos(kPi * t / d) - 1) + b;
+}
+double PennerInExpo(double t, double b, double c, double d) {
+    return t == 0 ? b : c * std::pow(2, 10 * (t / d - 1)) + b;
+}
 double PennerOutElastic(double t, double b, double c, double d) {
     if (t == 0) return b;
     if ((t /= d) == 1) return b + c;
@@ -74,18 +80,24 @@ struct Curve {
 
 TEST(Ease, MatchesThePennerCurvesAtSamplePoints) {
     const Curve curves[] = {
-        {Ease::InBounce, "InBounce", PennerInBounce},     {Ease::OutBounce, "OutBounce", PennerOutBounce},
-        {Ease::OutBack, "OutBack", PennerOutBack},        {Ease::InOutBack, "InOutBack", PennerInOutBack},
-        {Ease::InCirc, "InCirc", PennerInCirc},           {Ease::OutQuad, "OutQuad", PennerOutQuad},
-        {Ease::InOutCubic, "InOutCubic", PennerInOutCubic}, {Ease::InOutSine, "InOutSine", PennerInOutSine},
-        {Ease::InExpo, "InExpo", PennerInExpo},           {Ease::OutElastic, "OutElastic", PennerOutElastic},
+        {Ease::InBounce, "InBounce", PennerInBounce},
+        {Ease::OutBounce, "OutBounce", PennerOutBounce},
+        {Ease::OutBack, "OutBack", PennerOutBack},
+        {Ease::InOutBack, "InOutBack", PennerInOutBack},
+        {Ease::InCirc, "InCirc", PennerInCirc},
+        {Ease::OutQuad, "OutQuad", PennerOutQuad},
+        {Ease::InOutCubic, "InOutCubic", PennerInOutCubic},
+        {Ease::InOutSine, "InOutSine", PennerInOutSine},
+        {Ease::InExpo, "InExpo", PennerInExpo},
+        {Ease::OutElastic, "OutElastic", PennerOutElastic},
         {Ease::InOutQuint, "InOutQuint", PennerInOutQuint},
     };
     // Penner's forms over a 2-second tween from 3 to 7, mapped back to 0..1.
     for (const Curve& c : curves) {
         for (double t : {0.1, 0.25, 0.5, 0.75, 0.9}) {
             const double expected = (c.penner(t * 2, 3, 4, 2) - 3) / 4;
-            EXPECT_NEAR(Engine::EaseValue(c.ease, static_cast<float>(t)), expected, 2e-5) << c.name << " at " << t;
+            EXPECT_NEAR(Engine::EaseValue(c.ease, static_cast<float>(t)), expected, 2e-5)
+                << c.name << " at " << t;
         }
     }
 }

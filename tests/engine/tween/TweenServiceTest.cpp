@@ -13,7 +13,9 @@
 using namespace Engine;
 
 namespace {
-void Store(void* context, float v) { *static_cast<float*>(context) = v; }
+void Store(void* context, float v) {
+    *static_cast<float*>(context) = v;
+}
 
 /// A tween service stepped by hand at 60 frames per second.
 struct Stepper {
@@ -54,19 +56,20 @@ TEST(TweenService, LoopModesRestartContinueOrRunWithoutEnd) {
     };
     // A 0 -> 10 linear tween of 0.5 s (30 frames).
     const Case cases[] = {
-        {LoopType::Restart, 3, 45, 5, true},        // half-way through the second loop
-        {LoopType::Restart, 3, 90, 10, false},      // ends on the end value
-        {LoopType::Incremental, 3, 75, 25, true},   // third loop continues from 20
-        {LoopType::Incremental, 3, 90, 30, false},
-        {LoopType::Yoyo, 3, 45, 5, true},           // on the way back
-        {LoopType::Yoyo, -1, 600, 0, true},         // 20 loops played, still going, back at the start
+        {LoopType::Restart, 3, 45, 5, true},       // half-way through the second loop
+        {LoopType::Restart, 3, 90, 10, false},     // ends on the end value
+        {LoopType::Incremental, 3, 75, 25, true},  // third loop continues from 20
+        {LoopType::Incremental, 3, 90, 30, false}, {LoopType::Yoyo, 3, 45, 5, true},  // on the way back
+        {LoopType::Yoyo, -1, 600, 0, true},  // 20 loops played, still going, back at the start
     };
     for (const Case& c : cases) {
         Stepper s;
         float value = -1;
-        TweenHandle h = s.service.Float(Store, &value, 0, 10, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
+        TweenHandle h =
+            s.service.Float(Store, &value, 0, 10, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
         s.Run(c.frames);
-        EXPECT_NEAR(value, c.expected, 1e-3) << static_cast<int>(c.type) << " loops " << c.loops << " frames " << c.frames;
+        EXPECT_NEAR(value, c.expected, 1e-3)
+            << static_cast<int>(c.type) << " loops " << c.loops << " frames " << c.frames;
         EXPECT_EQ(h.IsActive(), c.active);
     }
 }
@@ -74,11 +77,13 @@ TEST(TweenService, LoopModesRestartContinueOrRunWithoutEnd) {
 TEST(TweenService, DelayWaitsAndTakesTheStartValueWhenItStarts) {
     Stepper s;
     SceneObject coin("Coin");
-    s.service.Transform(&coin, TweenProperty::Position, Vec4(10, 0, 0, 0), 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
+    s.service.Transform(&coin, TweenProperty::Position, Vec4(10, 0, 0, 0), 1.0f)
+        .SetEase(Ease::Linear)
+        .SetDelay(0.5f);
     s.Run(15);
     EXPECT_EQ(coin.Position(), Vec3(0, 0, 0));
     coin.SetPosition(Vec3(4, 2, 0));  // moved while waiting
-    s.Run(15 + 30);  // delay over, half-way
+    s.Run(15 + 30);                   // delay over, half-way
     EXPECT_NEAR(coin.Position().x, 7.0f, 1e-3);
     EXPECT_NEAR(coin.Position().y, 1.0f, 1e-3);
     s.Run(30);
@@ -103,8 +108,12 @@ TEST(TweenService, KillStopsOrCompletesTheTweensOfATarget) {
     auto start = [&] {
         completions = 0;
         pad.SetLocalScale(Vec3(1));
-        s.service.Transform(&pad, TweenProperty::LocalScaleAxis, Vec4(0.2f, 0, 0, 0), 1, 1).OnComplete([&] { ++completions; });
-        s.service.Transform(&pad, TweenProperty::LocalPosition, Vec4(0, 5, 0, 0), 1).OnComplete([&] { ++completions; });
+        s.service.Transform(&pad, TweenProperty::LocalScaleAxis, Vec4(0.2f, 0, 0, 0), 1, 1).OnComplete([&] {
+            ++completions;
+        });
+        s.service.Transform(&pad, TweenProperty::LocalPosition, Vec4(0, 5, 0, 0), 1).OnComplete([&] {
+            ++completions;
+        });
         s.service.Transform(&other, TweenProperty::LocalPosition, Vec4(0, 5, 0, 0), 1);
         s.Run(10);
     };
@@ -144,7 +153,8 @@ TEST(TweenService, ChainedTweensStartOnTheNextFrameAndRealTimeIgnoresTheTimeScal
     s.service.Transform(&pad, TweenProperty::LocalScaleAxis, Vec4(0.2f, 0, 0, 0), 0.2f, 1)
         .SetEase(Ease::InBounce)
         .OnComplete([&] {
-            s.service.Transform(&pad, TweenProperty::LocalScaleAxis, Vec4(1, 0, 0, 0), 0.2f, 1).SetEase(Ease::InBounce);
+            s.service.Transform(&pad, TweenProperty::LocalScaleAxis, Vec4(1, 0, 0, 0), 0.2f, 1)
+                .SetEase(Ease::InBounce);
         });
     s.Run(12);
     EXPECT_NEAR(pad.LocalScale().y, 0.2f, 1e-5);
@@ -166,7 +176,8 @@ TEST(TweenService, HandlesOfFinishedTweensDoNothingAndCallbackErrorsAreLogged) {
     Stepper s;
     LogCapture log;
     float v = 0;
-    TweenHandle h = s.service.Float(Store, &v, 0, 1, 0.1f).OnComplete([] { throw std::runtime_error("boom"); });
+    TweenHandle h =
+        s.service.Float(Store, &v, 0, 1, 0.1f).OnComplete([] { throw std::runtime_error("boom"); });
     s.Run(10);
     EXPECT_FALSE(h.IsActive());
     EXPECT_TRUE(log.Contains("Tween completion callback failed: boom", LogLevel::Error));

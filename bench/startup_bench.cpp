@@ -1,0 +1,63 @@
+// Process start to the first frame of level 1, beside a bare process start measured the same way: the
+// difference is our own start-up time.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+double RunMillis(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const auto t1 = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "run failed: %s ...\n", args[1].c_str());
+        return -1;
+    }
+    return std::chrono::duration<double, std::milli>(t1 - t0).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+    const std::string zelbo = ZELBO_BINARY;
+    const auto data = std::filesystem::temp_directory_path() / "zelbo-startup-bench";
+    std::filesystem::remove_all(data);
+    std::vector<double> bare, help, level;
+    for (int i = 0; i < 25; ++i) {
+        bare.push_back(RunMillis({"/bin/true"}));
+        help.push_back(RunMillis({zelbo, "--help"}));
+        level.push_back(RunMillis({zelbo, "--headless", "--quiet", "--scene", "1", "--frames", "1", "--data-dir",
+                                   data.string(), "--assets", ZELBO_SOURCE_ASSETS}));
+    }
+    const double b = Median(bare), h = Median(help), l = Median(level);
+    std::printf("Start-up, median of 25 runs:\n");
+    std::printf("  bare process start (/bin/true): %.1f ms\n", b);
+    std::printf("  zelbo loading its libraries and parsing options (--help): %.1f ms\n", h);
+    std::printf("  start to the first frame of level 1: %.1f ms\n", l);
+    std::printf("  our own time: %.1f ms (goal: under 100 ms)\n", l - b);
+    std::filesystem::remove_all(data);
+    return 0;
+}
