@@ -45,6 +45,16 @@ public:
         return d;
     }
 
+    /// Any callable, identified by `identity` (for example the address of its owner) and a name.
+    static Delegate Callable(const void* identity, std::string name, std::function<void(Args...)> fn) {
+        Delegate d;
+        d.target_ = identity;
+        d.targetName_ = "lambda";
+        d.methodName_ = std::move(name);
+        d.call_ = std::move(fn);
+        return d;
+    }
+
     void operator()(Args... args) const { call_(std::forward<Args>(args)...); }
 
     bool operator==(const Delegate& other) const {

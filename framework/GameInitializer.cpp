@@ -16,8 +16,9 @@ void GameInitializer::Describe(Engine::TypeBuilder<GameInitializer>& t) {
 }
 
 GameInitializer::Services& GameInitializer::BuiltServices() {
-    static Services services;
-    return services;
+    // Services are never freed: they live until the process ends, past static destruction.
+    static auto* services = new Services();
+    return *services;
 }
 
 void GameInitializer::Awake() {

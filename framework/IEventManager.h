@@ -23,9 +23,10 @@ using SimpleEventHandler = Delegate<>;
 /// The class-wide handler chain of one typed event type.
 template <typename T>
 struct EventTypeHandler {
+    // Never destroyed: services that outlive static destruction may still disconnect.
     static std::vector<EventHandler<T>>& handler() {
-        static std::vector<EventHandler<T>> chain;
-        return chain;
+        static auto* chain = new std::vector<EventHandler<T>>();
+        return *chain;
     }
 };
 
@@ -33,8 +34,8 @@ struct EventTypeHandler {
 template <typename E>
 struct SimpleEventTypeHandler {
     static std::map<E, std::vector<SimpleEventHandler>>& SimpleEventMap() {
-        static std::map<E, std::vector<SimpleEventHandler>> map;
-        return map;
+        static auto* map = new std::map<E, std::vector<SimpleEventHandler>>();
+        return *map;
     }
 };
 

@@ -7,7 +7,7 @@ namespace Norvane::Framework {
 class ILevelSceneSource {
 public:
     virtual ~ILevelSceneSource() = default;
-    virtual int GetSceneIndexToLoad() = 0;
+    virtual int GetSceneIndexToLoad() const = 0;
 };
 
 }  // namespace Norvane::Framework

@@ -3,13 +3,14 @@
 namespace Norvane::Framework {
 
 std::unordered_map<std::type_index, std::shared_ptr<void>>& ServiceLocator::RegisteredServices() {
-    static std::unordered_map<std::type_index, std::shared_ptr<void>> services;
-    return services;
+    // Never destroyed: registered services live until the process ends.
+    static auto* services = new std::unordered_map<std::type_index, std::shared_ptr<void>>();
+    return *services;
 }
 
 std::vector<std::shared_ptr<void>>& ServiceLocator::IndestructibleInstances() {
-    static std::vector<std::shared_ptr<void>> instances;
-    return instances;
+    static auto* instances = new std::vector<std::shared_ptr<void>>();
+    return *instances;
 }
 
 ServiceLocator& ServiceLocator::Instance() {

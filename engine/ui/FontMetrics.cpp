@@ -20,11 +20,16 @@ size_t CountCodePoints(std::string_view utf8) {
     return n;
 }
 
-float FixedAdvanceFontMetrics::LineWidth(std::string_view utf8Line, const std::string&, bool bold, float size) const {
+float FixedAdvanceFontMetrics::LineWidth(std::string_view utf8Line, const std::string&, bool bold,
+                                         float size) const {
     return static_cast<float>(CountCodePoints(utf8Line)) * size * (bold ? kBoldAdvance : kAdvance);
 }
 
-const IFontMetrics& UIFonts::Metrics() { return g_metrics ? *g_metrics : g_fallback; }
-void UIFonts::SetMetrics(const IFontMetrics* metrics) { g_metrics = metrics; }
+const IFontMetrics& UIFonts::Metrics() {
+    return g_metrics ? *g_metrics : g_fallback;
+}
+void UIFonts::SetMetrics(const IFontMetrics* metrics) {
+    g_metrics = metrics;
+}
 
 }  // namespace Engine

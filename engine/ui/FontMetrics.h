@@ -11,7 +11,8 @@ class IFontMetrics {
 public:
     virtual ~IFontMetrics() = default;
     /// Advance width of a single line (no line breaks).
-    virtual float LineWidth(std::string_view utf8Line, const std::string& font, bool bold, float size) const = 0;
+    virtual float LineWidth(std::string_view utf8Line, const std::string& font, bool bold,
+                            float size) const = 0;
     /// Height above the baseline (positive).
     virtual float Ascent(const std::string& font, bool bold, float size) const = 0;
     /// Depth below the baseline (negative).

@@ -22,8 +22,10 @@ void ShapeCircle::Build(std::vector<Vec3>& out, Vec2, Vec2) const {
         return Vec3(std::cos(a) * r, std::sin(a) * r, 0);
     };
     for (int i = 0; i < n; ++i) {
-        if (inner <= 0) out.insert(out.end(), {Vec3(0, 0, 0), at(i, radius), at(i + 1, radius)});
-        else Quad(out, at(i, inner), at(i, radius), at(i + 1, radius), at(i + 1, inner));
+        if (inner <= 0)
+            out.insert(out.end(), {Vec3(0, 0, 0), at(i, radius), at(i + 1, radius)});
+        else
+            Quad(out, at(i, inner), at(i, radius), at(i + 1, radius), at(i + 1, inner));
     }
 }
 

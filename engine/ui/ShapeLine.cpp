@@ -10,6 +10,8 @@ void ShapeLine::Describe(TypeBuilder<ShapeLine>& t) {
 }
 ZELBO_COMPONENT(ShapeLine, "ShapeLine");
 
-void ShapeLine::Build(std::vector<Vec3>& out, Vec2, Vec2) const { Segment(out, start, end, thickness); }
+void ShapeLine::Build(std::vector<Vec3>& out, Vec2, Vec2) const {
+    Segment(out, start, end, thickness);
+}
 
 }  // namespace Engine

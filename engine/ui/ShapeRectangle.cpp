@@ -23,8 +23,8 @@ void ShapeRectangle::Build(std::vector<Vec3>& out, Vec2 lo, Vec2 hi) const {
         Quad(out, p(lo.x, lo.y), p(hi.x, lo.y), p(hi.x, hi.y), p(lo.x, hi.y));
         return;
     }
-    Quad(out, p(lo.x, lo.y), p(hi.x, lo.y), p(hi.x, lo.y + t), p(lo.x, lo.y + t));          // bottom
-    Quad(out, p(lo.x, hi.y - t), p(hi.x, hi.y - t), p(hi.x, hi.y), p(lo.x, hi.y));          // top
+    Quad(out, p(lo.x, lo.y), p(hi.x, lo.y), p(hi.x, lo.y + t), p(lo.x, lo.y + t));                  // bottom
+    Quad(out, p(lo.x, hi.y - t), p(hi.x, hi.y - t), p(hi.x, hi.y), p(lo.x, hi.y));                  // top
     Quad(out, p(lo.x, lo.y + t), p(lo.x + t, lo.y + t), p(lo.x + t, hi.y - t), p(lo.x, hi.y - t));  // left
     Quad(out, p(hi.x - t, lo.y + t), p(hi.x, lo.y + t), p(hi.x, hi.y - t), p(hi.x - t, hi.y - t));  // right
 }

@@ -11,15 +11,19 @@ SwipeKind ClassifySwipe(Vec2 movement, float minDistance, bool diagonals) {
     if (!diagonals) {
         const int q = static_cast<int>(std::lround(angle / (kPi * 0.5f)));
         switch ((q + 4) % 4) {
-            case 0: return SwipeKind::Right;
-            case 1: return SwipeKind::Up;
-            case 2: return SwipeKind::Left;
-            default: return SwipeKind::Down;
+            case 0:
+                return SwipeKind::Right;
+            case 1:
+                return SwipeKind::Up;
+            case 2:
+                return SwipeKind::Left;
+            default:
+                return SwipeKind::Down;
         }
     }
     const int sector = static_cast<int>(std::lround(angle / (kPi * 0.25f)));
-    static constexpr SwipeKind kSectors[8] = {SwipeKind::Right, SwipeKind::UpRight,  SwipeKind::Up,
-                                              SwipeKind::UpLeft, SwipeKind::Left,    SwipeKind::DownLeft,
+    static constexpr SwipeKind kSectors[8] = {SwipeKind::Right,  SwipeKind::UpRight,  SwipeKind::Up,
+                                              SwipeKind::UpLeft, SwipeKind::Left,     SwipeKind::DownLeft,
                                               SwipeKind::Down,   SwipeKind::DownRight};
     return kSectors[(sector + 8) % 8];
 }

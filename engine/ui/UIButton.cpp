@@ -18,10 +18,16 @@ void UIButton::Click() {
     if (IsInteractable()) onClick.Invoke();
 }
 
-void UIButton::OnPointerDown(const UIPointerEvent&) { pressed_ = IsInteractable(); }
+void UIButton::OnPointerDown(const UIPointerEvent&) {
+    pressed_ = IsInteractable();
+}
 
-void UIButton::OnPointerUp(const UIPointerEvent&) { pressed_ = false; }
+void UIButton::OnPointerUp(const UIPointerEvent&) {
+    pressed_ = false;
+}
 
-void UIButton::OnPointerClick(const UIPointerEvent&) { Click(); }
+void UIButton::OnPointerClick(const UIPointerEvent&) {
+    Click();
+}
 
 }  // namespace Engine

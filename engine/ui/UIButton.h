@@ -7,7 +7,10 @@
 
 namespace Engine {
 
-class UIButton : public SceneComponent, public IPointerDownListener, public IPointerUpListener, public IClickListener {
+class UIButton : public SceneComponent,
+                 public IPointerDownListener,
+                 public IPointerUpListener,
+                 public IClickListener {
 public:
     bool interactable = true;
     CallbackList<> onClick;

@@ -59,9 +59,15 @@ void UICanvas::Awake() {
 void UICanvas::OnEnable() {
     if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
 }
-void UICanvas::OnDisable() { Unregister(); }
-void UICanvas::OnDestroy() { Unregister(); }
-void UICanvas::Unregister() { std::erase(Registry(), this); }
+void UICanvas::OnDisable() {
+    Unregister();
+}
+void UICanvas::OnDestroy() {
+    Unregister();
+}
+void UICanvas::Unregister() {
+    std::erase(Registry(), this);
+}
 
 float UICanvas::ScaleFactor() const {
     if (!scaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
@@ -82,7 +88,9 @@ bool UICanvas::IsRoot() const {
     return true;
 }
 
-UIRect* UICanvas::Rect() const { return Object()->GetComponent<UIRect>(); }
+UIRect* UICanvas::Rect() const {
+    return Object()->GetComponent<UIRect>();
+}
 
 void UICanvas::ApplyTransform() {
     if (!IsRoot()) return;
@@ -91,6 +99,13 @@ void UICanvas::ApplyTransform() {
     if (Object()->LocalScale() != scale) Object()->SetLocalScale(scale);
     if (Object()->Position() != Vec3(0, 0, 0)) Object()->SetPosition(Vec3(0, 0, 0));
     if (Object()->Rotation() != Quat(1, 0, 0, 0)) Object()->SetRotation(Quat(1, 0, 0, 0));
+}
+
+void UICanvas::MarkLaidOut() {
+    if (laidOut_) return;
+    for (UIRect* r : Object()->GetComponentsInChildren<UIRect>(true))
+        if (r->Object() != Object() && !r->following_) r->BeginFollowing(true);
+    laidOut_ = true;
 }
 
 std::vector<UICanvas*> UICanvas::DrawOrder() {

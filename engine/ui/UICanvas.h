@@ -39,12 +39,17 @@ public:
     UIRect* Rect() const;
     /// Places the object at the screen origin with the current scale (done every UI frame).
     void ApplyTransform();
+    /// True once the UI has laid the canvas out: its elements then count as placed in the reference
+    /// layout, and elements added later as placed in the current one.
+    bool LaidOut() const { return laidOut_; }
+    void MarkLaidOut();
 
     /// Enabled root canvases in drawing order.
     static std::vector<UICanvas*> DrawOrder();
 
 private:
     void Unregister();
+    bool laidOut_ = false;
 };
 
 }  // namespace Engine

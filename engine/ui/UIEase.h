@@ -10,8 +10,8 @@ enum class UIEase { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InCir
 float ApplyEase(UIEase ease, float t);
 
 ZELBO_ENUM_NAMES(UIEase, {UIEase::Linear, "Linear"}, {UIEase::InQuad, "InQuad"}, {UIEase::OutQuad, "OutQuad"},
-                 {UIEase::InOutQuad, "InOutQuad"}, {UIEase::InCubic, "InCubic"}, {UIEase::OutCubic, "OutCubic"},
-                 {UIEase::InCirc, "InCirc"}, {UIEase::OutCirc, "OutCirc"}, {UIEase::InBack, "InBack"},
-                 {UIEase::OutBack, "OutBack"})
+                 {UIEase::InOutQuad, "InOutQuad"}, {UIEase::InCubic, "InCubic"},
+                 {UIEase::OutCubic, "OutCubic"}, {UIEase::InCirc, "InCirc"}, {UIEase::OutCirc, "OutCirc"},
+                 {UIEase::InBack, "InBack"}, {UIEase::OutBack, "OutBack"})
 
 }  // namespace Engine

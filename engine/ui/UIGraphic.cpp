@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-Vec2 UIDrawState::ToScreen(Vec2 local) const { return ToScreen(Vec3(local, 0)); }
+Vec2 UIDrawState::ToScreen(Vec2 local) const {
+    return ToScreen(Vec3(local, 0));
+}
 
 Vec2 UIDrawState::ToScreen(const Vec3& local) const {
     const Vec4 p = toScreen * Vec4(local, 1);
@@ -20,9 +22,13 @@ Vec2 UIDrawState::ToLocal(Vec2 screen) const {
     return {(d * x - b * y) / det, (-c * x + a * y) / det};
 }
 
-float UIDrawState::ScreenScale() const { return glm::length(Vec2(toScreen[0][0], toScreen[0][1])); }
+float UIDrawState::ScreenScale() const {
+    return glm::length(Vec2(toScreen[0][0], toScreen[0][1]));
+}
 
-float UIDrawState::ScreenRotation() const { return std::atan2(toScreen[0][1], toScreen[0][0]); }
+float UIDrawState::ScreenRotation() const {
+    return std::atan2(toScreen[0][1], toScreen[0][0]);
+}
 
 void UIGraphic::Describe(TypeBuilder<UIGraphic>& t) {
     t.Field("color", &UIGraphic::color);
@@ -31,7 +37,8 @@ void UIGraphic::Describe(TypeBuilder<UIGraphic>& t) {
 
 bool UIGraphic::HitsLocal(Vec2 local, const UIDrawState& state) const {
     return local.x >= state.rectMin.x && local.x <= state.rectMax.x && local.y >= state.rectMin.y &&
-           local.y <= state.rectMax.y && state.rectMax.x > state.rectMin.x && state.rectMax.y > state.rectMin.y;
+           local.y <= state.rectMax.y && state.rectMax.x > state.rectMin.x &&
+           state.rectMax.y > state.rectMin.y;
 }
 
 }  // namespace Engine

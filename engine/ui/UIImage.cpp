@@ -60,11 +60,15 @@ void UIImage::Emit(const UIDrawState& state, UIRenderList& out) {
 
     Vec2 lo(0, 0), hi(1, 1);
     if (fillMethod == UIFillMethod::Horizontal) {
-        if (fillOrigin == 1) lo.x = 1 - amount;
-        else hi.x = amount;
+        if (fillOrigin == 1)
+            lo.x = 1 - amount;
+        else
+            hi.x = amount;
     } else if (fillMethod == UIFillMethod::Vertical) {
-        if (fillOrigin == 1) lo.y = 1 - amount;
-        else hi.y = amount;
+        if (fillOrigin == 1)
+            lo.y = 1 - amount;
+        else
+            hi.y = amount;
     }
     const Vec2 corners[4] = {at(lo), at({hi.x, lo.y}), at(hi), at({lo.x, hi.y})};
     const Vec2 uvs[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};

@@ -19,9 +19,13 @@ void UIProgressBar::Describe(TypeBuilder<UIProgressBar>& t) {
 }
 ZELBO_COMPONENT(UIProgressBar, "UIProgressBar");
 
-void UIProgressBar::Awake() { SetValueInstant(minValue); }
+void UIProgressBar::Awake() {
+    SetValueInstant(minValue);
+}
 
-float UIProgressBar::Progress() const { return Clamp01(InverseLerp(minValue, maxValue, value_)); }
+float UIProgressBar::Progress() const {
+    return Clamp01(InverseLerp(minValue, maxValue, value_));
+}
 
 void UIProgressBar::SetValue(float value) {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);

@@ -12,8 +12,6 @@ void UIRect::Describe(TypeBuilder<UIRect>& t) {
 }
 ZELBO_COMPONENT(UIRect, "UIRect");
 
-void UIRect::Awake() { FollowAnchors(); }
-
 const UICanvas* UIRect::DrivingCanvas() const {
     const UICanvas* c = Object()->GetComponent<UICanvas>();
     return c && c->IsRoot() ? c : nullptr;
@@ -54,8 +52,8 @@ void UIRect::SetSize(Vec2 size) {
 void UIRect::FollowAnchors() {
     if (!Object() || DrivingCanvas()) return;
     if (!following_) {
-        lastAnchorPoint_ = AnchorPoint(true);
-        following_ = true;
+        const UICanvas* canvas = Canvas();
+        BeginFollowing(!canvas || !canvas->LaidOut());
     }
     const Vec2 now = AnchorPoint(false);
     if (now == lastAnchorPoint_) return;
@@ -64,6 +62,11 @@ void UIRect::FollowAnchors() {
     p.y += now.y - lastAnchorPoint_.y;
     Object()->SetLocalPosition(p);
     lastAnchorPoint_ = now;
+}
+
+void UIRect::BeginFollowing(bool fromReference) {
+    lastAnchorPoint_ = AnchorPoint(fromReference);
+    following_ = true;
 }
 
 Vec2 UIRect::AnchoredPosition() {

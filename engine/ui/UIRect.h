@@ -4,7 +4,9 @@
 // SetPosition at screen points work as for any object). Anchors say how the element follows its
 // parent: when the parent's size differs from the one it had (the reference layout at first, a
 // resized window later) the element keeps its offset from its anchor point, and stretching anchors
-// (anchorMin != anchorMax) resize it with the parent.
+// (anchorMin != anchorMax) resize it with the parent. The positions of elements that are under a canvas
+// when it is first laid out (a loaded scene, UI built before the first frame, inactive panels included)
+// count as positions in the reference layout; elements added later are taken where they are put.
 #include "engine/core/SceneObject.h"
 
 namespace Engine {
@@ -22,7 +24,6 @@ public:
     Vec2 sizeDelta{100, 100};
 
     static void Describe(TypeBuilder<UIRect>& t);
-    void Awake() override;
 
     /// Current size in canvas units.
     Vec2 Size() const { return SizeFor(false); }
@@ -42,6 +43,8 @@ public:
     /// Moves the element by the change of its anchor point since the last call (the UI does this
     /// every frame before hit tests and drawing).
     void FollowAnchors();
+    /// Starts following from the anchor point of the reference layout (or of the current one).
+    void BeginFollowing(bool fromReference);
 
 private:
     friend class UICanvas;

@@ -18,7 +18,8 @@ void UIRenderList::AddMesh(const std::string& sprite, const std::vector<Vertex>&
     const auto first = static_cast<uint32_t>(indices.size());
     for (uint32_t i : triangleIndices) indices.push_back(base + i);
     const auto count = static_cast<uint32_t>(triangleIndices.size());
-    if (!commands.empty() && commands.back().kind == Command::Kind::Mesh && commands.back().sprite == sprite &&
+    if (!commands.empty() && commands.back().kind == Command::Kind::Mesh &&
+        commands.back().sprite == sprite &&
         commands.back().firstIndex + commands.back().indexCount == first) {
         commands.back().indexCount += count;
         return;
@@ -31,7 +32,8 @@ void UIRenderList::AddMesh(const std::string& sprite, const std::vector<Vertex>&
     commands.push_back(std::move(c));
 }
 
-void UIRenderList::AddQuad(const std::string& sprite, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], ColorRGBA color) {
+void UIRenderList::AddQuad(const std::string& sprite, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
+                           ColorRGBA color) {
     std::vector<Vertex> v(4);
     for (int i = 0; i < 4; ++i) v[i] = {corners[i], uvs[i], color};
     AddMesh(sprite, v, {0, 1, 2, 0, 2, 3});

@@ -58,7 +58,8 @@ struct UIRenderList {
 
     void Clear();
     /// Appends triangles (`triangleIndices` index into `verts`) textured with `sprite`.
-    void AddMesh(const std::string& sprite, const std::vector<Vertex>& verts, const std::vector<uint32_t>& triangleIndices);
+    void AddMesh(const std::string& sprite, const std::vector<Vertex>& verts,
+                 const std::vector<uint32_t>& triangleIndices);
     /// Appends a quad from four corners (bottom-left, bottom-right, top-right, top-left) and their uvs.
     void AddQuad(const std::string& sprite, const Vec2 (&corners)[4], const Vec2 (&uvs)[4], ColorRGBA color);
     void AddText(TextRun run);

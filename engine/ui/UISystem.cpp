@@ -30,7 +30,8 @@ void Send(SceneObject* o, const char* what, F f) {
     if (!o) return;
     std::vector<SceneComponent*> targets;
     for (const auto& c : o->Components())
-        if (!c->IsDestroyed() && c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get())) targets.push_back(c.get());
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get()))
+            targets.push_back(c.get());
     for (SceneComponent* c : targets)
         if (!c->IsDestroyed()) World::SafeCall(c, what, [&] { f(*dynamic_cast<I*>(c)); });
 }
@@ -83,13 +84,15 @@ void UISystem::Collect() {
     elements_.clear();
     for (UICanvas* canvas : UICanvas::DrawOrder()) {
         canvas->ApplyTransform();
+        canvas->MarkLaidOut();
         Walk(canvas->Object(), Mat4(1.0f), 1, true, canvas->ScaleFactor());
     }
 }
 
 SceneObject* UISystem::TopmostAt(Vec2 screen) const {
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
-        if (it->hittable && !it->graphic->IsDestroyed() && it->graphic->HitsLocal(it->state.ToLocal(screen), it->state))
+        if (it->hittable && !it->graphic->IsDestroyed() &&
+            it->graphic->HitsLocal(it->state.ToLocal(screen), it->state))
             return it->graphic->Object();
     return nullptr;
 }
@@ -108,7 +111,9 @@ void UISystem::Frame() {
     DispatchPointer();
 }
 
-void UISystem::LateFrame() { Rebuild(); }
+void UISystem::LateFrame() {
+    Rebuild();
+}
 
 const UIRenderList& UISystem::Rebuild() {
     Collect();
@@ -148,7 +153,8 @@ void UISystem::Press(Vec2 pos) {
     press_ = down ? down : click;
     click_ = click;
     drag_ = drag;
-    Send<IPointerDownListener>(down, "OnPointerDown", [&](IPointerDownListener& l) { l.OnPointerDown(Event(pos)); });
+    Send<IPointerDownListener>(down, "OnPointerDown",
+                               [&](IPointerDownListener& l) { l.OnPointerDown(Event(pos)); });
 }
 
 void UISystem::Move(Vec2 pos) {
@@ -157,7 +163,8 @@ void UISystem::Move(Vec2 pos) {
     if (!dragging_) {
         if (glm::length(pos - pressPosition_) < dragThreshold) return;
         dragging_ = true;
-        Send<IBeginDragListener>(drag, "OnBeginDrag", [&](IBeginDragListener& l) { l.OnBeginDrag(Event(pos)); });
+        Send<IBeginDragListener>(drag, "OnBeginDrag",
+                                 [&](IBeginDragListener& l) { l.OnBeginDrag(Event(pos)); });
     }
     if (pos == lastDragPosition_) return;
     UIPointerEvent e = Event(pos);

@@ -40,15 +40,19 @@ std::vector<UIText::Line> UIText::Layout(Vec2 rectMin, Vec2 rectMax) const {
     const int column = static_cast<int>(alignment) % 3;  // 0 left, 1 centre, 2 right
     const int row = static_cast<int>(alignment) / 3;     // 0 top, 1 middle, 2 bottom
     float top = rectMax.y;
-    if (row == 1) top = (rectMin.y + rectMax.y + block) * 0.5f;
-    else if (row == 2) top = rectMin.y + block;
+    if (row == 1)
+        top = (rectMin.y + rectMax.y + block) * 0.5f;
+    else if (row == 2)
+        top = rectMin.y + block;
     std::vector<Line> out;
     float baseline = top - ascent;
     for (const std::string& s : lines) {
         const float w = m.LineWidth(s, font, bold, fontSize);
         float x = rectMin.x;
-        if (column == 1) x = (rectMin.x + rectMax.x - w) * 0.5f;
-        else if (column == 2) x = rectMax.x - w;
+        if (column == 1)
+            x = (rectMin.x + rectMax.x - w) * 0.5f;
+        else if (column == 2)
+            x = rectMax.x - w;
         out.push_back({s, {x, baseline}, w});
         baseline -= step;
     }
@@ -83,7 +87,8 @@ void UIText::Emit(const UIDrawState& state, UIRenderList& out) {
     size_t index = 0;
     for (const Line& l : lines) {
         for (size_t at = 0; at < l.text.size();) {
-            const size_t len = std::min(Utf8SequenceLength(static_cast<unsigned char>(l.text[at])), l.text.size() - at);
+            const size_t len =
+                std::min(Utf8SequenceLength(static_cast<unsigned char>(l.text[at])), l.text.size() - at);
             const std::string ch = l.text.substr(at, len);
             const float x = m.LineWidth(std::string_view(l.text).substr(0, at), font, bold, fontSize);
             const float w = m.LineWidth(ch, font, bold, fontSize);

@@ -39,7 +39,8 @@ void UITextAnimation::Stop() {
 size_t UITextAnimation::CharacterCount() const {
     const UIText* text = Object()->GetComponent<UIText>();
     if (!text) return 0;
-    return CountCodePoints(text->text) - static_cast<size_t>(std::count(text->text.begin(), text->text.end(), '\n'));
+    return CountCodePoints(text->text) -
+           static_cast<size_t>(std::count(text->text.begin(), text->text.end(), '\n'));
 }
 
 float UITextAnimation::Duration() const {
@@ -59,9 +60,12 @@ UITextAnimation::CharacterState UITextAnimation::StateOf(size_t index) const {
     const float t = characterDuration > 0 ? Clamp01(local / characterDuration) : (local >= 0 ? 1.0f : 0.0f);
     const float pop = t < 0.6f ? Lerp(0.0f, popScale, t / 0.6f) : Lerp(popScale, 1.0f, (t - 0.6f) / 0.4f);
     switch (effect) {
-        case UITextEffect::Pop: return {pop, t > 0 ? 1.0f : 0.0f};
-        case UITextEffect::Fade: return {1.0f, t};
-        case UITextEffect::PopAndFade: return {pop, t};
+        case UITextEffect::Pop:
+            return {pop, t > 0 ? 1.0f : 0.0f};
+        case UITextEffect::Fade:
+            return {1.0f, t};
+        case UITextEffect::PopAndFade:
+            return {pop, t};
     }
     return {};
 }

@@ -45,7 +45,9 @@ void UIView::Awake() {
     visibility_ = from_ = to_ = startVisible ? 1.0f : 0.0f;
 }
 
-const UIViewAnimation& UIView::Current() const { return lastWasHide_ ? hideAnimation : showAnimation; }
+const UIViewAnimation& UIView::Current() const {
+    return lastWasHide_ ? hideAnimation : showAnimation;
+}
 
 void UIView::Begin(State state, float target) {
     lastWasHide_ = state == State::Hiding;
@@ -53,8 +55,10 @@ void UIView::Begin(State state, float target) {
     from_ = visibility_;
     to_ = target;
     elapsed_ = 0;
-    if (lastWasHide_) onHideStarted.Invoke();
-    else onShowStarted.Invoke();
+    if (lastWasHide_)
+        onHideStarted.Invoke();
+    else
+        onShowStarted.Invoke();
     if (Current().duration <= 0) Finish();
 }
 
@@ -101,7 +105,9 @@ void UIView::Update() {
     }
 }
 
-float UIView::CurrentAlpha() const { return Current().fade ? Clamp01(visibility_) : 1.0f; }
+float UIView::CurrentAlpha() const {
+    return Current().fade ? Clamp01(visibility_) : 1.0f;
+}
 
 float UIView::CurrentScale() const {
     return Current().scale ? Lerp(Current().scaleFrom, 1.0f, visibility_) : 1.0f;
@@ -111,11 +117,16 @@ Vec2 UIView::CurrentSlide() const {
     const float away = 1 - visibility_;
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     switch (Current().slide) {
-        case UISlide::None: return {0, 0};
-        case UISlide::Left: return {-w * away, 0};
-        case UISlide::Right: return {w * away, 0};
-        case UISlide::Top: return {0, h * away};
-        case UISlide::Bottom: return {0, -h * away};
+        case UISlide::None:
+            return {0, 0};
+        case UISlide::Left:
+            return {-w * away, 0};
+        case UISlide::Right:
+            return {w * away, 0};
+        case UISlide::Top:
+            return {0, h * away};
+        case UISlide::Bottom:
+            return {0, -h * away};
     }
     return {0, 0};
 }

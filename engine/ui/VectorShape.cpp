@@ -17,13 +17,19 @@ bool OnCanvas(const SceneObject* o) {
 }
 }  // namespace
 
-void VectorShape::Describe(TypeBuilder<VectorShape>& t) { t.Base<UIGraphic>(); }
+void VectorShape::Describe(TypeBuilder<VectorShape>& t) {
+    t.Base<UIGraphic>();
+}
 
 void VectorShape::OnEnable() {
     if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
 }
-void VectorShape::OnDisable() { std::erase(Registry(), this); }
-void VectorShape::OnDestroy() { std::erase(Registry(), this); }
+void VectorShape::OnDisable() {
+    std::erase(Registry(), this);
+}
+void VectorShape::OnDestroy() {
+    std::erase(Registry(), this);
+}
 
 std::vector<VectorShape*> VectorShape::WorldShapes() {
     std::vector<VectorShape*> out;

@@ -19,7 +19,7 @@ using namespace Norvane::Framework;
 
 namespace LifetimeTestTypes {
 struct Level : ILevelSceneSource {
-    int GetSceneIndexToLoad() override { return 1; }  // "Probe" in the fixture build list
+    int GetSceneIndexToLoad() const override { return 1; }  // "Probe" in the fixture build list
 };
 struct Counter : SingletonComponent<Counter> {};
 struct PauseListener {

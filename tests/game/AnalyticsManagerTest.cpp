@@ -33,10 +33,12 @@ std::vector<std::string> Entries(const ParameterMap& map) {
 /// An event manager in the service locator with handlers that keep every match report.
 struct AnalyticsFixture : ::testing::Test {
     std::vector<std::pair<std::string, std::vector<std::string>>> reports;
-    EventHandler<OnAnalyticsMatchStart> onStart = EventHandler<OnAnalyticsMatchStart>::Callable(
-        this, "OnStart", [this](const OnAnalyticsMatchStart& e) { Keep(e); });
-    EventHandler<OnAnalyticsMatchComplete> onComplete = EventHandler<OnAnalyticsMatchComplete>::Callable(
-        this, "OnComplete", [this](const OnAnalyticsMatchComplete& e) { Keep(e); });
+    void OnStart(const OnAnalyticsMatchStart& e) { Keep(e); }
+    void OnComplete(const OnAnalyticsMatchComplete& e) { Keep(e); }
+    EventHandler<OnAnalyticsMatchStart> onStart =
+        EventHandler<OnAnalyticsMatchStart>::Bind(this, &AnalyticsFixture::OnStart, "OnStart");
+    EventHandler<OnAnalyticsMatchComplete> onComplete =
+        EventHandler<OnAnalyticsMatchComplete>::Bind(this, &AnalyticsFixture::OnComplete, "OnComplete");
 
     void Keep(const IAnalyticsEvent& e) {
         reports.emplace_back(e.EventName(), Entries(*e.DataAsDictionary()));

@@ -1,0 +1,111 @@
+#include "engine/ui/UIImage.h"
+#include "tests/engine/ui/UIFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+class LayoutTest : public UITest::UIFixture {
+protected:
+    // Screen corners of an element's rectangle: bottom-left and top-right.
+    std::pair<Vec2, Vec2> ScreenRect(SceneObject* o) {
+        auto* r = o->GetComponent<UIRect>();
+        UI().Rebuild();
+        const Vec3 lo = o->TransformPoint(Vec3(r->LocalMin(), 0));
+        const Vec3 hi = o->TransformPoint(Vec3(r->LocalMax(), 0));
+        return {{lo.x, lo.y}, {hi.x, hi.y}};
+    }
+};
+
+void ExpectNear(Vec2 actual, Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+TEST_F(LayoutTest, CanvasScalesTheReferenceResolutionToTheScreen) {
+    SceneObject* canvasObject = MakeCanvas();
+    auto* canvas = canvasObject->GetComponent<UICanvas>();
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1);
+    Screen::SetSize(1080, 1920);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2);
+    ExpectNear(canvas->Size(), {540, 960});
+    // Wider screen, matched on width (the default): height in canvas units grows.
+    Screen::SetSize(1080, 2340);
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2);
+    ExpectNear(canvas->Size(), {540, 1170});
+    canvas->matchWidthOrHeight = 1;
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 2340.0f / 960.0f);
+    canvas->scaleWithScreenSize = false;
+    canvas->scaleFactor = 1.5f;
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.5f);
+}
+
+TEST_F(LayoutTest, AnchorsAndPivotsPlaceElementsInScreenPixelsUnderTheScale) {
+    Screen::SetSize(1080, 1920);
+    SceneObject* canvas = MakeCanvas();
+    // Top-right badge: anchor and pivot at its top-right corner, 10 units in from the corner.
+    SceneObject* badge = MakeRect(canvas, "Badge", {530, 950}, {100, 50}, {1, 1}, {1, 1});
+    // Centred panel with a child pinned to the panel's bottom-left.
+    SceneObject* panel = MakeRect(canvas, "Panel", {270, 480}, {300, 200});
+    SceneObject* corner = MakeRect(panel, "Corner", {-150, -100}, {20, 20}, {0, 0}, {0, 0});
+
+    auto [blo, bhi] = ScreenRect(badge);
+    ExpectNear(blo, {(530 - 100) * 2, (950 - 50) * 2});
+    ExpectNear(bhi, {1060, 1900});
+    EXPECT_EQ(badge->GetComponent<UIRect>()->AnchoredPosition(), Vec2(-10, -10));
+    auto [clo, chi] = ScreenRect(corner);
+    ExpectNear(clo, {(270 - 150) * 2, (480 - 100) * 2});
+    ExpectNear(chi, {(270 - 130) * 2, (480 - 80) * 2});
+    // The world position of an element is its screen position.
+    ExpectNear(Vec2(panel->Position()), {540, 960});
+}
+
+TEST_F(LayoutTest, ElementsKeepTheirOffsetFromTheirAnchorsWhenTheCanvasChangesShape) {
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* top = MakeRect(canvas, "Top", {270, 900}, {100, 40}, {0.5f, 1});
+    SceneObject* bottom = MakeRect(canvas, "Bottom", {270, 60}, {100, 40}, {0.5f, 0});
+    SceneObject* stretch = MakeRect(canvas, "Stretch", {270, 480}, {-40, -40});
+    auto* sr = stretch->GetComponent<UIRect>();
+    sr->anchorMin = {0, 0};
+    sr->anchorMax = {1, 1};
+    ExpectNear(sr->Size(), {500, 920});
+    UI().Rebuild();
+
+    // A square screen of 1080 px: scale 2 by width, so the canvas is 540 x 540 units.
+    Screen::SetSize(1080, 1080);
+    UI().Rebuild();
+    ExpectNear(Vec2(top->LocalPosition()), {270, 900 - 420});
+    ExpectNear(Vec2(bottom->LocalPosition()), {270, 60});
+    ExpectNear(sr->Size(), {500, 500});
+    ExpectNear(Vec2(stretch->LocalPosition()), {270, 270});
+    EXPECT_EQ(top->GetComponent<UIRect>()->AnchoredPosition(), Vec2(0, -60));
+
+    // Setting the anchored position and moving the object agree with each other.
+    auto* tr = top->GetComponent<UIRect>();
+    tr->SetAnchoredPosition({15, -100});
+    ExpectNear(Vec2(top->LocalPosition()), {285, 440});
+    top->SetPosition(Vec3(100, 200, 0));  // screen pixels
+    ExpectNear(tr->AnchoredPosition(), Vec2(50, 100) - Vec2(270, 540));
+}
+
+TEST_F(LayoutTest, OnAnotherScreenShapeAuthoredElementsFollowTheirAnchorsAndLaterOnesStayWherePut) {
+    Screen::SetSize(1080, 1080);  // canvas of 540 x 540 units
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* title = MakeRect(canvas, "Title", {270, 900}, {100, 40}, {0.5f, 1});
+    SceneObject* later = MakeRect(canvas, "Later", {270, 860}, {100, 40}, {0.5f, 1});
+    later->SetActive(false);  // an inactive panel still counts as authored
+    UI().Rebuild();
+    ExpectNear(Vec2(title->LocalPosition()), {270, 480});
+    later->SetActive(true);
+    UI().Rebuild();
+    ExpectNear(Vec2(later->LocalPosition()), {270, 440});
+
+    // Added after the first layout at a screen point (a popup, a flying coin): it stays there.
+    SceneObject* popup = MakeRect(canvas, "Popup", {0, 0}, {50, 50}, {0.5f, 1});
+    popup->SetPosition(Vec3(300, 700, 10));
+    UI().Rebuild();
+    ExpectNear(Vec2(popup->Position()), {300, 700});
+    EXPECT_FLOAT_EQ(popup->Position().z, 10);
+}
+
+}  // namespace
