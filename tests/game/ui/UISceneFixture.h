@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ struct Options {
     bool pullReleaseInput = false;
     float showWinUIAfter = 0.5f;
     float showLoseUIAfter = 2.0f;
+    /// Further changes to the copied configuration record.
+    std::function<void(nlohmann::json&)> editConfig;
 };
 
 class UIScene : public ::testing::Test {
@@ -44,9 +47,10 @@ protected:
     std::unique_ptr<Fixture::Harness> h;
     std::vector<Fired> fired;
     int observer = -1;
+    bool copied_ = false;
 
     void Boot(const Options& o = {}) {
-        std::filesystem::copy(ZELBO_SOURCE_ASSETS, assets.path, std::filesystem::copy_options::recursive);
+        CopyAssets();
         for (const char* level : {"1", "2", "3"}) {
             const auto file = assets.path / "Scenes" / (std::string(level) + ".json");
             nlohmann::json scene = ReadJson(file);
@@ -63,6 +67,7 @@ protected:
         c["gameSettings"]["haptics"] = true;
         c["visualSettings"]["showWinUIAfter"] = o.showWinUIAfter;
         c["visualSettings"]["showLoseUIAfter"] = o.showLoseUIAfter;
+        if (o.editConfig) o.editConfig(c);
         WriteJson(config, c);
 
         h = std::make_unique<Fixture::Harness>(assets.path.string());
@@ -73,6 +78,12 @@ protected:
         for (int i = 0; i < 10 && !UI(); ++i) h->Frames(1);
         ASSERT_NE(UI(), nullptr) << "the UI scene did not load beside the level";
         h->Frames(2);
+    }
+    /// Copies the shipped assets aside (once), so a test can add files before Boot.
+    void CopyAssets() {
+        if (copied_) return;
+        std::filesystem::copy(ZELBO_SOURCE_ASSETS, assets.path, std::filesystem::copy_options::recursive);
+        copied_ = true;
     }
     void TearDown() override {
         if (observer >= 0) Engine::SignalHub::RemoveObserver(observer);
