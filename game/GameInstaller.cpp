@@ -37,6 +37,10 @@ void GameInstaller::InstallBindings(Engine::DependencyContainer& c) {
     c.InstallSignalHub();
     c.Bind<GameConfig>().FromInstance(gameConfig.get());
     c.Bind<Tovik::LevelLoader>().FromComponentInHierarchy().AsSingle();
+    // The same loader, for the framework's splash screen.
+    c.BindInterfacesTo<Tovik::LevelLoader, Norvane::Framework::ILevelSceneSource>()
+        .FromComponentInHierarchy()
+        .AsSingle();
     BindNewService<StorageManager>(c);
     BindNewService<HapticsManager>(c);
     BindNewService<Tovik::AnalyticsManager>(c);

@@ -4,6 +4,7 @@
 // the project-wide context object for the whole process.
 #include "engine/core/SceneComponent.h"
 #include "engine/di/SignalHub.h"
+#include "framework/ILevelSceneSource.h"
 
 namespace Zelbo {
 struct GameConfig;
@@ -13,7 +14,8 @@ struct LevelLoadNextSignal;
 
 namespace Tovik {
 
-class LevelLoader : public Engine::SceneComponent {
+/// Also the splash screen's source of the first level scene.
+class LevelLoader : public Engine::SceneComponent, public Norvane::Framework::ILevelSceneSource {
 public:
     static void Describe(Engine::TypeBuilder<LevelLoader>& t);
     void Construct(Zelbo::GameConfig* gameConfig, Engine::SignalHub* signalBus,
@@ -27,7 +29,7 @@ public:
     void LevelComplete(const Zelbo::LevelLoadNextSignal& signal);
     void LoadNextLevel(int levelToLoad);
     /// The build index of the level stored when the loader started (the first scene after the splash).
-    int GetSceneIndexToLoad() const;
+    int GetSceneIndexToLoad() const override;
     /// `levelToLoad` itself up to totalLevels; past it, a random index from repeatFrom to totalLevels.
     int GetRefinedLevelToLoad(int levelToLoad) const;
 

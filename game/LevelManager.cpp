@@ -1,5 +1,9 @@
 #include "game/LevelManager.h"
 
+#include "engine/core/World.h"
+#include "engine/scene/Instantiate.h"
+#include "framework/GameInitializer.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
@@ -34,9 +38,10 @@ void LevelManager::Describe(Engine::TypeBuilder<LevelManager>& t) {
 }
 
 void LevelManager::Awake() {
-    // The framework's start-up: when no GameInitializer is loaded, a copy of gameInitializerTemplate is
-    // made here so that the framework's services exist even when a level is the first scene. Added with
-    // the start-up component itself.
+    // The framework's start-up: when no GameInitializer is loaded, a copy of the template is made so that
+    // the framework's services exist even when a level is the first scene of the process.
+    if (!gameInitializerTemplate || Engine::World::Current().FindComponent<GameInitializer>(true)) return;
+    Engine::Instantiate(gameInitializerTemplate);
 }
 
 void LevelManager::OnEnable() {

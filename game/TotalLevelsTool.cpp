@@ -19,11 +19,12 @@ TotalLevelsResult UpdateTotalLevelsInFile(const std::filesystem::path& assets,
         GameSettings settings = config->gameSettings;
         settings.UpdateTotalLevels(build.Names());
 
-        nlohmann::json doc = *Engine::Resources::LoadJson(recordPath);
-        if (!doc.contains("gameSettings")) doc["gameSettings"] = nlohmann::json::object();
+        // Written back in the file's own key order, so that the change is one line in a diff.
+        const auto file = Engine::Resources::FileOf(recordPath);
+        auto doc = nlohmann::ordered_json::parse(Engine::ReadWholeFile(file).value_or("{}"));
+        if (!doc.contains("gameSettings")) doc["gameSettings"] = nlohmann::ordered_json::object();
         doc["gameSettings"]["totalLevels"] = settings.totalLevels;
         doc["gameSettings"]["loadLevelsAutomatically"] = settings.loadLevelsAutomatically;
-        const auto file = Engine::Resources::FileOf(recordPath);
         if (!Engine::WriteFileAtomically(file, doc.dump(2) + "\n")) {
             result.message = Engine::Resources::DisplayName(file) + ": cannot be written";
             return result;

@@ -5,17 +5,23 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/DebugPanel.h"
+#include "engine/platform/ScreenMetrics.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GuiLayer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/UiPainter.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UISystem.h"
 
 namespace Zelbo::App {
 
 namespace {
 
-// The mouse as the primary pointer (window pixels turned to bottom-left origin) and the keyboard.
+// The primary pointer is the left mouse button or the first finger (touch positions arrive normalised),
+// with the bottom-left origin; the keyboard gives keys. Mouse events that SDL synthesises from touches are
+// dropped, so that one touch is one press.
 class LiveInput final : public Engine::InputSource {
 public:
     explicit LiveInput(std::vector<SDL_Event>& events, const Engine::Window& window)
@@ -23,28 +29,38 @@ public:
     void Poll(int frame, std::vector<Engine::InputEvent>& out) override {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_.Handle(), &ww, &wh);
-        const float sx = static_cast<float>(window_.Width()) / static_cast<float>(ww);
-        const float sy = static_cast<float>(window_.Height()) / static_cast<float>(wh);
+        const float width = static_cast<float>(window_.Width()), height = static_cast<float>(window_.Height());
+        const float sx = width / static_cast<float>(ww), sy = height / static_cast<float>(wh);
         for (const SDL_Event& e : events_) {
             Engine::InputEvent ev;
             ev.frame = frame;
+            ev.kind = Engine::InputEvent::Kind::Pointer;
+            ev.hasPosition = true;
             if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION) {
+                if (e.button.which == SDL_TOUCH_MOUSEID || finger_) continue;
                 if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) continue;
                 if (e.type == SDL_MOUSEMOTION && !(e.motion.state & SDL_BUTTON_LMASK)) continue;
                 const int x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
                 const int y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
-                ev.kind = Engine::InputEvent::Kind::Pointer;
                 ev.action = e.type == SDL_MOUSEBUTTONDOWN ? Engine::InputEvent::Action::Down
                             : e.type == SDL_MOUSEBUTTONUP ? Engine::InputEvent::Action::Up
                                                           : Engine::InputEvent::Action::Move;
-                ev.position = {static_cast<float>(x) * sx,
-                               static_cast<float>(window_.Height()) - static_cast<float>(y) * sy};
-                ev.hasPosition = true;
+                ev.position = {static_cast<float>(x) * sx, height - static_cast<float>(y) * sy};
+                out.push_back(ev);
+            } else if (e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP) {
+                if (e.type == SDL_FINGERDOWN && !finger_) finger_ = e.tfinger.fingerId + 1;
+                if (!finger_ || e.tfinger.fingerId + 1 != finger_) continue;
+                ev.action = e.type == SDL_FINGERDOWN ? Engine::InputEvent::Action::Down
+                            : e.type == SDL_FINGERUP ? Engine::InputEvent::Action::Up
+                                                     : Engine::InputEvent::Action::Move;
+                ev.position = {e.tfinger.x * width, height - e.tfinger.y * height};
+                if (e.type == SDL_FINGERUP) finger_ = 0;
                 out.push_back(ev);
             } else if ((e.type == SDL_KEYDOWN && !e.key.repeat) || e.type == SDL_KEYUP) {
                 const Engine::Key key = Engine::KeyFromName(SDL_GetKeyName(e.key.keysym.sym));
                 if (key == Engine::Key::None) continue;
                 ev.kind = Engine::InputEvent::Kind::Key;
+                ev.hasPosition = false;
                 ev.action =
                     e.type == SDL_KEYDOWN ? Engine::InputEvent::Action::Down : Engine::InputEvent::Action::Up;
                 ev.key = key;
@@ -56,7 +72,21 @@ public:
 private:
     std::vector<SDL_Event>& events_;
     const Engine::Window& window_;
+    SDL_FingerID finger_ = 0;  // the first finger's id + 1 while it is down
 };
+
+/// Minimised or hidden counts as paused; shown or restored resumes.
+void ForwardPause(const SDL_Event& e, Engine::Runtime& runtime) {
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: runtime.SetPaused(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED: runtime.SetPaused(false); break;
+        default: break;
+    }
+}
 
 }  // namespace
 
@@ -83,6 +113,13 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
     Engine::GuiLayer gui(*window);
     Engine::SceneRenderer::Attach(window.get(), renderer.get());
     Engine::SceneRenderer::SetAfterDraw([&gui] { gui.Frame([] { Engine::DebugPanel::Draw(); }); });
+    // The UI toolkit's frame over the cameras, laid out with the fonts it is drawn with.
+    Engine::TrueTypeFontMetrics metrics;
+    Engine::UIFonts::SetMetrics(&metrics);
+    const int uiOverlay = Engine::SceneRenderer::AddOverlay(0, [](Engine::FrameDrawList& frame, int, int) {
+        if (Engine::UISystem* ui = Engine::UISystem::Current())
+            Engine::UiPainter::Paint(ui->DrawList(), frame);
+    });
     if (!o.screenshot.empty()) Engine::SceneRenderer::SetScreenshot(o.screenshot, o.at);
 
     int frames = o.frames;
@@ -93,13 +130,20 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
     std::vector<SDL_Event> events;
     LiveInput live(events, *window);
     Engine::InputSource* source = input ? input : &live;
+    std::unique_ptr<Engine::RecordingInput> recording;
+    if (!o.record.empty()) {
+        recording = std::make_unique<Engine::RecordingInput>(*source, o.record);
+        source = recording.get();
+    }
+    Engine::ScreenMetrics::SetSize(window->Width(), window->Height());
     int code = runtime.Start(o.scene) ? 0 : 1;
     Uint64 last = SDL_GetPerformanceCounter();
     for (int i = 0; code == 0 && (frames < 0 || i < frames) && !runtime.QuitRequested(); ++i) {
         events.clear();
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (e.type == SDL_QUIT) runtime.RequestQuit();
-            window->HandleEvent(e);
+            if (window->HandleEvent(e)) Engine::ScreenMetrics::SetSize(window->Width(), window->Height());
+            ForwardPause(e, runtime);
             if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F1) {
                 Engine::DebugPanel::Toggle();
                 continue;
@@ -114,6 +158,12 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
         runtime.Frame(o.offscreen ? 1.0 / 60.0 : real, source);
     }
     runtime.Shutdown();
+    if (recording && !recording->Save()) {
+        std::fprintf(stderr, "zelbo: the input could not be recorded to %s\n", o.record.c_str());
+        code = 1;
+    }
+    Engine::SceneRenderer::RemoveOverlay(uiOverlay);
+    Engine::UIFonts::SetMetrics(nullptr);
     Engine::SceneRenderer::Detach();
     if (!o.screenshot.empty() && !Engine::SceneRenderer::ScreenshotTaken()) {
         std::fprintf(stderr, "zelbo: the screenshot of frame %d was not written to %s\n", o.at,

@@ -15,6 +15,7 @@ struct WindowRunOptions {
     std::string screenshot;  ///< Save frame `at` as PNG when set.
     int at = -1;
     std::string scene = "0";
+    std::string record;  ///< Write the input of the run to this script file when set.
 };
 
 /// Runs the game into a window; `input` (scripted) replaces the live mouse and keys when given.

@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
     wo.screenshot = o.screenshot;
     wo.at = o.at;
     wo.scene = o.scene;
+    wo.record = o.record;
     int code = Zelbo::App::RunWindowed(wo, runtime, input.get(), lastScriptFrame);
     if (!o.report.empty() && !WriteReport(o.report, report.Finish(runtime))) {
         std::fprintf(stderr, "zelbo: cannot write the report to %s\n", o.report.c_str());

@@ -40,7 +40,7 @@ void ActiveRagdoll::CollectBones() {
     bones_.clear();
     boneRefs_.clear();
     Rigidbody* root = rootBody.Get();
-    for (Rigidbody* b : Object()->GetComponentsInChildren<Rigidbody>()) {
+    for (Rigidbody* b : Object()->GetComponentsInChildren<Rigidbody>(true)) {
         if (b == root) continue;
         bones_.push_back(b);
         boneRefs_.emplace_back(b);

@@ -109,6 +109,7 @@ void PhysicsWorld::SyncIn() {
     if (jointsPending_) AttachJoints();
     for (Rigidbody* b : bodies_) {
         if (b->Object()->TransformVersion() != b->syncedVersion_) b->PoseFromObject();
+        b->stepStartVelocity_ = FromBt(b->body_->getLinearVelocity());
     }
     for (Collider* c : standalone_) {
         const uint64_t v = c->Object()->TransformVersion();
@@ -188,15 +189,13 @@ void PhysicsWorld::DispatchContacts() {
         pair.rawB = b;
         pair.trigger = a->IsTrigger() || b->IsTrigger();
         Notice notice{pair.trigger ? Notice::Enter : Notice::Collide, pair.a, pair.b};
+        notice.key = it->first;
         notice.point = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
         notice.normal = FromBt(pt.m_normalWorldOnB);
-        const btRigidBody* ra = btRigidBody::upcast(m->getBody0());
-        const btRigidBody* rb = btRigidBody::upcast(m->getBody1());
-        const btVector3 va = ra ? ra->getVelocityInLocalPoint(pt.getPositionWorldOnA() - ra->getCenterOfMassPosition())
-                                : btVector3(0, 0, 0);
-        const btVector3 vb = rb ? rb->getVelocityInLocalPoint(pt.getPositionWorldOnB() - rb->getCenterOfMassPosition())
-                                : btVector3(0, 0, 0);
-        notice.relativeVelocity = FromBt(vb - va);
+        // Velocities from before the step: after it the solver has already answered the impact.
+        const Vec3 va = a->AttachedRigidbody() ? a->AttachedRigidbody()->StepStartVelocity() : Vec3(0);
+        const Vec3 vb = b->AttachedRigidbody() ? b->AttachedRigidbody()->StepStartVelocity() : Vec3(0);
+        notice.relativeVelocity = vb - va;
         notices_.push_back(std::move(notice));
     }
     for (auto it = pairs_.begin(); it != pairs_.end();) {
@@ -204,7 +203,11 @@ void PhysicsWorld::DispatchContacts() {
             ++it;
             continue;
         }
-        if (it->second.trigger) notices_.push_back(Notice{Notice::Exit, it->second.a, it->second.b});
+        if (it->second.trigger) {
+            Notice exit{Notice::Exit, it->second.a, it->second.b};
+            exit.key = it->first;
+            notices_.push_back(std::move(exit));
+        }
         it = pairs_.erase(it);
     }
     if (notices_.empty()) return;
@@ -217,9 +220,17 @@ void PhysicsWorld::Deliver(const Notice& n) {
     Collider* a = n.a.Get();
     Collider* b = n.b.Get();
     if (!Live(a) || !Live(b)) return;
+    auto entered = [&](bool first) {
+        if (n.kind != Notice::Enter) return;
+        auto it = pairs_.find(n.key);
+        if (it == pairs_.end()) return;
+        (it->second.rawA == (first ? a : b) ? it->second.enteredA : it->second.enteredB) = true;
+    };
+    entered(true);
     DeliverTo(a, b, n.kind, n.point, n.normal, n.relativeVelocity);
     // What the first side's handlers destroyed or disabled sends nothing further.
     if (!Live(n.a.Get()) || !Live(n.b.Get())) return;
+    entered(false);
     DeliverTo(b, a, n.kind, n.point, -n.normal, -n.relativeVelocity);
 }
 
@@ -406,8 +417,10 @@ void PhysicsWorld::DropPairsOf(Collider* c, bool notifyTriggerExit) {
             ++it;
             continue;
         }
-        Collider* other = p.rawA == c ? p.b.Get() : p.a.Get();
-        if (notifyTriggerExit && p.trigger && other) inside.push_back(other);
+        const bool otherIsA = p.rawB == c;
+        Collider* other = otherIsA ? p.a.Get() : p.b.Get();
+        const bool otherEntered = otherIsA ? p.enteredA : p.enteredB;
+        if (notifyTriggerExit && p.trigger && other && otherEntered) inside.push_back(other);
         it = pairs_.erase(it);
     }
     // Whoever was inside a trigger that goes away is told it left.

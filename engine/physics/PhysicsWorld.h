@@ -81,11 +81,13 @@ private:
         Collider* rawA = nullptr;
         Collider* rawB = nullptr;
         bool trigger = false;
+        bool enteredA = false, enteredB = false;  // each side was told of the entry
         uint64_t stamp = 0;
     };
     struct Notice {
         enum Kind { Enter, Exit, Collide } kind;
         Ref<Collider> a, b;
+        uint64_t key = 0;
         Vec3 point{0, 0, 0}, normal{0, 0, 0}, relativeVelocity{0, 0, 0};
     };
     struct Bullets;

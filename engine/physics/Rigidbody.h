@@ -83,6 +83,8 @@ public:
     /// The solid colliders that make up the body, in shape order.
     const std::vector<Collider*>& Colliders() const { return colliders_; }
     btRigidBody* BulletBody() const { return body_; }
+    /// The velocity the body had when the last physics step began.
+    const Vec3& StepStartVelocity() const { return stepStartVelocity_; }
 
     static void Describe(TypeBuilder<Rigidbody>& t);
     void OnEnable() override;
@@ -119,6 +121,7 @@ private:
     Vec3 offsetPosition_{0, 0, 0};
     Quat offsetRotation_{1, 0, 0, 0};
     uint64_t syncedVersion_ = ~0ull;
+    Vec3 stepStartVelocity_{0, 0, 0};  // for the relative velocity of new contacts
     bool movedThisStep_ = false;
     uint32_t index_ = 0;  // place in the world's body list
 };

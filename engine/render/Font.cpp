@@ -4,6 +4,7 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -212,6 +213,8 @@ void Font::Draw(UiDrawList& list, std::string_view utf8, Vec2 position, const Te
     const float k = size / static_cast<float>(atlas.pixelSize);
     const float side = static_cast<float>(atlas.texture->Width());
     const std::vector<std::string_view> lines = SplitLines(utf8);
+    const float cr = std::cos(style.rotation), sr = std::sin(style.rotation);
+    const glm::mat2 rot(cr, sr, -sr, cr);
     const float lineHeight = LineHeight(size) * style.lineSpacing;
     const float blockHeight =
         Ascent(size) - Descent(size) + static_cast<float>(lines.size() - 1) * lineHeight;
@@ -248,8 +251,12 @@ void Font::Draw(UiDrawList& list, std::string_view utf8, Vec2 position, const Te
                 const float x0 = pen + g.xoff * k, x1 = pen + g.xoff2 * k;
                 const float top = baseline - g.yoff * k, bottom = baseline - g.yoff2 * k;
                 // Atlas rows were flipped: v = 1 - y / side.
-                list.AddRect({x0, bottom}, {x1, top}, style.color, atlas.texture,
-                             {g.x0 / side, 1.0f - g.y1 / side}, {g.x1 / side, 1.0f - g.y0 / side});
+                const Vec2 uv0{g.x0 / side, 1.0f - g.y1 / side}, uv1{g.x1 / side, 1.0f - g.y0 / side};
+                std::array<Vec2, 4> corners{Vec2{x0, bottom}, Vec2{x1, bottom}, Vec2{x1, top}, Vec2{x0, top}};
+                if (style.rotation != 0.0f)
+                    for (Vec2& corner : corners) corner = position + rot * (corner - position);
+                list.AddQuad(corners, {uv0, Vec2{uv1.x, uv0.y}, uv1, Vec2{uv0.x, uv1.y}}, style.color,
+                             atlas.texture);
             }
             int advance = 0, bearing = 0;
             stbtt_GetCodepointHMetrics(&info_->font, cp, &advance, &bearing);

@@ -21,6 +21,7 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
     TextVerticalAlign vertical = TextVerticalAlign::Baseline;
     float lineSpacing = 1.0f;  ///< Multiplies the font's line height.
+    float rotation = 0;        ///< Radians counter-clockwise around the anchor position.
 };
 
 class Font {

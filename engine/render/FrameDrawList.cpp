@@ -9,6 +9,8 @@ void FrameDrawList::Clear() {
     meshes_.clear();
     particleDraws_.clear();
     particles_.clear();
+    worldTriangles_.clear();
+    worldLayer_ = 0;
     ui_.Clear();
 }
 
@@ -21,6 +23,11 @@ void FrameDrawList::AddParticles(const Material& material, std::span<const Parti
     if (quads.empty()) return;
     particleDraws_.push_back({&material, particles_.size(), quads.size(), layer});
     particles_.insert(particles_.end(), quads.begin(), quads.end());
+}
+
+void FrameDrawList::AddWorldTriangles(std::span<const ColoredVertex> vertices, int layer) {
+    worldTriangles_.insert(worldTriangles_.end(), vertices.begin(), vertices.end() - vertices.size() % 3);
+    worldLayer_ = layer;
 }
 
 }  // namespace Engine

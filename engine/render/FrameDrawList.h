@@ -29,6 +29,12 @@ struct ParticleQuad {
     ColorRGBA color = ColorRGBA::White();
 };
 
+/// A corner of a world-space coloured triangle (vector shapes outside the UI).
+struct ColoredVertex {
+    Vec3 position{0, 0, 0};
+    ColorRGBA color = ColorRGBA::White();
+};
+
 struct ParticleDraw {
     const Material* material = nullptr;
     size_t first = 0;  ///< Into FrameDrawList::Particles().
@@ -47,6 +53,8 @@ public:
     void AddMesh(const Mesh& mesh, const Material& material, const Mat4& model,
                  const MaterialPropertyBlock* block = nullptr, int layer = 0);
     void AddParticles(const Material& material, std::span<const ParticleQuad> quads, int layer = 0);
+    /// Triangles (three vertices each) in world space, drawn alpha-blended after the scene.
+    void AddWorldTriangles(std::span<const ColoredVertex> vertices, int layer = 0);
     UiDrawList& Ui() { return ui_; }
 
     const std::vector<RenderCamera>& Cameras() const { return cameras_; }
@@ -55,6 +63,8 @@ public:
     const std::vector<MeshDraw>& Meshes() const { return meshes_; }
     const std::vector<ParticleDraw>& ParticleDraws() const { return particleDraws_; }
     const std::vector<ParticleQuad>& Particles() const { return particles_; }
+    const std::vector<ColoredVertex>& WorldTriangles() const { return worldTriangles_; }
+    int WorldTriangleLayer() const { return worldLayer_; }
     const UiDrawList& Ui() const { return ui_; }
 
 private:
@@ -64,6 +74,8 @@ private:
     std::vector<MeshDraw> meshes_;
     std::vector<ParticleDraw> particleDraws_;
     std::vector<ParticleQuad> particles_;
+    std::vector<ColoredVertex> worldTriangles_;
+    int worldLayer_ = 0;
     UiDrawList ui_;
 };
 

@@ -397,6 +397,32 @@ struct GlRenderer::State {
         ++stats.drawCalls;
     }
 
+    // Coloured world triangles through the particle program (white texture, white tint).
+    void DrawWorldTriangles(const std::vector<ColoredVertex>& tris, const Mat4& viewProjection,
+                            FrameStats& stats) {
+        scratch.clear();
+        scratch.reserve(tris.size() * 9);
+        for (const ColoredVertex& v : tris)
+            scratch.insert(scratch.end(), {v.position.x, v.position.y, v.position.z, 0.5f, 0.5f, v.color.r,
+                                           v.color.g, v.color.b, v.color.a});
+        glBindVertexArray(particleVao);
+        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(),
+                     GL_STREAM_DRAW);
+        Program& p = Get(Pass::ParticleQuads);
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        glUniform4f(p.Property(ShaderIds::Get().tintColor), 1, 1, 1, 1);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, TextureId(nullptr));
+        glUniform1i(p.Property(ShaderIds::Get().mainTex), 0);
+        SetBlend(BlendMode::Alpha);
+        glDisable(GL_CULL_FACE);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tris.size()));
+        glEnable(GL_CULL_FACE);
+        ++stats.drawCalls;
+    }
+
     void EnsureQuadIndices(size_t quads) {
         if (quadIndices.size() >= quads * 6) return;
         quadIndices.clear();
@@ -554,6 +580,9 @@ void GlRenderer::Render(const FrameDrawList& list, int width, int height) {
             ++stats_.batches;
         }
         if (!skyDrawn) drawSky();
+        if (!list.WorldTriangles().empty() &&
+            (cam.cullingMask & (1u << (list.WorldTriangleLayer() & 31))) != 0)
+            s.DrawWorldTriangles(list.WorldTriangles(), vp, stats_);
 
         if (effects.empty()) continue;
         glDisable(GL_DEPTH_TEST);

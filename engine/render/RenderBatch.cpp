@@ -133,6 +133,7 @@ FrameStats CountFrame(const FrameDrawList& list) {
         }
         if (c->clear == CameraClear::Sky && list.Sky() && list.Sky()->GetShader().IsSupported())
             ++stats.drawCalls;
+        if (!list.WorldTriangles().empty()) ++stats.drawCalls;
         for (const auto& effect : c->imageEffects)
             if (effect) ++stats.drawCalls;
     }

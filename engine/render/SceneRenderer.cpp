@@ -122,7 +122,7 @@ void SceneRenderer::BuildFrame(FrameDrawList& list, int width, int height) {
         p->AppendQuads(scratch);
         list.AddParticles(p->DrawMaterial(), scratch, p->Object()->Layer());
     }
-    for (const OverlayEntry& e : S().overlays) e.draw(list.Ui(), width, height);
+    for (const OverlayEntry& e : S().overlays) e.draw(list, width, height);
 }
 
 void SceneRenderer::RenderFrame() {

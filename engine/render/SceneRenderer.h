@@ -34,8 +34,9 @@ public:
     /// True once the requested screenshot was written; a write failure is logged as an error.
     static bool ScreenshotTaken();
 
-    /// Draws UI over the cameras: called while a frame is built, with the screen size in pixels.
-    using Overlay = std::function<void(UiDrawList& ui, int width, int height)>;
+    /// Adds to the frame after the components (UI into frame.Ui(), drawn over the cameras; world shapes):
+    /// called while a frame is built, with the screen size in pixels.
+    using Overlay = std::function<void(FrameDrawList& frame, int width, int height)>;
     /// Overlays draw in rising `order` (then in the order added); returns a handle for RemoveOverlay.
     static int AddOverlay(int order, Overlay overlay);
     static void RemoveOverlay(int handle);

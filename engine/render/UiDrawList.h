@@ -4,6 +4,7 @@
 // drawing build on this.
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -34,6 +35,10 @@ public:
                  std::shared_ptr<Texture> texture = nullptr);
     /// Several colours per corner (gradients); corners and uvs as in AddQuad.
     void AddQuad(const std::array<UiVertex, 4>& vertices, std::shared_ptr<Texture> texture);
+
+    /// Triangles: `indices` (three per triangle) into `vertices`.
+    void AddTriangles(std::span<const UiVertex> vertices, std::span<const uint32_t> indices,
+                      std::shared_ptr<Texture> texture);
 
     void Clear();
     bool Empty() const { return vertices_.empty(); }

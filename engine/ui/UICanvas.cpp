@@ -52,6 +52,7 @@ ZELBO_COMPONENT(UICanvas, "UICanvas");
 void UICanvas::Awake() {
     UIRect* rect = Rect();
     if (!rect) rect = Object()->AddComponent<UIRect>();
+    if (!IsRoot()) return;
     rect->anchorMin = rect->anchorMax = rect->pivot = Vec2(0, 0);
     ApplyTransform();
 }

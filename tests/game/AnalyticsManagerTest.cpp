@@ -62,8 +62,8 @@ struct AnalyticsFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(AnalyticsFixture, LevelStartAndEndBecomeMatchReportsWhenAnalyticsIsOn) {
-    RegisterEventManager();
     GameRun run;
+    RegisterEventManager();
     ASSERT_TRUE(run.Start("2"));
     run.Config().gameSettings.useAnalytics = true;
     run.Storage().SetCurrentLevel(4);
@@ -101,6 +101,8 @@ TEST_F(AnalyticsFixture, WithoutStartUpTheReportsAreDroppedAfterTheLocatorsWarni
     ASSERT_TRUE(run.Start("2"));
     run.Config().gameSettings.useAnalytics = true;
     run.Frames(1);
+    // The level made its own start-up copy; take its services away again.
+    ServiceLocator::ClearAllForTests();
     run.Level()->Sim_LevelStart();
     run.Level()->Sim_LevelComplete();
     EXPECT_TRUE(reports.empty());

@@ -29,6 +29,7 @@ TEST(GameConfig, ANewRecordHasTheDefaults) {
     EXPECT_EQ(v.contrast, 1.0f);
     EXPECT_EQ(v.showWinUIAfter, 0.0f);
     EXPECT_EQ(v.showLoseUIAfter, 2.0f);
+    EXPECT_EQ(v.currencyPopupEase, Engine::Ease::Linear);
     EXPECT_EQ(v.currencyMoveTime, 1.0f);
     EXPECT_FALSE(c.playerVariables.reverseInput);
 }
@@ -82,7 +83,10 @@ TEST(GameConfig, TheToolRewritesTheLevelCountAndKeepsTheOtherFields) {
     while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
     EXPECT_EQ(pclose(pipe), 0) << output;
 
-    const auto doc = nlohmann::json::parse(*Engine::ReadWholeFile(assets.path / "Config/GameConfig.json"));
+    const std::string raw = *Engine::ReadWholeFile(assets.path / "Config/GameConfig.json");
+    EXPECT_LT(raw.find("\"type\""), raw.find("\"gameSettings\"")) << "the file keeps its key order";
+    EXPECT_LT(raw.find("\"totalLevels\""), raw.find("\"repeatFrom\""));
+    const auto doc = nlohmann::json::parse(raw);
     EXPECT_EQ(doc["gameSettings"]["totalLevels"], 4);
     EXPECT_EQ(doc["gameSettings"]["loadLevelsAutomatically"], true);
     EXPECT_EQ(doc["gameSettings"]["repeatFrom"], 2);

@@ -6,6 +6,7 @@
 
 #include "engine/di/SignalHub.h"
 #include "engine/scene/Runtime.h"
+#include "framework/GameInitializer.h"
 #include "game/GameConfig.h"
 #include "game/LevelManager.h"
 #include "game/StorageManager.h"
@@ -18,6 +19,9 @@ struct GameRun : Fixture::Harness {
     int observer;
 
     GameRun() : Fixture::Harness(ZELBO_SOURCE_ASSETS) {
+        // The splash scene's start-up builds the framework's services once per process: each run starts
+        // with none, as a fresh process would.
+        GameInitializer::ResetForTests();
         observer = Engine::SignalHub::AddObserver(
             [this](const Engine::TypeInfo& type, const void*) { fired.push_back(type.name); });
     }

@@ -59,7 +59,7 @@ TEST(LevelLoader, TheSplashAsksForTheStoredLevelReadAtTheLoadersFirstFrame) {
     GameRun run;
     Engine::PreferenceStore::Current().SetInt("LEVELKEY", 2);
     ASSERT_TRUE(run.Start("Splash"));
-    run.Frames(10);
+    run.Frames(30);
     EXPECT_EQ(run.ActiveScene(), "2");
     run.Storage().SetCurrentLevel(3);
     EXPECT_EQ(Loader(run).GetSceneIndexToLoad(), 2) << "read once, at the loader's first frame";

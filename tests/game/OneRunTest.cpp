@@ -6,8 +6,10 @@
 #include <set>
 
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/FileIO.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/GameFlowHarness.h"
+#include "support/AnalyticsRecords.h"
 #include "support/TempDir.h"
 
 using GameFlowTest::GameRun;
@@ -37,11 +39,13 @@ struct Report {
     int exitCode = -1;
 };
 
-Report RunBinary(const std::string& seed) {
-    TempDir data;
-    const std::string cmd = std::string(ZELBO_BINARY) + " --headless --quiet --scene Splash --input " +
-                            kScript + " --frames " + std::to_string(kFrames) + " --data-dir " +
-                            data.path.string() + " --seed " + seed + " --report -";
+Report RunBinary(const std::string& seed, const std::filesystem::path& dataDir = {},
+                 const std::filesystem::path& assets = ZELBO_SOURCE_ASSETS) {
+    TempDir temp;
+    const std::filesystem::path data = dataDir.empty() ? temp.path : dataDir;
+    const std::string cmd = std::string(ZELBO_BINARY) + " --headless --quiet --assets " + assets.string() +
+                            " --scene Splash --input " + kScript + " --frames " + std::to_string(kFrames) +
+                            " --data-dir " + data.string() + " --seed " + seed + " --report -";
     Report r;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return r;
@@ -132,4 +136,30 @@ TEST(OneRun, PastTheLastLevelTheSameSeedServesTheSameScenes) {
         served.insert(last);
     }
     EXPECT_EQ(served.size(), 2u);
+}
+
+TEST(OneRun, WithAnalyticsOnTheLevelsReachTheAnalyticsServicesThroughStartUp) {
+    TempDir dir;
+    std::filesystem::copy(ZELBO_SOURCE_ASSETS, dir.path / "assets", std::filesystem::copy_options::recursive);
+    const auto configFile = dir.path / "assets/Config/GameConfig.json";
+    auto config = nlohmann::json::parse(*Engine::ReadWholeFile(configFile));
+    config["gameSettings"]["useAnalytics"] = true;
+    ASSERT_TRUE(Engine::WriteFileAtomically(configFile, config.dump()));
+
+    const Report on = RunBinary("7", dir.path / "data", dir.path / "assets");
+    ASSERT_EQ(on.exitCode, 0);
+    std::vector<std::string> progression;
+    for (const auto& call : CallsNamed(ReadRecord(dir.path / "data", "gameanalytics"), "AddProgressionEvent"))
+        progression.push_back(call["status"].get<std::string>() + " " +
+                              call["progression02"].get<std::string>());
+    std::vector<std::string> expected = {"Start 00001", "Complete 00001", "Start 00002", "Complete 00002",
+                                         "Start 00003", "Fail 00003",     "Start 00003", "Complete 00003"};
+    if (on.json["scenes"][9] == "3") expected.push_back("Start 00004");  // scene 2 waits for its start
+    EXPECT_EQ(progression, expected);
+
+    // The shipped configuration keeps analytics off: start-up still runs, the levels report nothing.
+    TempDir off;
+    ASSERT_EQ(RunBinary("7", off.path).exitCode, 0);
+    EXPECT_TRUE(CallsNamed(ReadRecord(off.path, "gameanalytics"), "AddProgressionEvent").empty());
+    EXPECT_FALSE(CallsNamed(ReadRecord(off.path, "gameanalytics"), "Initialize").empty());
 }

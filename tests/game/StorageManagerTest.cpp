@@ -81,7 +81,7 @@ TEST(StorageManager, CorruptPreferenceFileIsKeptAsideAndTheGameStartsAtLevelOne)
     o.seed = 1;
     Engine::Runtime runtime(o);
     ASSERT_TRUE(runtime.Start("Splash"));
-    for (int i = 0; i < 12; ++i) runtime.Frame(1.0 / 60.0, nullptr);
+    for (int i = 0; i < 30; ++i) runtime.Frame(1.0 / 60.0, nullptr);
 
     EXPECT_GE(log.Count(Engine::LogLevel::Warning), 1);
     EXPECT_TRUE(std::filesystem::exists(data.path / "prefs.json.corrupt"));

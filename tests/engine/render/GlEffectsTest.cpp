@@ -2,11 +2,14 @@
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/platform/DebugPanel.h"
 #include "engine/render/Font.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/render/GuiLayer.h"
 #include "engine/render/ParticleSimulation.h"
+#include "engine/render/UiPainter.h"
+#include "engine/scene/Resources.h"
 #include "support/TempDir.h"
 #include "tests/engine/render/GlTestContext.h"
 
@@ -259,4 +262,44 @@ TEST(GlGui, DebugPanelDrawsOverTheFrameWhenShown) {
     EXPECT_GT(panelPixels(), 500) << "the panel covers the top-left corner";
     DebugPanel::Toggle();
     DebugPanel::Remove(handle);
+}
+
+TEST(GlUi, UiToolkitRenderListPaintsMeshesTextAndWorldShapes) {
+    REQUIRE_GL();
+    Engine::Resources::SetRoot(ZELBO_SOURCE_ASSETS);
+    UIRenderList ui;
+    const Vec2 corners[4] = {{10, 10}, {60, 10}, {60, 50}, {10, 50}};
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    ui.AddQuad("", corners, uvs, {1, 0, 0, 1});
+    ui.AddQuad("Sprites/Missing", corners, uvs, {0, 0, 1, 1});  // drawn plain, warned about once
+    UIRenderList::TextRun run;
+    run.text = "+1";
+    run.size = 48;
+    run.color = {1, 1, 1, 1};
+    run.origin = {70, 200};
+    ui.AddText(run);
+    ui.AddWorldTriangle({-3, 4, 0}, {-1, 4, 0}, {-2, 6, 0}, {1, 1, 0, 1});
+
+    FrameDrawList list;
+    RenderCamera cam;
+    cam.clear = CameraClear::SolidColor;
+    cam.backgroundColor = ColorRGBA::Black();
+    cam.pixelWidth = 180;
+    cam.pixelHeight = 320;
+    list.AddCamera(cam);
+    LogCapture log;
+    UiPainter::Paint(ui, list);
+    UiPainter::Paint(ui, list);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    const Image img = gl.Draw(list, "ui_toolkit");
+    EXPECT_TRUE(ColorNear(img.GetPixel(35, 30), {0, 0, 1}));  // later quads cover earlier ones
+    int ink = 0;
+    for (int y = 195; y < 240; ++y)
+        for (int x = 70; x < 130; ++x) ink += img.GetPixel(x, y).r > 0.8f ? 1 : 0;
+    EXPECT_GT(ink, 100) << "the text run is drawn from its baseline origin";
+    const Vec3 tri = cam.WorldToScreenPoint({-2, 4.6f, 0});
+    EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(tri.x), static_cast<int>(tri.y)), {1, 1, 0}));
+
+    TrueTypeFontMetrics metrics;
+    EXPECT_FLOAT_EQ(metrics.LineWidth("+1", "", false, 48), UiPainter::FontFor("")->LineWidth("+1", 48));
 }

@@ -179,10 +179,10 @@ TEST(SceneRender, AttachedWindowDrawsEachFrameAndSavesTheRequestedOne) {
     TempDir dir;
     const auto file = dir.path / "frame.png";
     int overlayCalls = 0;
-    const int overlay = SceneRenderer::AddOverlay(0, [&](UiDrawList& ui, int w, int h) {
+    const int overlay = SceneRenderer::AddOverlay(0, [&](FrameDrawList& frame, int w, int h) {
         ++overlayCalls;
-        ui.AddRect({0, static_cast<float>(h) - 20}, {static_cast<float>(w), static_cast<float>(h)},
-                   {1, 0, 1, 1});
+        frame.Ui().AddRect({0, static_cast<float>(h) - 20}, {static_cast<float>(w), static_cast<float>(h)},
+                           {1, 0, 1, 1});
     });
     SceneRenderer::Attach(gl.window.get(), gl.renderer.get());
     SceneRenderer::SetScreenshot(file.string(), 3);
@@ -200,4 +200,29 @@ TEST(SceneRender, AttachedWindowDrawsEachFrameAndSavesTheRequestedOne) {
     EXPECT_TRUE(ColorNear(shot.GetPixel(static_cast<int>(quad.x), static_cast<int>(quad.y)), {1, 1, 1}));
     EXPECT_TRUE(ColorNear(shot.GetPixel(90, 290), {0.2f, 0.4f, 0.9f}, 0.08f));  // sky near the top
     EXPECT_EQ(SceneRenderer::LastStats().drawCalls, 1 + 1 + 1 + 1);             // floor, quads, sky, overlay
+}
+
+TEST(SceneRender, LocalSpaceParticlesFollowTheirObjectAndWorldSpaceOnesStayBehind) {
+    RenderScene s;
+    ASSERT_TRUE(s.started);
+    Scene& scene = *s.h.runtime->Scenes().GetActiveScene();
+    std::vector<ParticleSystem*> systems;
+    for (ParticleSpace space : {ParticleSpace::Local, ParticleSpace::World}) {
+        SceneObject* o = scene.CreateObject("Trail");
+        auto* ps = o->AddComponent<ParticleSystem>();
+        ps->simulationSpace = space;
+        ps->settings.startSpeed = 0;
+        ps->settings.startLifetime = 5;
+        ps->settings.shape = EmitterShape::Point;
+        ps->Emit(1);
+        o->SetPosition({3, 0, 0});
+        systems.push_back(ps);
+    }
+    std::vector<ParticleQuad> local, world;
+    systems[0]->AppendQuads(local);
+    systems[1]->AppendQuads(world);
+    ASSERT_EQ(local.size(), 1u);
+    ASSERT_EQ(world.size(), 1u);
+    EXPECT_NEAR(local[0].position.x, 3, 1e-5f);
+    EXPECT_NEAR(world[0].position.x, 0, 1e-5f);
 }

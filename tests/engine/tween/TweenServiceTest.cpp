@@ -217,3 +217,23 @@ TEST(Tweens, RunInTheRuntimeOnGameTime) {
     EXPECT_EQ(counted, 100);
     EXPECT_FALSE(Tweens::IsTweening(child));
 }
+
+TEST(TweenService, RelativeTweensMoveByTheirEndValueFromWhereTheTargetIs) {
+    Stepper s;
+    SceneObject image("Image");
+    image.SetPosition(Vec3(5, 5, 0));
+    s.service.Transform(&image, TweenProperty::Position, Vec4(0, 2, 0, 0), 0.5f)
+        .SetRelative()
+        .SetEase(Ease::Linear)
+        .SetLoops(3, LoopType::Incremental);
+    s.Run(90);
+    EXPECT_EQ(image.Position(), Vec3(5, 11, 0));
+    image.SetLocalScale(Vec3(2));
+    s.service.Transform(&image, TweenProperty::LocalScale, Vec4(0.4f, 0.4f, 0.4f, 0), 0.2f)
+        .SetRelative()
+        .SetLoops(2, LoopType::Yoyo);
+    s.Run(12);
+    EXPECT_NEAR(image.LocalScale().x, 2.4f, 1e-4);
+    s.Run(12);
+    EXPECT_EQ(image.LocalScale(), Vec3(2));
+}

@@ -70,4 +70,26 @@ TEST_F(PointerEventsTest, ATapIsNoDragAndAGroupThatStopsBlockingLetsTheDropTarge
     EXPECT_TRUE(probe->journal.empty());
 }
 
+// Follows the finger through its anchored position, divided by the canvas scale.
+class AnchoredDragger : public SceneComponent, public IDragListener {
+public:
+    void OnDrag(const UIPointerEvent& e) override {
+        auto* rect = Object()->GetComponent<UIRect>();
+        rect->SetAnchoredPosition(rect->AnchoredPosition() + e.delta / rect->Canvas()->ScaleFactor());
+    }
+};
+
+TEST_F(PointerEventsTest, DraggingOnAScaledCanvasMovesHalfTheDistanceInCanvasUnits) {
+    Screen::SetSize(1080, 1920);
+    SceneObject* canvas = MakeCanvas(1);
+    SceneObject* card = MakeRect(canvas, "Card", {100, 100}, {50, 50}, {0, 0});
+    card->AddComponent<UIImage>();
+    card->AddComponent<AnchoredDragger>();
+    Down({200, 200});
+    Move({260, 200});
+    Up({300, 280});
+    EXPECT_EQ(card->GetComponent<UIRect>()->AnchoredPosition(), Vec2(150, 140));
+    EXPECT_EQ(Vec2(card->Position()), Vec2(300, 280));
+}
+
 }  // namespace

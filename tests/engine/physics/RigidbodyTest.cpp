@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+
+using namespace Engine;
+using PhysicsTest::PhysicsScene;
+
+namespace {
+// Bullet integrates velocity, then position: after n steps of dt a body dropped from rest has fallen
+// g dt^2 n (n + 1) / 2.
+float FallenAfter(int steps, float g = 9.81f, float dt = 0.02f) { return g * dt * dt * steps * (steps + 1) / 2.0f; }
+}  // namespace
+
+TEST_F(PhysicsScene, DroppedBodyFallsWithGravityInGameTime) {
+    Rigidbody* ball = Ball("Ball", {0, 100, 0});
+    Steps(50);
+    EXPECT_NEAR(Time::FixedTime(), 1.0, 1e-6);
+    EXPECT_NEAR(ball->Velocity().y, -9.81f, 1e-3f);
+    EXPECT_NEAR(ball->Object()->Position().y, 100 - FallenAfter(50), 1e-3f);
+    // Half a step off the continuous 1/2 g t^2 at most.
+    EXPECT_NEAR(ball->Object()->Position().y, 100 - 0.5f * 9.81f, 0.1f);
+}
+
+TEST_F(PhysicsScene, SlowMotionCoversATwentiethInTheSameRealTime) {
+    // At a twentieth of the speed, two real seconds are a tenth of a game second: 5 steps instead of 100.
+    Time::SetTimeScale(0.05f);
+    Rigidbody* slowGlide = Ball("SlowGlide", {0, 50, 0});
+    slowGlide->SetUseGravity(false);
+    slowGlide->SetVelocity({1, 0, 0});
+    Rigidbody* slowFall = Ball("SlowFall", {10, 50, 0});
+    Steps(100);
+    const float slowDistance = slowGlide->Object()->Position().x;
+    const float slowSpeed = slowFall->Velocity().y;
+    const float slowFallen = 50 - slowFall->Object()->Position().y;
+
+    Time::SetTimeScale(1);
+    Rigidbody* glide = Ball("Glide", {0, 50, 20});
+    glide->SetUseGravity(false);
+    glide->SetVelocity({1, 0, 0});
+    Rigidbody* fall = Ball("Fall", {10, 50, 20});
+    Steps(100);
+    EXPECT_NEAR(slowDistance, 0.1f, 1e-4f);
+    EXPECT_NEAR(glide->Object()->Position().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(slowDistance / glide->Object()->Position().x, 1.0f / 20, 1e-4f);
+    // Falling from rest, speed grows with game time (1/20); the distance, with its square.
+    EXPECT_NEAR(slowSpeed / fall->Velocity().y, 1.0f / 20, 1e-4f);
+    EXPECT_NEAR(slowFallen, FallenAfter(5), 1e-4f);
+}
+
+TEST_F(PhysicsScene, DashMovesTwoUnitsInATenthOfASecondTwiceAndStopsDead) {
+    SceneObject* hero = Object("Hero", {0, 5, 0});
+    auto* capsule = hero->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.3f);
+    capsule->SetHeight(1.8f);
+    capsule->SetCenter({0, 0.9f, 0});
+    auto* body = hero->AddComponent<Rigidbody>();
+    body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    Steps(1);
+    body->SetUseGravity(false);
+    body->SetVelocity({10, 0, 0});
+    const Vec3 start = hero->Position();
+    Steps(10);
+    EXPECT_NEAR(hero->Position().x - start.x, 2.0f, 1e-3f);
+    body->SetUseGravity(true);
+    body->SetVelocity({0, 0, 0});
+    EXPECT_EQ(body->Velocity(), Vec3(0, 0, 0));
+    const Vec3 stop = hero->Position();
+    Steps(5);
+    EXPECT_NEAR(hero->Position().x, stop.x, 1e-4f);
+    EXPECT_LT(hero->Position().y, stop.y);  // falls straight down from rest
+    EXPECT_NEAR(body->Velocity().y, -9.81f * 0.1f, 1e-3f);
+}
+
+TEST_F(PhysicsScene, ForceModesChangeVelocityAsTheyShould) {
+    struct Case {
+        ForceMode mode;
+        Vec3 push;
+        float expected;  // x velocity after one step, mass 2
+    };
+    const Case cases[] = {{ForceMode::Impulse, {4, 0, 0}, 2.0f},
+                          {ForceMode::VelocityChange, {4, 0, 0}, 4.0f},
+                          {ForceMode::Force, {100, 0, 0}, 1.0f},
+                          {ForceMode::Acceleration, {100, 0, 0}, 2.0f}};
+    std::vector<Rigidbody*> bodies;
+    float z = 0;
+    for (const Case& c : cases) {
+        Rigidbody* b = Ball("Pushed", {0, 10, z += 3});
+        b->SetMass(2);
+        b->SetUseGravity(false);
+        b->AddForce(c.push, c.mode);
+        bodies.push_back(b);
+    }
+    Steps(1);
+    for (size_t i = 0; i < bodies.size(); ++i) EXPECT_NEAR(bodies[i]->Velocity().x, cases[i].expected, 1e-4f) << i;
+    // A continuous force lasts one step only.
+    Steps(1);
+    EXPECT_NEAR(bodies[2]->Velocity().x, 1.0f, 1e-4f);
+}
+
+TEST_F(PhysicsScene, FrozenAxesKeepStillAndKinematicBodiesIgnorePushes) {
+    Rigidbody* frozen = Ball("Frozen", {0, 10, 0});
+    frozen->SetUseGravity(false);
+    frozen->SetConstraints(RigidbodyConstraints::FreezePositionX);
+    frozen->SetVelocity({3, 0, 2});
+    EXPECT_EQ(frozen->Velocity(), Vec3(0, 0, 2));
+    Rigidbody* kinematic = Ball("Kinematic", {5, 10, 0});
+    kinematic->SetKinematic(true);
+    kinematic->AddImpulse({0, 100, 0});
+    Steps(10);
+    EXPECT_NEAR(frozen->Object()->Position().x, 0, 1e-5f);
+    EXPECT_NEAR(frozen->Object()->Position().z, 0.4f, 1e-4f);
+    EXPECT_LT(glm::distance(kinematic->Object()->Position(), Vec3(5, 10, 0)), 1e-6f);
+    // Freezing everything stops the body where it is, gravity or not.
+    frozen->SetUseGravity(true);
+    frozen->SetConstraints(RigidbodyConstraints::FreezeAll);
+    const Vec3 at = frozen->Object()->Position();
+    Steps(10);
+    EXPECT_LT(glm::distance(frozen->Object()->Position(), at), 1e-6f);
+}
+
+TEST_F(PhysicsScene, BodiesRestOnStaticCollidersAndFollowTheirObjects) {
+    Floor(0);
+    Rigidbody* ball = Ball("Ball", {0, 2, 0});
+    Steps(100);
+    EXPECT_NEAR(ball->Object()->Position().y, 0.5f, 0.02f);
+    // Moving the object from code moves the body.
+    ball->Object()->SetPosition({3, 4, 0});
+    Steps(1);
+    EXPECT_NEAR(ball->Position().x, 3, 1e-4f);
+    EXPECT_GT(ball->Position().y, 3.9f);
+    // A kinematic body follows its object and is seen by casts there.
+    Rigidbody* mover = Ball("Mover", {10, 0.5f, 0});
+    mover->SetKinematic(true);
+    mover->Object()->SetPosition({10, 0.5f, 8});
+    Steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({10, 5, 8}, {0, -1, 0}, hit, 10));
+    EXPECT_EQ(hit.rigidbody, mover);
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+    // A static collider that is moved from code moves too.
+    SceneObject* wall = Object("Wall", {0, 1, 20});
+    wall->AddComponent<BoxCollider>();
+    wall->SetPosition({0, 1, 30});
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 100));
+    EXPECT_EQ(hit.object, wall);
+    EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
+}
+
+TEST_F(PhysicsScene, ChildCollidersBecomeShapesOfTheBodyAboveThem) {
+    Floor(0);
+    SceneObject* root = Object("Cart", {0, 3, 0});
+    // The collider exists before the body: it starts static and joins the body when that arrives.
+    SceneObject* left = scene->CreateObject("Left", root);
+    left->SetLocalPosition({-1, 0, 0});
+    left->AddComponent<BoxCollider>();
+    SceneObject* right = scene->CreateObject("Right", root);
+    right->SetLocalPosition({1, 0, 0});
+    right->AddComponent<BoxCollider>();
+    auto* body = root->AddComponent<Rigidbody>();
+    EXPECT_EQ(body->Colliders().size(), 2u);
+    EXPECT_EQ(left->GetComponent<BoxCollider>()->AttachedRigidbody(), body);
+    Steps(100);
+    EXPECT_NEAR(root->Position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(right->Position().x - left->Position().x, 2.0f, 1e-3f);
+    // Without its body the colliders stay behind as static ones.
+    body->SetEnabled(false);
+    EXPECT_EQ(left->GetComponent<BoxCollider>()->AttachedRigidbody(), nullptr);
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::Raycast({1, 5, 0}, {0, -1, 0}, hit, 10));
+    EXPECT_EQ(hit.object, right);
+}
