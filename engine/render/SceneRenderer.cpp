@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -28,10 +29,12 @@ struct State {
     std::optional<FrameCapture> capture;
     std::vector<OverlayEntry> overlays;
     std::function<void()> afterDraw;
+    std::unordered_map<const SceneObject*, Mat4> corrections;  // visual pose times inverse world pose
     int nextHandle = 1;
     FrameDrawList list;
     std::vector<ParticleQuad> scratch;
     FrameStats stats;
+    bool warnedNoCamera = false;
 };
 
 State& S() {
@@ -94,6 +97,27 @@ void SceneRenderer::RemoveOverlay(int handle) {
     std::erase_if(S().overlays, [handle](const OverlayEntry& e) { return e.handle == handle; });
 }
 
+void SceneRenderer::SetVisualPose(const SceneObject& object, const Mat4& visualWorld) {
+    S().corrections[&object] = visualWorld * glm::inverse(object.LocalToWorld());
+}
+
+void SceneRenderer::ClearVisualPoses() {
+    S().corrections.clear();
+}
+
+namespace {
+// The world matrix to draw an object with: its own, moved along with the nearest ancestor shown elsewhere.
+Mat4 DrawMatrix(const SceneObject& o) {
+    const auto& corrections = S().corrections;
+    if (corrections.empty()) return o.LocalToWorld();
+    for (const SceneObject* a = &o; a; a = a->Parent()) {
+        auto it = corrections.find(a);
+        if (it != corrections.end()) return it->second * o.LocalToWorld();
+    }
+    return o.LocalToWorld();
+}
+}  // namespace
+
 void SceneRenderer::BuildFrame(FrameDrawList& list, int width, int height) {
     list.Clear();
     for (Camera* c : Camera::AllCameras()) {
@@ -110,9 +134,10 @@ void SceneRenderer::BuildFrame(FrameDrawList& list, int width, int height) {
         if (!Visible(r)) continue;
         const SceneObject& o = *r->Object();
         const Mesh& mesh = r->GetMesh();
+        const Mat4 model = DrawMatrix(o);
         for (size_t i = 0; i < r->materials.size(); ++i) {
             if (!r->materials[i]) continue;
-            list.AddMesh(mesh, *r->materials[i], o.LocalToWorld(), r->PropertyBlock(i), o.Layer());
+            list.AddMesh(mesh, *r->materials[i], model, r->PropertyBlock(i), o.Layer());
         }
     }
     std::vector<ParticleQuad>& scratch = S().scratch;
@@ -131,6 +156,10 @@ void SceneRenderer::RenderFrame() {
     const int w = s.window->Width(), h = s.window->Height();
     Screen::SetSize(w, h);
     BuildFrame(s.list, w, h);
+    if (s.list.Cameras().empty() && !s.warnedNoCamera) {
+        s.warnedNoCamera = true;
+        Log::Warning("SceneRenderer: no enabled Camera in the loaded scenes; only the UI is drawn");
+    }
     s.renderer->Render(s.list, w, h);
     s.stats = s.renderer->Stats();
     if (s.afterDraw) s.afterDraw();
@@ -143,6 +172,7 @@ void SceneRenderer::RenderFrame() {
         }
     }
     s.window->Present();
+    s.corrections.clear();
 }
 
 FrameStats SceneRenderer::LastStats() {

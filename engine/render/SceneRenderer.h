@@ -23,6 +23,8 @@
 
 namespace Engine {
 
+class SceneObject;
+
 class SceneRenderer {
 public:
     /// Draws into `window` with `renderer` from the next frame on (both must outlive the attachment).
@@ -43,6 +45,11 @@ public:
 
     /// Runs after the scene and UI are drawn and before the frame is captured and shown (the GUI layer).
     static void SetAfterDraw(std::function<void()> hook);
+
+    /// Draws `object` and everything under it at `visualWorld` this frame instead of its world pose (a
+    /// rigid body shown between its last two physics states in slow motion). Cleared after each frame.
+    static void SetVisualPose(const SceneObject& object, const Mat4& visualWorld);
+    static void ClearVisualPoses();
 
     /// Fills `list` with what the enabled components draw on a screen of `width` x `height`.
     static void BuildFrame(FrameDrawList& list, int width, int height);

@@ -20,7 +20,7 @@ Cache& C() {
 }
 
 /// Records have no references to scene objects; a context that refuses them keeps that so.
-class RecordContext : public ReadContext {
+class RecordContext : public ResourceReadContext {
 public:
     void ResolveObject(const std::string&, std::function<void(SceneObject*)>) override {
         throw FieldError("records cannot reference scene objects");
@@ -28,23 +28,25 @@ public:
     void ResolveComponent(const std::string&, std::type_index, std::function<bool(SceneComponent*)>) override {
         throw FieldError("records cannot reference scene objects");
     }
-    std::shared_ptr<void> LoadRecord(const std::string& path, std::type_index type) override {
-        try {
-            return Resources::LoadRecord(path, type);
-        } catch (const LoadError& e) {
-            throw FieldError(e.what());
-        }
-    }
-    TemplateRef LoadTemplate(const std::string& path) override {
-        try {
-            return Resources::LoadTemplate(path);
-        } catch (const LoadError& e) {
-            throw FieldError(e.what());
-        }
-    }
 };
 
 }  // namespace
+
+std::shared_ptr<void> ResourceReadContext::LoadRecord(const std::string& path, std::type_index type) {
+    try {
+        return Resources::LoadRecord(path, type);
+    } catch (const LoadError& e) {
+        throw FieldError(e.what());
+    }
+}
+
+TemplateRef ResourceReadContext::LoadTemplate(const std::string& path) {
+    try {
+        return Resources::LoadTemplate(path);
+    } catch (const LoadError& e) {
+        throw FieldError(e.what());
+    }
+}
 
 void Resources::SetRoot(const std::filesystem::path& assets) {
     C().root = assets;

@@ -44,4 +44,11 @@ public:
     static void ClearCache();
 };
 
+/// A read context whose records and templates come from the resources (a failed load is a field error).
+class ResourceReadContext : public ReadContext {
+public:
+    std::shared_ptr<void> LoadRecord(const std::string& path, std::type_index type) override;
+    TemplateRef LoadTemplate(const std::string& path) override;
+};
+
 }  // namespace Engine

@@ -14,7 +14,7 @@ using nlohmann::json;
 const char* const kObjectKeys[] = {"name",  "tag",        "layer",    "active",    "position", "rotation",
                                    "scale", "components", "children", "template", "overrides"};
 
-class Builder : public ReadContext {
+class Builder : public ResourceReadContext {
 public:
     Builder(std::string file, const std::vector<void*>* external) : file_(std::move(file)), external_(external) {}
 
@@ -28,21 +28,6 @@ public:
     void ResolveComponent(const std::string& path, std::type_index, std::function<bool(SceneComponent*)> accept) override {
         pending_.push_back(Pending{path, where_, false, nullptr, std::move(accept)});
     }
-    std::shared_ptr<void> LoadRecord(const std::string& path, std::type_index type) override {
-        try {
-            return Resources::LoadRecord(path, type);
-        } catch (const LoadError& e) {
-            throw FieldError(e.what());
-        }
-    }
-    TemplateRef LoadTemplate(const std::string& path) override {
-        try {
-            return Resources::LoadTemplate(path);
-        } catch (const LoadError& e) {
-            throw FieldError(e.what());
-        }
-    }
-
     [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
         throw LoadError(file_ + ": " + where + ": " + what);
     }

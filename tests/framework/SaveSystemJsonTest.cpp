@@ -1,6 +1,8 @@
 #include "framework/SaveSystemJson.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -164,11 +166,16 @@ TEST_F(SaveSystemJsonTest, KilledWriterNeverLeavesAnUnparsableFile) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            SaveSystemJson save;
-            const std::string filler(4000, 'x');
-            for (int i = 0;; ++i) {
-                save.SetValue("sessionNumber", i);
-                save.SetValue("blob" + std::to_string(i % 7), filler + std::to_string(i));
+            // The writer never returns into the test framework: it is killed, or leaves with its own code.
+            try {
+                SaveSystemJson save;
+                const std::string filler(4000, 'x');
+                for (int i = 0;; ++i) {
+                    save.SetValue("sessionNumber", i);
+                    save.SetValue("blob" + std::to_string(i % 7), filler + std::to_string(i));
+                }
+            } catch (...) {
+                _exit(3);
             }
         }
         // Wait until the child has written at least once, then let it run a little longer before the kill.
@@ -178,8 +185,13 @@ TEST_F(SaveSystemJsonTest, KilledWriterNeverLeavesAnUnparsableFile) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * round));
         kill(child, SIGKILL);
         int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        pid_t waited;
+        do {
+            waited = waitpid(child, &status, 0);
+        } while (waited < 0 && errno == EINTR);
+        ASSERT_EQ(waited, child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer left by itself with code "
+                                         << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
         const std::string raw = Raw();
         const json parsed = json::parse(raw, nullptr, false);
         ASSERT_FALSE(parsed.is_discarded()) << "round " << round << ": " << raw.substr(0, 200);

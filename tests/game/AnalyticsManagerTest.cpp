@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/platform/FileIO.h"
+
 #include "engine/core/Log.h"
 #include "framework/EventManager.h"
 #include "framework/ServiceLocator.h"
@@ -96,13 +100,20 @@ TEST_F(AnalyticsFixture, WithAnalyticsOffNothingIsReportedAndNothingIsLookedUp) 
 }
 
 TEST_F(AnalyticsFixture, WithoutStartUpTheReportsAreDroppedAfterTheLocatorsWarning) {
+    // The game's assets with a level whose manager has no start-up template.
+    TempDir copy;
+    std::filesystem::copy(ZELBO_SOURCE_ASSETS, copy.path / "assets", std::filesystem::copy_options::recursive);
+    const auto level = copy.path / "assets" / "Scenes" / "2.json";
+    std::string text = *Engine::ReadWholeFile(level);
+    const std::string field = ", \"gameInitializerTemplate\": \"Templates/GameInitializer\"";
+    ASSERT_NE(text.find(field), std::string::npos);
+    text.erase(text.find(field), field.size());
+    ASSERT_TRUE(Engine::WriteFileAtomically(level, text));
     Engine::LogCapture log;
-    GameRun run;
+    GameRun run((copy.path / "assets").string());
     ASSERT_TRUE(run.Start("2"));
     run.Config().gameSettings.useAnalytics = true;
     run.Frames(1);
-    // The level made its own start-up copy; take its services away again.
-    ServiceLocator::ClearAllForTests();
     run.Level()->Sim_LevelStart();
     run.Level()->Sim_LevelComplete();
     EXPECT_TRUE(reports.empty());

@@ -18,7 +18,7 @@ struct GameRun : Fixture::Harness {
     std::vector<std::string> fired;
     int observer;
 
-    GameRun() : Fixture::Harness(ZELBO_SOURCE_ASSETS) {
+    explicit GameRun(const std::string& assets = ZELBO_SOURCE_ASSETS) : Fixture::Harness(assets) {
         // The splash scene's start-up builds the framework's services once per process: each run starts
         // with none, as a fresh process would.
         GameInitializer::ResetForTests();

@@ -16,7 +16,8 @@ namespace RenderTest {
 struct GlContext {
     std::unique_ptr<Engine::Window> window;
     std::unique_ptr<Engine::GlRenderer> renderer;
-    std::string error;
+    std::string error;         // no window: the tests skip
+    std::string rendererError;  // a window but no renderer (a program does not build): the tests fail
 
     static GlContext& Get() {
         static GlContext ctx = [] {
@@ -27,11 +28,14 @@ struct GlContext {
                 opts.height = 320;
                 opts.offscreen = true;
                 c.window = std::make_unique<Engine::Window>(opts);
-                c.renderer = std::make_unique<Engine::GlRenderer>();
             } catch (const std::exception& e) {
                 c.error = e.what();
-                c.renderer.reset();
-                c.window.reset();
+                return c;
+            }
+            try {
+                c.renderer = std::make_unique<Engine::GlRenderer>();
+            } catch (const std::exception& e) {
+                c.rendererError = e.what();
             }
             return c;
         }();
@@ -50,9 +54,10 @@ struct GlContext {
 
 }  // namespace RenderTest
 
-#define REQUIRE_GL()                                          \
-    RenderTest::GlContext& gl = RenderTest::GlContext::Get(); \
-    if (!gl.renderer) GTEST_SKIP() << "no GL context: " << gl.error
+#define REQUIRE_GL()                                               \
+    RenderTest::GlContext& gl = RenderTest::GlContext::Get();      \
+    if (!gl.window) GTEST_SKIP() << "no GL context: " << gl.error; \
+    if (!gl.renderer) FAIL() << "the renderer cannot start: " << gl.rendererError
 
 /// Colour channels within a tolerance (0..1 units).
 inline ::testing::AssertionResult ColorNear(const Engine::ColorRGBA& actual,

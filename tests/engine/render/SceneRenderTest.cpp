@@ -2,6 +2,8 @@
 // clean up after themselves, and the window path with a screenshot of frame N.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -116,6 +118,14 @@ TEST(SceneRender, ComponentsBuildTheFrameAndBlocksKeepTheSharedMaterial) {
         EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(r.x), static_cast<int>(r.y)), {0, 0, 1}))
             << "the block's colour wins over the renderer's own material";
     }
+
+    // A body drawn between physics states moves its whole subtree for this frame only.
+    SceneRenderer::SetVisualPose(*s.Find("Left"),
+                                 glm::translate(Mat4(1), Vec3(-1.5f, 3, 0)) * glm::scale(Mat4(1), Vec3(2)));
+    SceneRenderer::BuildFrame(list, 180, 320);
+    EXPECT_NEAR(list.Meshes()[1].model[3].y, 3, 1e-4f);
+    EXPECT_NEAR(list.Meshes()[2].model[3].y, 2, 1e-4f);
+    SceneRenderer::ClearVisualPoses();
 
     s.Find("Left")->SetActive(false);
     SceneRenderer::BuildFrame(list, 180, 320);
