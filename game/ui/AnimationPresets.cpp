@@ -35,7 +35,8 @@ void ScaleAnimationUI::Describe(Engine::TypeBuilder<ScaleAnimationUI>& t) {
     t.Field("scaleFactor", &ScaleAnimationUI::scaleFactor);
 }
 
-void ScaleAnimationUI::Animate(Engine::UIImage* image, float duration, std::function<void()> onCompleteEvent) {
+void ScaleAnimationUI::Animate(Engine::UIImage* image, float duration,
+                               std::function<void()> onCompleteEvent) {
     if (!image) return;
     Engine::Tweens::ScaleTo(image->Object(), scaleFactor, duration)
         .SetLoops(loops, loopType)
@@ -50,7 +51,8 @@ void TurnRotateAnimationUI::Describe(Engine::TypeBuilder<TurnRotateAnimationUI>&
     t.Field("angle", &TurnRotateAnimationUI::angle);
 }
 
-void TurnRotateAnimationUI::Animate(Engine::UIImage* image, float duration, std::function<void()> onCompleteEvent) {
+void TurnRotateAnimationUI::Animate(Engine::UIImage* image, float duration,
+                                    std::function<void()> onCompleteEvent) {
     if (!image) return;
     Engine::SceneObject* o = image->Object();
     Engine::Ref<Engine::SceneObject> target(o);

@@ -28,7 +28,8 @@ class PresetContext : public Engine::ReadContext {
 public:
     explicit PresetContext(std::string file) : file_(std::move(file)) {}
     void ResolveObject(const std::string&, std::function<void(Engine::SceneObject*)>) override { Refuse(); }
-    void ResolveComponent(const std::string&, std::type_index, std::function<bool(Engine::SceneComponent*)>) override {
+    void ResolveComponent(const std::string&, std::type_index,
+                          std::function<bool(Engine::SceneComponent*)>) override {
         Refuse();
     }
     std::shared_ptr<void> LoadRecord(const std::string& path, std::type_index type) override {
@@ -66,10 +67,12 @@ std::shared_ptr<AnimationUIBase> AnimationUIBase::Load(const std::string& path) 
     const std::string file = Engine::Resources::DisplayName(Engine::Resources::FileOf(path));
     const auto doc = Engine::Resources::LoadJson(path);
     if (!doc->is_object() || !doc->contains("type") || !(*doc)["type"].is_string())
-        throw Engine::LoadError(file + ": expected {\"type\": \"Tovik.ScaleAnimationUI\", ...} or another preset kind");
+        throw Engine::LoadError(
+            file + ": expected {\"type\": \"Tovik.ScaleAnimationUI\", ...} or another preset kind");
     const std::string type = (*doc)["type"].get<std::string>();
     auto kind = Kinds().find(type);
-    if (kind == Kinds().end()) throw Engine::LoadError(file + ": field 'type': \"" + type + "\" is not an animation preset");
+    if (kind == Kinds().end())
+        throw Engine::LoadError(file + ": field 'type': \"" + type + "\" is not an animation preset");
     std::shared_ptr<AnimationUIBase> preset = kind->second.create();
     PresetContext ctx(file);
     try {

@@ -37,9 +37,9 @@ public:
 }  // namespace Tovik
 
 /// Registers a preset kind under its name, once, in its source file.
-#define TOVIK_ANIMATION_PRESET(T, NAME)                                                          \
-    [[maybe_unused]] static const bool ZELBO_CONCAT(presetRegistrar, __LINE__) =                \
-        ::Tovik::AnimationUIBase::RegisterKind(NAME, &::Engine::MutableTypeOf<T>(),             \
+#define TOVIK_ANIMATION_PRESET(T, NAME)                                             \
+    [[maybe_unused]] static const bool ZELBO_CONCAT(presetRegistrar, __LINE__) =    \
+        ::Tovik::AnimationUIBase::RegisterKind(NAME, &::Engine::MutableTypeOf<T>(), \
                                                [] { return std::make_shared<T>(); })
 
 namespace Engine {

@@ -13,8 +13,12 @@ void CountdownUI::Describe(Engine::TypeBuilder<CountdownUI>& t) {
     t.Inject("m_gameConfig", &CountdownUI::m_gameConfig);
 }
 
-void CountdownUI::OnEnable() { m_signalBus->Subscribe<GameMessageSignal>(this, &CountdownUI::ShowCount); }
-void CountdownUI::OnDisable() { m_signalBus->Unsubscribe<GameMessageSignal>(this, &CountdownUI::ShowCount); }
+void CountdownUI::OnEnable() {
+    m_signalBus->Subscribe<GameMessageSignal>(this, &CountdownUI::ShowCount);
+}
+void CountdownUI::OnDisable() {
+    m_signalBus->Unsubscribe<GameMessageSignal>(this, &CountdownUI::ShowCount);
+}
 
 void CountdownUI::ShowCount(const GameMessageSignal& signal) {
     if (m_gameConfig->gameSettings.videoTest) {

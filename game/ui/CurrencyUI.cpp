@@ -24,7 +24,9 @@ void CurrencyUI::Describe(Engine::TypeBuilder<CurrencyUI>& t) {
     t.Field("finalCurrencyTransform", &CurrencyUI::finalCurrencyTransform);
 }
 
-void CurrencyUI::Awake() { _camera = Engine::Camera::Main(); }
+void CurrencyUI::Awake() {
+    _camera = Engine::Camera::Main();
+}
 
 void CurrencyUI::OnEnable() {
     UpdateCurrencyInstant();
@@ -51,8 +53,8 @@ void CurrencyUI::SetCurrency(int value) {
 }
 
 void CurrencyUI::UpdateCurrency() {
-    StartRoutine(_utils->IncrementScore(_currency, _storageManager->Currency(), 0.1f,
-                                        [this](int v) { SetCurrency(v); }, nullptr));
+    StartRoutine(_utils->IncrementScore(
+        _currency, _storageManager->Currency(), 0.1f, [this](int v) { SetCurrency(v); }, nullptr));
 }
 
 void CurrencyUI::UpdateCurrencyInstant() {
@@ -72,7 +74,8 @@ Engine::Vec3 CurrencyUI::ToScreen(const Engine::Vec3& world) {
     // The level's camera may come up after this scene; look again when there was none at creation.
     if (!_camera) _camera = Engine::Camera::Main();
     if (_camera) return _camera->WorldToScreenPoint(world);
-    Engine::Log::Warning("CurrencyUI on '" + Object()->Path() + "': no main camera, the coin starts at the world point");
+    Engine::Log::Warning("CurrencyUI on '" + Object()->Path() +
+                         "': no main camera, the coin starts at the world point");
     return world;
 }
 
@@ -92,11 +95,12 @@ void CurrencyUI::AddCurrencyPopup(const CurrencyAddPopupSignal& signal) {
         _signalBus->Fire(CurrencyUpdateSignal{});
         return;
     }
-    Engine::SceneObject* coin =
-        Engine::Instantiate(currencyTemplate, ToScreen(signal.WorldPosition), Engine::Quat(1, 0, 0, 0), Object());
+    Engine::SceneObject* coin = Engine::Instantiate(currencyTemplate, ToScreen(signal.WorldPosition),
+                                                    Engine::Quat(1, 0, 0, 0), Object());
     if (!coin) return;
     Engine::Ref<Engine::SceneObject> coinRef(coin);
-    Engine::Tweens::MoveTo(coin, finalCurrencyTransform->Position(), _gameConfig->visualSettings.currencyMoveTime)
+    Engine::Tweens::MoveTo(coin, finalCurrencyTransform->Position(),
+                           _gameConfig->visualSettings.currencyMoveTime)
         .SetEase(_gameConfig->visualSettings.currencyPopupEase)
         .OnComplete([this, coinRef, value] {
             _storageManager->SetCurrency(_storageManager->Currency() + value);

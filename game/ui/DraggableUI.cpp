@@ -5,7 +5,9 @@
 
 namespace Tovik {
 
-void DraggableUI::Describe(Engine::TypeBuilder<DraggableUI>& t) { t.Field("mainCanvas", &DraggableUI::mainCanvas); }
+void DraggableUI::Describe(Engine::TypeBuilder<DraggableUI>& t) {
+    t.Field("mainCanvas", &DraggableUI::mainCanvas);
+}
 
 void DraggableUI::Awake() {
     if (!mainCanvas)
@@ -14,7 +16,8 @@ void DraggableUI::Awake() {
     _rectTransform = Object()->GetComponent<Engine::UIRect>();
     _canvasGroup = Object()->GetComponent<Engine::UIOpacityGroup>();
     if (!_rectTransform || !_canvasGroup)
-        Engine::Log::Error("DraggableUI on '" + Object()->Path() + "' needs a UIRect and a UIOpacityGroup on its object");
+        Engine::Log::Error("DraggableUI on '" + Object()->Path() +
+                           "' needs a UIRect and a UIOpacityGroup on its object");
 }
 
 void DraggableUI::OnPointerDown(const Engine::UIPointerEvent&) {}

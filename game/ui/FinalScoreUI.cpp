@@ -36,7 +36,8 @@ void FinalScoreUI::SetEntityScore(int value) {
 
 void FinalScoreUI::SetCurrentScore(int value) {
     _currentScore = value;
-    if (auto* text = scoreText->Object()->GetComponent<Engine::UIText>()) text->SetText(std::to_string(value));
+    if (auto* text = scoreText->Object()->GetComponent<Engine::UIText>())
+        text->SetText(std::to_string(value));
 }
 
 void FinalScoreUI::Prepare(int entityScore, int currentScore) {
@@ -49,13 +50,14 @@ void FinalScoreUI::Prepare(int entityScore, int currentScore) {
 
 void FinalScoreUI::Show(std::function<void()> onComplete) {
     Engine::Tweens::ScaleTo(Object(), 1.0f, scorePnlOpenDuration).OnComplete([this, onComplete] {
-        StartRoutine(_utils->IncrementScore(_entityScore, _finalEntityScore, 0.5f,
-                                            [this](int v) { SetEntityScore(v); }, nullptr));
-        StartRoutine(_utils->IncrementScore(_currentScore, _finalCurrentScore, 0.25f,
-                                            [this](int v) { SetCurrentScore(v); }, [this, onComplete] {
-                                                if (onComplete) onComplete();
-                                                CollectCoins(_finalCurrentScore, 10);
-                                            }));
+        StartRoutine(_utils->IncrementScore(
+            _entityScore, _finalEntityScore, 0.5f, [this](int v) { SetEntityScore(v); }, nullptr));
+        StartRoutine(_utils->IncrementScore(
+            _currentScore, _finalCurrentScore, 0.25f, [this](int v) { SetCurrentScore(v); },
+            [this, onComplete] {
+                if (onComplete) onComplete();
+                CollectCoins(_finalCurrentScore, 10);
+            }));
     });
     scoreText->Restart();
 }
@@ -70,8 +72,8 @@ void FinalScoreUI::CollectCoins(int coins, int scale) {
     const Engine::UICanvas* canvas = rect ? rect->Canvas() : nullptr;
     const float pixels = canvas ? canvas->ScaleFactor() : 1.0f;
     for (int i = 0; i < count; ++i) {
-        Engine::SceneObject* coin =
-            Engine::Instantiate(currencyTemplate, currencyTransform->Position(), Engine::Quat(1, 0, 0, 0), Object());
+        Engine::SceneObject* coin = Engine::Instantiate(currencyTemplate, currencyTransform->Position(),
+                                                        Engine::Quat(1, 0, 0, 0), Object());
         if (!coin) return;
         const float dx = Engine::Random::Range(-spreadFactor, spreadFactor);
         const float dy = Engine::Random::Range(-spreadFactor, spreadFactor);

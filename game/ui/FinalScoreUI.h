@@ -52,8 +52,8 @@ private:
     int _finalCurrentScore = 0;
     int _entityScore = 0;
     int _currentScore = 0;
-    Engine::SignalHub* _signalBus = nullptr;              // injected
-    Zelbo::HapticsManager* _hapticsManager = nullptr;     // injected
+    Engine::SignalHub* _signalBus = nullptr;           // injected
+    Zelbo::HapticsManager* _hapticsManager = nullptr;  // injected
 };
 
 }  // namespace Tovik

@@ -52,20 +52,27 @@ void GameGestureUI::UpdateGesture(GestureType gestureType, const Engine::Vec3& s
             SetPicture("");
             spriteRenderer->SetEnabled(false);
             break;
-        case GestureType::Cursor: SetPicture(cursorSprite); break;
-        case GestureType::Tap: SetPicture(tapSprite); break;
-        case GestureType::Drag: SetPicture(dragSprite); break;
+        case GestureType::Cursor:
+            SetPicture(cursorSprite);
+            break;
+        case GestureType::Tap:
+            SetPicture(tapSprite);
+            break;
+        case GestureType::Drag:
+            SetPicture(dragSprite);
+            break;
         case GestureType::SwipeUp: {
             SetPicture(swipeSprite);
             image->SetPosition(screenPosition);
-            Engine::Tweens::MoveAxisTo(image, Engine::Axis::Y, image->Position().y + 200, 0.5f).OnComplete([this] {
-                SetPicture("");
-            });
+            Engine::Tweens::MoveAxisTo(image, Engine::Axis::Y, image->Position().y + 200, 0.5f)
+                .OnComplete([this] { SetPicture(""); });
             break;
         }
         case GestureType::SwipeDown:
         case GestureType::SwipeLeft:
-        case GestureType::SwipeRight: SetPicture(swipeSprite); break;
+        case GestureType::SwipeRight:
+            SetPicture(swipeSprite);
+            break;
     }
 }
 

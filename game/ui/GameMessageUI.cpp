@@ -15,8 +15,12 @@ void GameMessageUI::Describe(Engine::TypeBuilder<GameMessageUI>& t) {
     t.Method("ShowMessage", &GameMessageUI::ShowMessage);
 }
 
-void GameMessageUI::OnEnable() { _signalBus->Subscribe<GameMessageSignal>(this, &GameMessageUI::GameMessage); }
-void GameMessageUI::OnDisable() { _signalBus->Unsubscribe<GameMessageSignal>(this, &GameMessageUI::GameMessage); }
+void GameMessageUI::OnEnable() {
+    _signalBus->Subscribe<GameMessageSignal>(this, &GameMessageUI::GameMessage);
+}
+void GameMessageUI::OnDisable() {
+    _signalBus->Unsubscribe<GameMessageSignal>(this, &GameMessageUI::GameMessage);
+}
 
 void GameMessageUI::GameMessage(const GameMessageSignal& signal) {
     if (!_gameConfig->visualSettings.showMessage) return;

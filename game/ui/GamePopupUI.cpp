@@ -24,16 +24,23 @@ void GamePopupUI::Awake() {
         if (cg) cg->alpha = 0;
 }
 
-void GamePopupUI::OnEnable() { _signalBus->Subscribe<GamePopupSignal>(this, &GamePopupUI::Popup); }
-void GamePopupUI::OnDisable() { _signalBus->Unsubscribe<GamePopupSignal>(this, &GamePopupUI::Popup); }
+void GamePopupUI::OnEnable() {
+    _signalBus->Subscribe<GamePopupSignal>(this, &GamePopupUI::Popup);
+}
+void GamePopupUI::OnDisable() {
+    _signalBus->Unsubscribe<GamePopupSignal>(this, &GamePopupUI::Popup);
+}
 
-void GamePopupUI::Popup(const GamePopupSignal& signal) { ShowPopup(signal.WorldPosition, signal.Message, signal.TextColor); }
+void GamePopupUI::Popup(const GamePopupSignal& signal) {
+    ShowPopup(signal.WorldPosition, signal.Message, signal.TextColor);
+}
 
 Engine::Vec3 GamePopupUI::ToScreen(const Engine::Vec3& world) {
     // The level's camera may come up after this scene; look again when there was none at creation.
     if (!_camera) _camera = Engine::Camera::Main();
     if (_camera) return _camera->WorldToScreenPoint(world);
-    Engine::Log::Warning("GamePopupUI on '" + Object()->Path() + "': no main camera, the popup shows at the world point");
+    Engine::Log::Warning("GamePopupUI on '" + Object()->Path() +
+                         "': no main camera, the popup shows at the world point");
     return world;
 }
 
@@ -67,7 +74,9 @@ void GamePopupUI::ShowPopup(const Engine::Vec3& worldPosition, const std::string
     _lastIndex = (_lastIndex + 1) % static_cast<int>(popupTexts.size());
 }
 
-void GamePopupUI::ShowPopupDebug(const Engine::Vec3&) { ShowPopup(Engine::Vec3(0), "Debug", Engine::ColorRGBA(0, 0, 0, 1)); }
+void GamePopupUI::ShowPopupDebug(const Engine::Vec3&) {
+    ShowPopup(Engine::Vec3(0), "Debug", Engine::ColorRGBA(0, 0, 0, 1));
+}
 
 void GamePopupUI::ScaleUpDownAndFade(const Engine::Vec3& screenPos) {
     if (popupTexts.empty()) return;

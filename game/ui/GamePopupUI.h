@@ -34,7 +34,8 @@ public:
     void OnDisable() override;
 
     void Popup(const Zelbo::GamePopupSignal& signal);
-    void ShowPopup(const Engine::Vec3& worldPosition, const std::string& message, const Engine::ColorRGBA& textColor);
+    void ShowPopup(const Engine::Vec3& worldPosition, const std::string& message,
+                   const Engine::ColorRGBA& textColor);
     /// Editor test: "Debug" in black at the world origin (the argument is not used).
     void ShowPopupDebug(const Engine::Vec3& endPosOffset);
     /// Alternative effect: grows from nothing at the point plus half the offset while fading out.

@@ -50,7 +50,9 @@ void GameUI::SetEntity(int value) {
     entityText->SetText(std::to_string(value) + "/" + std::to_string(_storageManager->TotalEntities()));
 }
 
-void GameUI::StatusUpdate(const ProgressUpdateSignal& signal) { progressor->SetValue(signal.Progress); }
+void GameUI::StatusUpdate(const ProgressUpdateSignal& signal) {
+    progressor->SetValue(signal.Progress);
+}
 
 void GameUI::ShowUI() {
     progressor->SetValue(0);
@@ -60,11 +62,13 @@ void GameUI::ShowUI() {
     _storageManager->SetCurrentEntity(0);
 }
 
-void GameUI::HideUI() { gameView->Hide(); }
+void GameUI::HideUI() {
+    gameView->Hide();
+}
 
 void GameUI::ScoreUpdate() {
-    StartRoutine(_utils->IncrementScore(_score, _storageManager->CurrentScore(), 0.25f,
-                                        [this](int v) { SetScore(v); }, nullptr));
+    StartRoutine(_utils->IncrementScore(
+        _score, _storageManager->CurrentScore(), 0.25f, [this](int v) { SetScore(v); }, nullptr));
 }
 
 void GameUI::EntityUpdate() {

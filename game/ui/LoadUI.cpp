@@ -17,8 +17,12 @@ void LoadUI::Awake() {
     if (m_gameConfig->visualSettings.showLoadingUI) view->Show(true);
 }
 
-void LoadUI::OnEnable() { m_signalBus->Subscribe<LevelStartSignal>(this, &LoadUI::HideView); }
-void LoadUI::OnDisable() { m_signalBus->Unsubscribe<LevelStartSignal>(this, &LoadUI::HideView); }
+void LoadUI::OnEnable() {
+    m_signalBus->Subscribe<LevelStartSignal>(this, &LoadUI::HideView);
+}
+void LoadUI::OnDisable() {
+    m_signalBus->Unsubscribe<LevelStartSignal>(this, &LoadUI::HideView);
+}
 
 void LoadUI::HideView() {
     if (view->IsVisible()) view->Hide();

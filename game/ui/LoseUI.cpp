@@ -32,7 +32,9 @@ void LoseUI::OnDisable() {
     _signalBus->Unsubscribe<LevelFailSignal>(this, &LoseUI::ShowViewAfter);
 }
 
-void LoseUI::ShowViewAfter() { Invoke("ShowView", _gameConfig->visualSettings.showLoseUIAfter); }
+void LoseUI::ShowViewAfter() {
+    Invoke("ShowView", _gameConfig->visualSettings.showLoseUIAfter);
+}
 
 void LoseUI::ShowView() {
     if (auto* text = levelCompleteText->Object()->GetComponent<Engine::UIText>())

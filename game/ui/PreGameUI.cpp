@@ -29,7 +29,9 @@ void PreGameUI::OnDisable() {
     _signalBus->Unsubscribe<LevelStartSignal>(this, &PreGameUI::Debug_StartGame);
 }
 
-void PreGameUI::SetPreGameUI() { levelText->SetText("LEVEL " + std::to_string(_storageManager->CurrentLevel())); }
+void PreGameUI::SetPreGameUI() {
+    levelText->SetText("LEVEL " + std::to_string(_storageManager->CurrentLevel()));
+}
 
 void PreGameUI::StartGame() {
     if (_levelStarted) return;

@@ -11,7 +11,9 @@ void RestartButton::Describe(Engine::TypeBuilder<RestartButton>& t) {
     t.Method("OnClick_Restart", &RestartButton::OnClick_Restart);
 }
 
-void RestartButton::Awake() { _restartButton = Object()->GetComponent<Engine::UIButton>(); }
+void RestartButton::Awake() {
+    _restartButton = Object()->GetComponent<Engine::UIButton>();
+}
 
 void RestartButton::OnEnable() {
     if (!_restartButton) {

@@ -21,7 +21,9 @@ void SwipeGestureView::OnDisable() {
     _signalBus->Unsubscribe<LevelFailSignal>(this, &SwipeGestureView::TurnOffGesture);
 }
 
-void SwipeGestureView::TurnOffGesture() { gestureView->Hide(true); }
+void SwipeGestureView::TurnOffGesture() {
+    gestureView->Hide(true);
+}
 
 ZELBO_COMPONENT(SwipeGestureView, "Tovik.SwipeGestureView");
 

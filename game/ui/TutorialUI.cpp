@@ -11,9 +11,15 @@ void TutorialUI::Describe(Engine::TypeBuilder<TutorialUI>& t) {
     t.Field("view", &TutorialUI::view);
 }
 
-void TutorialUI::OnEnable() { m_signalBus->Subscribe<LevelStartSignal>(this, &TutorialUI::OnLevelStart); }
-void TutorialUI::OnDisable() { m_signalBus->Unsubscribe<LevelStartSignal>(this, &TutorialUI::OnLevelStart); }
-void TutorialUI::OnLevelStart() { view->Hide(); }
+void TutorialUI::OnEnable() {
+    m_signalBus->Subscribe<LevelStartSignal>(this, &TutorialUI::OnLevelStart);
+}
+void TutorialUI::OnDisable() {
+    m_signalBus->Unsubscribe<LevelStartSignal>(this, &TutorialUI::OnLevelStart);
+}
+void TutorialUI::OnLevelStart() {
+    view->Hide();
+}
 
 ZELBO_COMPONENT(TutorialUI, "Tovik.TutorialUI");
 

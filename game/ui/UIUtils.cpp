@@ -39,7 +39,8 @@ std::string FormatOneDecimal(double value) {
         digits = "0";
         intDigits = 1;
     } else {
-        const bool roundUp = keep < static_cast<int>(digits.size()) && digits[static_cast<size_t>(keep)] >= '5';
+        const bool roundUp =
+            keep < static_cast<int>(digits.size()) && digits[static_cast<size_t>(keep)] >= '5';
         if (keep < static_cast<int>(digits.size())) digits.resize(static_cast<size_t>(keep));
         while (static_cast<int>(digits.size()) < keep) digits.push_back('0');
         if (roundUp) {

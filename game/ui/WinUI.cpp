@@ -28,7 +28,9 @@ void WinUI::Start() {
     _finalScoreUI = Engine::Ref<Engine::SceneComponent>(dynamic_cast<Engine::SceneComponent*>(found));
 }
 
-IFinalScoreUI* WinUI::FinalScoreUI() const { return dynamic_cast<IFinalScoreUI*>(_finalScoreUI.Get()); }
+IFinalScoreUI* WinUI::FinalScoreUI() const {
+    return dynamic_cast<IFinalScoreUI*>(_finalScoreUI.Get());
+}
 
 void WinUI::OnEnable() {
     _click = winButton->onClick.Add([this] { WinButtonClick(); });
@@ -40,9 +42,13 @@ void WinUI::OnDisable() {
     _signalBus->Unsubscribe<LevelCompleteSignal>(this, &WinUI::OnLevelComplete);
 }
 
-void WinUI::OnLevelComplete(const LevelCompleteSignal&) { ShowWinView(); }
+void WinUI::OnLevelComplete(const LevelCompleteSignal&) {
+    ShowWinView();
+}
 
-void WinUI::ShowWinView() { Invoke("ShowView", _gameConfig->visualSettings.showWinUIAfter); }
+void WinUI::ShowWinView() {
+    Invoke("ShowView", _gameConfig->visualSettings.showWinUIAfter);
+}
 
 void WinUI::ShowView() {
     Engine::SceneObject* button = winButton->Object();
@@ -50,7 +56,8 @@ void WinUI::ShowView() {
     levelText->SetText("LEVEL " + std::to_string(_storageManager->CurrentLevel()) + " COMPLETE");
     button->SetLocalScale(Engine::Vec3(0));
     victoryPnl->SetLocalScale(Engine::Vec3(0));
-    if (IFinalScoreUI* panel = FinalScoreUI()) panel->Prepare(_storageManager->CurrentEntity(), _storageManager->CurrentScore());
+    if (IFinalScoreUI* panel = FinalScoreUI())
+        panel->Prepare(_storageManager->CurrentEntity(), _storageManager->CurrentScore());
     view->Show();
     levelCompleteText->Restart();
     Engine::Ref<Engine::SceneObject> buttonRef(button);
@@ -60,8 +67,10 @@ void WinUI::ShowView() {
             auto activate = [buttonRef] {
                 if (buttonRef) buttonRef->SetActive(true);
             };
-            if (IFinalScoreUI* panel = FinalScoreUI()) panel->Show(activate);
-            else activate();
+            if (IFinalScoreUI* panel = FinalScoreUI())
+                panel->Show(activate);
+            else
+                activate();
         });
 }
 

@@ -43,9 +43,9 @@ public:
     IFinalScoreUI* FinalScoreUI() const;
 
 private:
-    Engine::SignalHub* _signalBus = nullptr;           // injected
-    Zelbo::GameConfig* _gameConfig = nullptr;          // injected
-    Zelbo::StorageManager* _storageManager = nullptr;  // injected
+    Engine::SignalHub* _signalBus = nullptr;            // injected
+    Zelbo::GameConfig* _gameConfig = nullptr;           // injected
+    Zelbo::StorageManager* _storageManager = nullptr;   // injected
     Engine::Ref<Engine::SceneComponent> _finalScoreUI;  // an IFinalScoreUI
     Engine::CallbackList<>::Handle _click = 0;
 };

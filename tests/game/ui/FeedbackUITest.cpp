@@ -1,7 +1,6 @@
 // Popups, the message and status banners, the gesture hint and the coin pickup flights of the shipped UI
 // scene, driven by signals fired on the game's hub.
 #include "UISceneFixture.h"
-
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIOpacityGroup.h"
 #include "engine/ui/UIText.h"
@@ -30,7 +29,8 @@ TEST_F(Feedback, PopupsTakeThePoolInTurnDriftAndFade) {
     std::vector<int> slots;
     for (int i = 0; i < 6; ++i) {
         slots.push_back(popups->LastIndex());
-        Hub().Fire(GamePopupSignal{Engine::Vec3(1, 2, 3), "+" + std::to_string(i + 1), Engine::ColorRGBA(1, 0, 0, 1)});
+        Hub().Fire(GamePopupSignal{Engine::Vec3(1, 2, 3), "+" + std::to_string(i + 1),
+                                   Engine::ColorRGBA(1, 0, 0, 1)});
     }
     EXPECT_EQ(slots, (std::vector<int>{0, 1, 2, 3, 0, 1}));
     auto* label = Get<Engine::UIText>("UI/Popups/Popup0");
@@ -107,7 +107,7 @@ TEST_F(Feedback, CoinPickupsAreCreditedOnArrivalOrAtOnce) {
     Hub().Fire(CurrencyAddPopupSignal{Engine::Vec3(0, 0, 0), 10});
     h->Frames(20);
     Hub().Fire(CurrencyAddPopupSignal{Engine::Vec3(1, 0, 0), 5});
-    EXPECT_EQ(Storage().Currency(), start);  // nothing until a coin arrives
+    EXPECT_EQ(Storage().Currency(), start);          // nothing until a coin arrives
     EXPECT_EQ(counter->Object()->ChildCount(), 5u);  // the counter's three parts and two coins
     const int first = RunUntil([&] { return Storage().Currency() != start; });
     EXPECT_NEAR(first, 40, 2);  // currencyMoveTime 1 s after the first pickup

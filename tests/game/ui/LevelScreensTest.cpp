@@ -1,7 +1,6 @@
 // The start, win and lose screens and the HUD in the shipped UI scene, beside a level that waits for its
 // start, driven by the level manager's simulation operations and by taps on the screen.
 #include "UISceneFixture.h"
-
 #include "engine/platform/HapticsService.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "support/RunZelbo.h"
@@ -21,8 +20,9 @@ TEST(UIRun, DemoScriptWinsContinuesAndLoses) {
     std::ofstream(configFile) << config.dump(1);
 
     const auto report = out.path / "report.json";
-    const ZelboRun run = RunZelbo("--headless --scene 1 --frames 660 --input '" + (assets.path / "Demo" / "ui-screens.json").string() +
-                                      "' --assets '" + assets.path.string() + "' --data-dir '" + data.path.string() +
+    const ZelboRun run = RunZelbo("--headless --scene 1 --frames 660 --input '" +
+                                      (assets.path / "Demo" / "ui-screens.json").string() + "' --assets '" +
+                                      assets.path.string() + "' --data-dir '" + data.path.string() +
                                       "' --report '" + report.string() + "' --quiet",
                                   (out.path / "err.txt").string());
     ASSERT_EQ(run.code, 0) << run.err;

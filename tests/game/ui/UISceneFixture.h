@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -31,7 +30,9 @@ inline nlohmann::json ReadJson(const std::filesystem::path& p) {
     std::ifstream in(p);
     return nlohmann::json::parse(in);
 }
-inline void WriteJson(const std::filesystem::path& p, const nlohmann::json& j) { std::ofstream(p) << j.dump(1); }
+inline void WriteJson(const std::filesystem::path& p, const nlohmann::json& j) {
+    std::ofstream(p) << j.dump(1);
+}
 
 struct Options {
     bool pullReleaseInput = false;

@@ -12,10 +12,14 @@ namespace {
 
 TEST(UIUtils, MakeKmbExamples) {
     const std::pair<int, const char*> cases[] = {
-        {999, "999"},         {0, "0"},           {-5000, "-5000"},        {1000, "1.0K"},
-        {1050, "1.0K"},       {1051, "1.1K"},     {1250, "1.3K"},          {12345, "12.3K"},
-        {999950, "1000.0K"},  {999999, "1000.0K"}, {1000000, "1.0M"},      {1250000, "1.3M"},
-        {999999967, "1000.0M"}, {999999968, "1.0B"}, {INT_MAX, "2.1B"},
+        {999, "999"},           {0, "0"},
+        {-5000, "-5000"},       {1000, "1.0K"},
+        {1050, "1.0K"},         {1051, "1.1K"},
+        {1250, "1.3K"},         {12345, "12.3K"},
+        {999950, "1000.0K"},    {999999, "1000.0K"},
+        {1000000, "1.0M"},      {1250000, "1.3M"},
+        {999999967, "1000.0M"}, {999999968, "1.0B"},
+        {INT_MAX, "2.1B"},
     };
     for (const auto& [num, text] : cases) EXPECT_EQ(Tovik::UIUtils::MakeKmb(num), text) << num;
 }
@@ -46,8 +50,8 @@ struct CountUp : ::testing::Test {
         scene->AddRoot(std::move(obj));
     }
     void Run(int from, int to, float duration) {
-        utils->StartRoutine(utils->IncrementScore(from, to, duration, [this](int v) { shown.push_back(v); },
-                                                  [this] { ++completions; }));
+        utils->StartRoutine(utils->IncrementScore(
+            from, to, duration, [this](int v) { shown.push_back(v); }, [this] { ++completions; }));
     }
 };
 

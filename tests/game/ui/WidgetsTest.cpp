@@ -1,7 +1,6 @@
 // Animation presets, the buttons and images that play them, the draggable element, the loading cover,
 // the font swap and the restart button, on objects added to the shipped UI scene.
 #include "UISceneFixture.h"
-
 #include "engine/scene/Resources.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvas.h"
@@ -111,7 +110,8 @@ TEST_F(Widgets, ShippedPresetsLoadAndABadOneNamesItsFile) {
     Boot();
     for (const char* p : {"ButtonPress", "Appear", "Bob", "Sway", "Spin"})
         EXPECT_NE(Tovik::AnimationUIBase::Load(std::string("UI/Presets/") + p), nullptr) << p;
-    EXPECT_EQ(Tovik::AnimationUIBase::Load("UI/Presets/Sway"), Tovik::AnimationUIBase::Load("UI/Presets/Sway"));
+    EXPECT_EQ(Tovik::AnimationUIBase::Load("UI/Presets/Sway"),
+              Tovik::AnimationUIBase::Load("UI/Presets/Sway"));
     auto message = [](const std::string& path) {
         try {
             Tovik::AnimationUIBase::Load(path);
@@ -120,8 +120,9 @@ TEST_F(Widgets, ShippedPresetsLoadAndABadOneNamesItsFile) {
         }
         return std::string("no error");
     };
-    EXPECT_NE(message("UI/Presets/Bad").find("Bad.json: field 'type': \"GameConfig\" is not an animation preset"),
-              std::string::npos)
+    EXPECT_NE(
+        message("UI/Presets/Bad").find("Bad.json: field 'type': \"GameConfig\" is not an animation preset"),
+        std::string::npos)
         << message("UI/Presets/Bad");
     const std::string wrong = message("UI/Presets/Wrong");
     EXPECT_NE(wrong.find("Wrong.json"), std::string::npos) << wrong;
