@@ -1,6 +1,9 @@
 #include "game/ui/UIUtils.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,13 +11,22 @@
 
 namespace Tovik {
 
+namespace {
+// The shown value of a count-up step; the difference is taken wide so that no int overflows, and the
+// float result is kept inside int range before it is truncated.
+int CountValue(int from, int to, float t) {
+    const float value = static_cast<float>(from) + static_cast<float>(static_cast<int64_t>(to) - from) * t;
+    if (value >= 2147483648.0f) return INT_MAX;
+    if (value <= -2147483648.0f) return INT_MIN;
+    return static_cast<int>(value);
+}
+}  // namespace
+
 Engine::Routine UIUtils::IncrementScore(int from, int to, float duration, std::function<void(int)> onUpdate,
                                         std::function<void()> onComplete) {
     float timer = 0;
     while (timer < duration) {
-        const float t = std::min(1.0f, timer / duration);
-        const int value = static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * t);
-        if (onUpdate) onUpdate(value);
+        if (onUpdate) onUpdate(CountValue(from, to, std::min(1.0f, timer / duration)));
         co_await Engine::NextFrame();
         timer += Engine::Time::DeltaTime();
     }

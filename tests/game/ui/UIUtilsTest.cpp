@@ -69,6 +69,14 @@ TEST_F(CountUp, FirstValueIsFromLastIsExactlyTo) {
     EXPECT_LE(shown.size(), 17u);
 }
 
+TEST_F(CountUp, CountsAcrossTheWholeIntRangeWithoutWrapping) {
+    Run(INT_MIN, INT_MAX, 0.1f);
+    h.Frames(10);
+    EXPECT_EQ(shown.front(), INT_MIN);
+    EXPECT_EQ(shown.back(), INT_MAX);
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_GE(shown[i], shown[i - 1]);
+}
+
 TEST_F(CountUp, CountsDownAndZeroDurationEndsAtOnce) {
     Run(100, 40, 0.1f);
     h.Frames(10);
