@@ -57,8 +57,11 @@ TEST_F(Feedback, MessageBannerShowsForTwoSecondsAndStatusBannerFollowsVideoTest)
     Hub().Fire(GameMessageSignal{"Well Played!", Engine::ColorRGBA(0, 1, 0, 1)});
     EXPECT_EQ(Get<Engine::UIText>("UI/Message/Banner/Text")->Text(), "Well Played!");
     h->Frames(60);
-    EXPECT_TRUE(banner->IsVisible());
-    h->Frames(80);
+    Hub().Fire(GameMessageSignal{"Again!", Engine::ColorRGBA(1, 1, 1, 1)});
+    EXPECT_EQ(Get<Engine::UIText>("UI/Message/Banner/Text")->Text(), "Again!");  // replaced at once
+    h->Frames(62);  // the first message's Hide comes 2 s after it, the banner fades out
+    EXPECT_FALSE(banner->IsVisible());
+    h->Frames(20);
     EXPECT_TRUE(banner->IsHidden());
     EXPECT_TRUE(banner->hideAfterShow);
     // With videoTest on (the shipped value) the status banner switches itself off.

@@ -6,6 +6,7 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/UIView.h"
 #include "game/LevelManager.h"
+#include "game/LevelSignals.h"
 #include "game/StorageManager.h"
 #include "game/ui/FinalScoreUI.h"
 #include "game/ui/PreGameUI.h"
@@ -55,6 +56,14 @@ TEST_F(Screens, StartButtonFiresOneLevelStartAndTheHudTakesOver) {
     EXPECT_EQ(Count("LevelStartSignal", from), 1);
 }
 
+TEST_F(Screens, StartScreenTextFollowsTheAnnouncedLoad) {
+    Boot();
+    Storage()->SetCurrentLevel(7);
+    EXPECT_EQ(TextOf("UI/StartScreen/Title/Text"), "LEVEL 1");
+    h->runtime->Project().Hub()->Fire(Zelbo::LevelLoadSignal{});
+    EXPECT_EQ(TextOf("UI/StartScreen/Title/Text"), "LEVEL 7");
+}
+
 TEST_F(Screens, PressOnThePlayFieldStartsTheLevelThroughThePullReleaseInput) {
     UITest::Options o;
     o.pullReleaseInput = true;
@@ -91,6 +100,10 @@ TEST_F(Screens, HudFollowsScoreAndKills) {
     h->Frames(10);
     EXPECT_GT(icon->LocalScale().x, 1.2f);  // pulsing
     h->Frames(30);
+    EXPECT_NEAR(icon->LocalScale().x, 1.0f, 1e-3f);
+    Storage()->SetTotalEntities(6);  // the same count over a new total: text only, no pulse
+    EXPECT_EQ(TextOf("UI/HUD/Entities/Count"), "3/6");
+    h->Frames(5);
     EXPECT_NEAR(icon->LocalScale().x, 1.0f, 1e-3f);
     Level()->Sim_LevelComplete();
     h->Frames(30);
@@ -146,8 +159,13 @@ TEST_F(Screens, WinSequenceGrowsCountsSpraysAndContinues) {
     // The continue button has its own appear animation and asks for the next level.
     EXPECT_FLOAT_EQ(button->LocalScale().x, 1.0f);
     const int from = Engine::Time::FrameCount();
+    bool hiddenWhenAsked = false;
+    h->runtime->Project().Hub()->Subscribe<Zelbo::LevelLoadNextSignal>(
+        this, [&](const Zelbo::LevelLoadNextSignal&) { hiddenWhenAsked = View("UI/WinScreen")->IsHidden(); });
     Tap(kContinueX, kContinueY);
+    h->runtime->Project().Hub()->UnsubscribeOwner(this);
     EXPECT_EQ(Count("LevelLoadNextSignal", from), 1);
+    EXPECT_TRUE(hiddenWhenAsked);  // hidden at once, before the next level is asked for
     RunUntil([&] { return SceneNamed("2") != nullptr && UI() != nullptr; }, 30);
     h->Frames(3);
     ASSERT_NE(SceneNamed("2"), nullptr);
