@@ -5,7 +5,12 @@
 
 namespace Engine {
 
-SceneComponent::~SceneComponent() { life_->alive = false; }
+SceneComponent::~SceneComponent() {
+    life_->alive = false;
+    // A component freed without its destroy phase (an object tree dropped while a file was being built)
+    // must not stay in the world's list.
+    if (World::Exists()) World::Current().ForgetComponent(this);
+}
 
 std::string SceneComponent::TypeName() const {
     if (type_ && !type_->name.empty()) return type_->name;

@@ -99,6 +99,14 @@ void World::RegisterComponent(SceneComponent* c) {
     ++liveComponents_;
 }
 
+void World::ForgetComponent(SceneComponent* c) {
+    if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) {
+        components_[c->worldIndex_] = nullptr;
+        componentsHaveGaps_ = true;
+        --liveComponents_;
+    }
+}
+
 void World::RunAwakeAndEnable(SceneComponent* c) {
     if (c->destroyed_) return;
     if (!c->awoken_) {
@@ -333,11 +341,7 @@ void World::DestroyComponentNow(SceneComponent* c) {
     CancelCalls(c, -1);
     StopRoutines(c, nullptr);
     c->life_->alive = false;
-    if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) {
-        components_[c->worldIndex_] = nullptr;
-        componentsHaveGaps_ = true;
-        --liveComponents_;
-    }
+    ForgetComponent(c);
 }
 
 void World::DestroyNow(SceneObject* o) {

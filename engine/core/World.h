@@ -108,6 +108,7 @@ private:
     };
 
     void RegisterComponent(SceneComponent* c);
+    void ForgetComponent(SceneComponent* c);
     void RunAwakeAndEnable(SceneComponent* c);
     void RunDisable(SceneComponent* c);
     void QueueDestroy(SceneObject* o);

@@ -1,8 +1,6 @@
 #include "engine/physics/ActiveRagdoll.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace Engine {
@@ -21,19 +19,12 @@ void ActiveRagdoll::OnEnable() {
     Apply();
 }
 
-void ActiveRagdoll::Start() {
-    // Every body is in the world by now: the bones never push against the character's own capsule.
-    Rigidbody* root = rootBody.Get();
-    if (!root) return;
-    for (Rigidbody* bone : bones_)
-        for (Collider* a : root->Colliders())
-            for (Collider* b : bone->Colliders()) Physics::IgnoreCollision(a, b);
-}
-
 void ActiveRagdoll::OnDisable() {
     Rigidbody* root = rootBody.Get();
     if (root && rootTaken_) root->SetKinematic(rootWasKinematic_);
     rootTaken_ = false;
+    for (const Ref<Rigidbody>& b : boneRefs_)
+        if (b) b->KeepApartFrom(nullptr);
 }
 
 void ActiveRagdoll::CollectBones() {
@@ -44,6 +35,8 @@ void ActiveRagdoll::CollectBones() {
         if (b == root) continue;
         bones_.push_back(b);
         boneRefs_.emplace_back(b);
+        // The bones never push against the character's own capsule.
+        b->KeepApartFrom(root);
     }
 }
 

@@ -13,7 +13,8 @@ class Rigidbody;
 
 enum class RagdollMode { Animated, FullySimulated };
 enum class RagdollState { Alive, Dead };
-ZELBO_ENUM_NAMES(RagdollMode, {RagdollMode::Animated, "Animated"}, {RagdollMode::FullySimulated, "FullySimulated"});
+ZELBO_ENUM_NAMES(RagdollMode, {RagdollMode::Animated, "Animated"},
+                 {RagdollMode::FullySimulated, "FullySimulated"});
 ZELBO_ENUM_NAMES(RagdollState, {RagdollState::Alive, "Alive"}, {RagdollState::Dead, "Dead"});
 
 class ActiveRagdoll : public SceneComponent {
@@ -42,7 +43,6 @@ public:
 
     static void Describe(TypeBuilder<ActiveRagdoll>& t);
     void OnEnable() override;
-    void Start() override;
     void OnDisable() override;
 
 private:

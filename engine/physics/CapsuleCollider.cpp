@@ -1,7 +1,8 @@
 #include "engine/physics/CapsuleCollider.h"
 
-#include <algorithm>
 #include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 
 namespace Engine {
 
@@ -31,8 +32,9 @@ void CapsuleCollider::SetDirection(int axis) {
 std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vec3& scale) const {
     const int axis = std::clamp(direction_, 0, 2);
     // The radius scales with the larger of the two cross axes, the height with the capsule's own axis.
-    const float across = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z)
-                                                                             : std::max(scale.x, scale.y);
+    const float across = axis == 0   ? std::max(scale.y, scale.z)
+                         : axis == 1 ? std::max(scale.x, scale.z)
+                                     : std::max(scale.x, scale.y);
     const float r = std::max(radius_ * across, 1e-3f);
     const float h = std::max(height_ * scale[axis], 2 * r);
     const float cylinder = h - 2 * r;

@@ -9,8 +9,9 @@ void VelocityNotice::Add(const void* owner, std::function<void(const Vec3&)> han
 }
 
 void VelocityNotice::Remove(const void* owner) {
-    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h.first == owner; }),
-                    handlers_.end());
+    handlers_.erase(
+        std::remove_if(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h.first == owner; }),
+        handlers_.end());
 }
 
 void VelocityNotice::Raise(const Vec3& velocity) const {

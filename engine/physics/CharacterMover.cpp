@@ -23,7 +23,8 @@ void CharacterMover::Awake() {
     body_ = Object()->GetComponent<Rigidbody>();
     capsule_ = Object()->GetComponent<CapsuleCollider>();
     if (!body_ || !capsule_) {
-        Log::Error("CharacterMover on '" + Object()->Path() + "' needs a Rigidbody and a CapsuleCollider on the same object");
+        Log::Error("CharacterMover on '" + Object()->Path() +
+                   "' needs a Rigidbody and a CapsuleCollider on the same object");
         return;
     }
     // The controller gives the whole velocity, gravity included, and the character stays upright.
@@ -41,7 +42,8 @@ void CharacterMover::CheckForGround() {
     const Vec3 centre = o->TransformPoint(capsule_->Center());
     const Vec3 down = -o->Up();
     const int axis = capsule_->Direction();
-    const float across = axis == 1 ? std::max(scale.x, scale.z) : std::max(scale.y, axis == 0 ? scale.z : scale.x);
+    const float across =
+        axis == 1 ? std::max(scale.x, scale.z) : std::max(scale.y, axis == 0 ? scale.z : scale.x);
     const float radius = capsule_->Radius() * across;
     const float halfHeight = std::max(capsule_->Height() * scale[axis] * 0.5f, radius);
     const float probe = radius * std::clamp(sensorRadiusScale, 0.05f, 1.0f);

@@ -24,7 +24,8 @@ Collider::~Collider() {
 void Collider::OnEnable() {
     PhysicsWorld* w = PhysicsWorld::Current();
     if (!w) {
-        Log::Warning(TypeName() + " on '" + Object()->Path() + "': no physics world is running; the collider is ignored");
+        Log::Warning(TypeName() + " on '" + Object()->Path() +
+                     "': no physics world is running; the collider is ignored");
         return;
     }
     if (!world_) w->AddCollider(this);

@@ -29,7 +29,9 @@ Joint::~Joint() {
     if (world_) world_->RemoveJoint(this);
 }
 
-Rigidbody* Joint::Body() const { return Object()->GetComponent<Rigidbody>(); }
+Rigidbody* Joint::Body() const {
+    return Object()->GetComponent<Rigidbody>();
+}
 
 void Joint::OnEnable() {
     if (PhysicsWorld* w = PhysicsWorld::Current(); w && !world_) w->AddJoint(this);
@@ -71,15 +73,17 @@ bool Joint::TryAttach(PhysicsWorld& world) {
     const btTransform frameA = a->BulletBody()->getWorldTransform().inverse() * anchorWorld;
     constexpr float rad = kDeg2Rad;
     if (kind == JointKind::Hinge) {
-        btHingeConstraint* h = b ? new btHingeConstraint(*a->BulletBody(), *b->BulletBody(), frameA,
-                                                         b->BulletBody()->getWorldTransform().inverse() * anchorWorld)
-                                 : new btHingeConstraint(*a->BulletBody(), frameA);
+        btHingeConstraint* h =
+            b ? new btHingeConstraint(*a->BulletBody(), *b->BulletBody(), frameA,
+                                      b->BulletBody()->getWorldTransform().inverse() * anchorWorld)
+              : new btHingeConstraint(*a->BulletBody(), frameA);
         h->setLimit(lowLimit * rad, highLimit * rad);
         constraint_ = h;
     } else {
-        btConeTwistConstraint* c = b ? new btConeTwistConstraint(*a->BulletBody(), *b->BulletBody(), frameA,
-                                                                 b->BulletBody()->getWorldTransform().inverse() * anchorWorld)
-                                     : new btConeTwistConstraint(*a->BulletBody(), frameA);
+        btConeTwistConstraint* c =
+            b ? new btConeTwistConstraint(*a->BulletBody(), *b->BulletBody(), frameA,
+                                          b->BulletBody()->getWorldTransform().inverse() * anchorWorld)
+              : new btConeTwistConstraint(*a->BulletBody(), frameA);
         // Bullet's first swing span turns about the frame's z axis, the second about its y axis (swingAxis).
         c->setLimit(swing2Limit * rad, swing1Limit * rad, twistLimit * rad);
         constraint_ = c;

@@ -13,7 +13,6 @@ class Rigidbody;
 
 enum class JointKind { ConeTwist, Hinge };
 
-
 class Joint : public SceneComponent {
 public:
     ~Joint() override;

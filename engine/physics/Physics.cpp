@@ -20,30 +20,34 @@ Vec3& StoredGravity() {
     return g;
 }
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
 
 void MatrixChanged() {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->RefilterAll();
 }
 }  // namespace
 
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, LayerMask mask,
-                      QueryTriggerInteraction triggers) {
+bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                      LayerMask mask, QueryTriggerInteraction triggers) {
     PhysicsWorld* w = PhysicsWorld::Current();
-    return w && w->Raycast(origin, direction, maxDistance, mask, triggers == QueryTriggerInteraction::Collide, &hit);
+    return w && w->Raycast(origin, direction, maxDistance, mask, triggers == QueryTriggerInteraction::Collide,
+                           &hit);
 }
 
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                       QueryTriggerInteraction triggers) {
     PhysicsWorld* w = PhysicsWorld::Current();
-    return w && w->Raycast(origin, direction, maxDistance, mask, triggers == QueryTriggerInteraction::Collide, nullptr);
+    return w && w->Raycast(origin, direction, maxDistance, mask, triggers == QueryTriggerInteraction::Collide,
+                           nullptr);
 }
 
-bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit, float maxDistance,
-                         LayerMask mask, QueryTriggerInteraction triggers) {
+bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
+                         float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
     PhysicsWorld* w = PhysicsWorld::Current();
-    return w && w->SphereCast(origin, radius, direction, maxDistance, mask, triggers == QueryTriggerInteraction::Collide,
-                              &hit);
+    return w && w->SphereCast(origin, radius, direction, maxDistance, mask,
+                              triggers == QueryTriggerInteraction::Collide, &hit);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
@@ -104,7 +108,9 @@ void Physics::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->IgnoreCollision(a, b, ignore);
 }
 
-Vec3 Physics::Gravity() { return StoredGravity(); }
+Vec3 Physics::Gravity() {
+    return StoredGravity();
+}
 
 void Physics::SetGravity(const Vec3& g) {
     StoredGravity() = g;
@@ -112,7 +118,7 @@ void Physics::SetGravity(const Vec3& g) {
 }
 
 void Physics::SyncTransforms() {
-    if (PhysicsWorld* w = PhysicsWorld::Current()) w->SyncIn();
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->SyncIn(true);
 }
 
 }  // namespace Engine

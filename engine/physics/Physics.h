@@ -15,8 +15,8 @@ public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     /// Nearest collider along the ray within `maxDistance` whose object's layer is in `mask`.
-    static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance = kInfinity,
-                        LayerMask mask = LayerMask::Everything(),
+    static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
+                        float maxDistance = kInfinity, LayerMask mask = LayerMask::Everything(),
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
                         LayerMask mask = LayerMask::Everything(),
@@ -27,8 +27,9 @@ public:
                            float maxDistance = kInfinity, LayerMask mask = LayerMask::Everything(),
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     /// Every collider touching the sphere, each once.
-    static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask = LayerMask::Everything(),
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+    static std::vector<Collider*> OverlapSphere(
+        const Vec3& center, float radius, LayerMask mask = LayerMask::Everything(),
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
 
     /// The layer collision matrix (all layers collide by default). Symmetric.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);

@@ -1,7 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <algorithm>
 #include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -51,7 +52,9 @@ MotionKind PhysicsProxy::Kind() const {
     return body->Kind();
 }
 
-int PhysicsProxy::Layer() const { return layerObject ? layerObject->Layer() : 0; }
+int PhysicsProxy::Layer() const {
+    return layerObject ? layerObject->Layer() : 0;
+}
 
 uint32_t PhysicsProxy::NextId() {
     static uint32_t next = 1;
@@ -71,6 +74,8 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullets>()), previous_(g_phy
     bt_->filter.ignored = &ignored_;
     bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->filter);
     bt_->world.setGravity(ToBt(Physics::Gravity()));
+    // Six solver passes per step, as common game engines use: enough for stacks and ragdolls.
+    bt_->world.getSolverInfo().m_numIterations = 6;
     g_physics = this;
 }
 
@@ -82,11 +87,17 @@ PhysicsWorld::~PhysicsWorld() {
     if (g_physics == this) g_physics = previous_;
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return g_physics; }
+PhysicsWorld* PhysicsWorld::Current() {
+    return g_physics;
+}
 
-btDiscreteDynamicsWorld& PhysicsWorld::Bullet() { return bt_->world; }
+btDiscreteDynamicsWorld& PhysicsWorld::Bullet() {
+    return bt_->world;
+}
 
-Vec3 PhysicsWorld::Gravity() const { return FromBt(bt_->world.getGravity()); }
+Vec3 PhysicsWorld::Gravity() const {
+    return FromBt(bt_->world.getGravity());
+}
 
 void PhysicsWorld::SetGravity(const Vec3& g) {
     bt_->world.setGravity(ToBt(g));
@@ -106,10 +117,14 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::SyncIn() {
+    SyncIn(false);
+}
+
+void PhysicsWorld::SyncIn(bool forQueries) {
     if (jointsPending_) AttachJoints();
     for (Rigidbody* b : bodies_) {
-        if (b->Object()->TransformVersion() != b->syncedVersion_) b->PoseFromObject();
-        b->stepStartVelocity_ = FromBt(b->body_->getLinearVelocity());
+        if (b->Object()->TransformVersion() != b->syncedVersion_) b->PoseFromObject(forQueries);
+        if (!b->isKinematic_) b->stepStartVelocity_ = FromBt(b->body_->getLinearVelocity());
     }
     for (Collider* c : standalone_) {
         const uint64_t v = c->Object()->TransformVersion();
@@ -123,9 +138,13 @@ void PhysicsWorld::SyncIn() {
     }
 }
 
-void PhysicsWorld::StepBullet(float dt) { bt_->world.stepSimulation(dt, 0); }
+void PhysicsWorld::StepBullet(float dt) {
+    bt_->world.stepSimulation(dt, 0);
+}
 
-void PhysicsWorld::NoteMoved(Rigidbody* body) { moved_.push_back(body); }
+void PhysicsWorld::NoteMoved(Rigidbody* body) {
+    moved_.push_back(body);
+}
 
 void PhysicsWorld::WriteBack() {
     if (moved_.empty()) return;
@@ -137,7 +156,8 @@ void PhysicsWorld::WriteBack() {
         for (SceneObject* p = b->Object()->Parent(); p; p = p->Parent()) ++depth;
         order.emplace_back(depth, b);
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
     for (auto& [depth, b] : order) {
         b->movedThisStep_ = false;
         const btTransform body = b->body_->getWorldTransform();
@@ -164,7 +184,8 @@ void PhysicsWorld::DispatchContacts() {
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = d.getManifoldByIndexInternal(i);
         const int n = m->getNumContacts();
-        if (n == 0) continue;
+        // Between two sleeping (or static) objects nothing changed: their pair, if any, stays as it was.
+        if (n == 0 || (!m->getBody0()->isActive() && !m->getBody1()->isActive())) continue;
         int best = -1;
         float bestDistance = kTouchDistance;
         for (int j = 0; j < n; ++j) {
@@ -198,8 +219,12 @@ void PhysicsWorld::DispatchContacts() {
         notice.relativeVelocity = vb - va;
         notices_.push_back(std::move(notice));
     }
+    auto asleep = [this](Collider* c) {
+        const btCollisionObject* o = BulletObjectOf(c);
+        return o && !o->isActive();
+    };
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.stamp == stepStamp_) {
+        if (it->second.stamp == stepStamp_ || (asleep(it->second.rawA) && asleep(it->second.rawB))) {
             ++it;
             continue;
         }
@@ -234,13 +259,14 @@ void PhysicsWorld::Deliver(const Notice& n) {
     DeliverTo(b, a, n.kind, n.point, -n.normal, -n.relativeVelocity);
 }
 
-void PhysicsWorld::DeliverTo(Collider* self, Collider* other, Notice::Kind kind, const Vec3& point, const Vec3& normal,
-                             const Vec3& relativeVelocity) {
+void PhysicsWorld::DeliverTo(Collider* self, Collider* other, Notice::Kind kind, const Vec3& point,
+                             const Vec3& normal, const Vec3& relativeVelocity) {
     Contact contact;
     contact.otherCollider = other;
     contact.otherObject = other->Object();
     // A collision names the other body's object, as engines do; a trigger names the collider's.
-    if (kind == Notice::Collide && other->AttachedRigidbody()) contact.otherObject = other->AttachedRigidbody()->Object();
+    if (kind == Notice::Collide && other->AttachedRigidbody())
+        contact.otherObject = other->AttachedRigidbody()->Object();
     contact.point = point;
     contact.normal = normal;
     contact.relativeVelocity = relativeVelocity;
@@ -251,8 +277,12 @@ void PhysicsWorld::DeliverTo(Collider* self, Collider* other, Notice::Kind kind,
             SceneComponent* c = comps[i].get();
             if (!c->IsActiveAndEnabled() || c->IsDestroyed()) continue;
             switch (kind) {
-                case Notice::Enter: World::SafeCall(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(contact); }); break;
-                case Notice::Exit: World::SafeCall(c, "OnTriggerExit", [&] { c->OnTriggerExit(contact); }); break;
+                case Notice::Enter:
+                    World::SafeCall(c, "OnTriggerEnter", [&] { c->OnTriggerEnter(contact); });
+                    break;
+                case Notice::Exit:
+                    World::SafeCall(c, "OnTriggerExit", [&] { c->OnTriggerExit(contact); });
+                    break;
                 case Notice::Collide:
                     World::SafeCall(c, "OnCollisionEnter", [&] { c->OnCollisionEnter(contact); });
                     break;
@@ -439,7 +469,8 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childInd
     if (!p->body) return nullptr;
     const auto& list = p->body->Colliders();
     if (list.size() == 1) return list[0];
-    if (childIndex >= 0 && static_cast<size_t>(childIndex) < list.size()) return list[static_cast<size_t>(childIndex)];
+    if (childIndex >= 0 && static_cast<size_t>(childIndex) < list.size())
+        return list[static_cast<size_t>(childIndex)];
     return nullptr;
 }
 
@@ -448,6 +479,9 @@ bool PhysicsWorld::PairAllowed(const btCollisionObject* a, const btCollisionObje
     const PhysicsProxy* pb = ProxyOf(b);
     if (!pa || !pb) return false;
     if (pa->body && pa->body == pb->body) return false;
+    if (pa->body && pb->body &&
+        (pa->body->KeptApartFrom() == pb->body || pb->body->KeptApartFrom() == pa->body))
+        return false;
     const MotionKind ka = pa->Kind();
     const MotionKind kb = pb->Kind();
     if (ka != MotionKind::Dynamic && kb != MotionKind::Dynamic) {
@@ -492,7 +526,8 @@ void PhysicsWorld::RefilterAll() {
     for (Rigidbody* b : bodies_) ReaddBody(b);
     for (Collider* c : standalone_) {
         bt_->world.removeCollisionObject(c->standalone_);
-        bt_->world.addCollisionObject(c->standalone_, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        bt_->world.addCollisionObject(c->standalone_, btBroadphaseProxy::DefaultFilter,
+                                      btBroadphaseProxy::AllFilter);
         if (!c->attached_) c->standalone_->setActivationState(ISLAND_SLEEPING);
     }
 }
@@ -558,8 +593,9 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         collider = c;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? r.m_hitNormalLocal
+                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
 };
@@ -582,8 +618,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         m_closestHitFraction = r.m_hitFraction;
         collider = c;
         point = r.m_hitPointLocal;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace
+                     ? r.m_hitNormalLocal
+                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
 };
@@ -603,7 +640,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         const bool first = w0->getCollisionObject() == probe;
         Collider* c = PhysicsWorld::ColliderOf(first ? w1->getCollisionObject() : w0->getCollisionObject(),
                                                first ? index1 : index0);
-        if (Accept(c, mask, triggers) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        if (Accept(c, mask, triggers) && std::find(found.begin(), found.end(), c) == found.end())
+            found.push_back(c);
         return 0;
     }
 };
@@ -622,8 +660,8 @@ void FillHit(RaycastHit* hit, Collider* c, const Vec3& point, const Vec3& normal
 constexpr float kLongestCast = 1.0e5f;
 }  // namespace
 
-bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask, bool triggers,
-                           RaycastHit* hit) {
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+                           bool triggers, RaycastHit* hit) {
     const float len = glm::length(direction);
     if (len <= 0 || !(maxDistance > 0)) return false;
     const Vec3 dir = direction / len;
@@ -658,7 +696,8 @@ bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& dire
     return true;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask, bool triggers) {
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
+                                                   bool triggers) {
     if (!(radius > 0)) return {};
     btSphereShape sphere(radius);
     btCollisionObject probe;

@@ -38,6 +38,8 @@ public:
     void FixedStep(float dt) override;
     // The parts of a fixed step, for tools and the benchmark.
     void SyncIn();
+    /// Also moves the bounds of moved bodies at once, so that casts before the next step see them.
+    void SyncIn(bool forQueries);
     void StepBullet(float dt);
     void WriteBack();
     void DispatchContacts();
@@ -51,8 +53,8 @@ public:
     // Queries (see Physics).
     bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask, bool triggers,
                  RaycastHit* hit);
-    bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance, LayerMask mask,
-                    bool triggers, RaycastHit* hit, const Rigidbody* ignore = nullptr);
+    bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
+                    LayerMask mask, bool triggers, RaycastHit* hit, const Rigidbody* ignore = nullptr);
     std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask, bool triggers);
     void IgnoreCollision(Collider* a, Collider* b, bool ignore);
     /// The layer matrix changed: pairs are found again.
@@ -103,8 +105,8 @@ private:
     void RemoveStandalone(Collider* c);
     void DropPairsOf(Collider* c, bool notifyTriggerExit);
     void Deliver(const Notice& n);
-    static void DeliverTo(Collider* self, Collider* other, Notice::Kind kind, const Vec3& point, const Vec3& normal,
-                          const Vec3& relativeVelocity);
+    static void DeliverTo(Collider* self, Collider* other, Notice::Kind kind, const Vec3& point,
+                          const Vec3& normal, const Vec3& relativeVelocity);
 
     std::unique_ptr<Bullets> bt_;
     std::vector<Rigidbody*> bodies_;

@@ -1,7 +1,8 @@
 #include "engine/physics/Rigidbody.h"
 
-#include <algorithm>
 #include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -53,7 +54,8 @@ Rigidbody::~Rigidbody() {
 void Rigidbody::OnEnable() {
     PhysicsWorld* w = PhysicsWorld::Current();
     if (!w) {
-        Log::Warning("Rigidbody on '" + Object()->Path() + "': no physics world is running; the body does not simulate");
+        Log::Warning("Rigidbody on '" + Object()->Path() +
+                     "': no physics world is running; the body does not simulate");
         return;
     }
     if (!world_) w->AddBody(this);
@@ -131,20 +133,25 @@ void Rigidbody::RebuildShape() {
     }
 }
 
-void Rigidbody::PoseFromObject() {
+void Rigidbody::PoseFromObject(bool forQueries) {
     if (!body_) return;
     const SceneObject* o = Object();
     const btTransform t = ToBt(o->Position(), o->Rotation()) * ToBt(offsetPosition_, offsetRotation_);
     motion_->pose = t;
-    body_->setWorldTransform(t);
-    if (!isKinematic_) {
-        // A dynamic body moved from code is placed at once; a kinematic one moves there during the step
-        // (Bullet derives its velocity from the move).
+    syncedVersion_ = o->TransformVersion();
+    if (isKinematic_) {
+        // A kinematic body moves there during the step, and Bullet derives its velocity from the move;
+        // queries before the step see it there at once.
+        if (!forQueries) return;
+        body_->setWorldTransform(t);
+    } else {
+        // A dynamic body moved from code is placed at once.
+        body_->setWorldTransform(t);
         body_->setInterpolationWorldTransform(t);
         body_->activate(true);
+        if (!forQueries) return;  // the step refreshes its bounds
     }
     if (world_ && body_->getBroadphaseHandle()) world_->Bullet().updateSingleAabb(body_);
-    syncedVersion_ = o->TransformVersion();
 }
 
 void Rigidbody::ApplyMassAndFlags() {
@@ -185,9 +192,11 @@ void Rigidbody::ApplyFactors() {
     if (!body_) return;
     const int c = constraints_;
     auto on = [c](int flag) { return (c & flag) ? 0.0f : 1.0f; };
-    body_->setLinearFactor(btVector3(on(RigidbodyConstraints::FreezePositionX), on(RigidbodyConstraints::FreezePositionY),
+    body_->setLinearFactor(btVector3(on(RigidbodyConstraints::FreezePositionX),
+                                     on(RigidbodyConstraints::FreezePositionY),
                                      on(RigidbodyConstraints::FreezePositionZ)));
-    body_->setAngularFactor(btVector3(on(RigidbodyConstraints::FreezeRotationX), on(RigidbodyConstraints::FreezeRotationY),
+    body_->setAngularFactor(btVector3(on(RigidbodyConstraints::FreezeRotationX),
+                                      on(RigidbodyConstraints::FreezeRotationY),
                                       on(RigidbodyConstraints::FreezeRotationZ)));
     // Frozen axes keep no speed.
     body_->setLinearVelocity(body_->getLinearVelocity() * body_->getLinearFactor());
@@ -241,7 +250,15 @@ void Rigidbody::SetConstraints(int constraints) {
     if (body_) body_->activate(true);
 }
 
-Vec3 Rigidbody::Velocity() const { return body_ ? FromBt(body_->getLinearVelocity()) : Vec3(0); }
+void Rigidbody::KeepApartFrom(const Rigidbody* other) {
+    if (keptApartFrom_ == other) return;
+    keptApartFrom_ = other;
+    if (world_) world_->ReaddBody(this);
+}
+
+Vec3 Rigidbody::Velocity() const {
+    return body_ ? FromBt(body_->getLinearVelocity()) : Vec3(0);
+}
 
 void Rigidbody::SetVelocity(const Vec3& v) {
     if (!body_) return;
@@ -249,7 +266,9 @@ void Rigidbody::SetVelocity(const Vec3& v) {
     body_->activate(true);
 }
 
-Vec3 Rigidbody::AngularVelocity() const { return body_ ? FromBt(body_->getAngularVelocity()) : Vec3(0); }
+Vec3 Rigidbody::AngularVelocity() const {
+    return body_ ? FromBt(body_->getAngularVelocity()) : Vec3(0);
+}
 
 void Rigidbody::SetAngularVelocity(const Vec3& w) {
     if (!body_) return;
@@ -261,9 +280,15 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     if (!body_ || isKinematic_) return;
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: body_->applyCentralForce(f); break;
-        case ForceMode::Acceleration: body_->applyCentralForce(f * std::max(mass_, 1e-6f)); break;
-        case ForceMode::Impulse: body_->applyCentralImpulse(f); break;
+        case ForceMode::Force:
+            body_->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            body_->applyCentralForce(f * std::max(mass_, 1e-6f));
+            break;
+        case ForceMode::Impulse:
+            body_->applyCentralImpulse(f);
+            break;
         case ForceMode::VelocityChange:
             body_->setLinearVelocity(body_->getLinearVelocity() + f * body_->getLinearFactor());
             break;
@@ -276,10 +301,18 @@ void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& position, Forc
     const btVector3 rel = ToBt(position) - body_->getCenterOfMassPosition();
     const btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: body_->applyForce(f, rel); break;
-        case ForceMode::Acceleration: body_->applyForce(f * std::max(mass_, 1e-6f), rel); break;
-        case ForceMode::Impulse: body_->applyImpulse(f, rel); break;
-        case ForceMode::VelocityChange: body_->applyImpulse(f * std::max(mass_, 1e-6f), rel); break;
+        case ForceMode::Force:
+            body_->applyForce(f, rel);
+            break;
+        case ForceMode::Acceleration:
+            body_->applyForce(f * std::max(mass_, 1e-6f), rel);
+            break;
+        case ForceMode::Impulse:
+            body_->applyImpulse(f, rel);
+            break;
+        case ForceMode::VelocityChange:
+            body_->applyImpulse(f * std::max(mass_, 1e-6f), rel);
+            break;
     }
     body_->activate(true);
 }
@@ -288,11 +321,15 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
     if (!body_ || isKinematic_) return;
     const btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: body_->applyTorque(t); break;
+        case ForceMode::Force:
+            body_->applyTorque(t);
+            break;
         case ForceMode::Acceleration:
             body_->applyTorque(body_->getInvInertiaTensorWorld().inverse() * t);
             break;
-        case ForceMode::Impulse: body_->applyTorqueImpulse(t); break;
+        case ForceMode::Impulse:
+            body_->applyTorqueImpulse(t);
+            break;
         case ForceMode::VelocityChange:
             body_->setAngularVelocity(body_->getAngularVelocity() + t * body_->getAngularFactor());
             break;
@@ -318,7 +355,9 @@ void Rigidbody::Teleport(const Vec3& position, const Quat& rotation) {
     PoseFromObject();
 }
 
-bool Rigidbody::IsSleeping() const { return body_ && body_->getActivationState() == ISLAND_SLEEPING; }
+bool Rigidbody::IsSleeping() const {
+    return body_ && body_->getActivationState() == ISLAND_SLEEPING;
+}
 
 void Rigidbody::WakeUp() {
     if (body_) body_->activate(true);

@@ -83,6 +83,9 @@ public:
     /// The solid colliders that make up the body, in shape order.
     const std::vector<Collider*>& Colliders() const { return colliders_; }
     btRigidBody* BulletBody() const { return body_; }
+    /// A body this one never collides with (a ragdoll bone and the character's own capsule).
+    const Rigidbody* KeptApartFrom() const { return keptApartFrom_; }
+    void KeepApartFrom(const Rigidbody* other);
     /// The velocity the body had when the last physics step began.
     const Vec3& StepStartVelocity() const { return stepStartVelocity_; }
 
@@ -101,8 +104,9 @@ private:
     void ApplyDamping();
     void ApplyFactors();
     void RebuildShape();
-    /// Body pose from the object's pose (the body sits at its shape's centre).
-    void PoseFromObject();
+    /// Body pose from the object's pose (the body sits at its shape's centre); `forQueries` also moves
+    /// its bounds at once, which the step does anyway.
+    void PoseFromObject(bool forQueries = true);
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
@@ -121,7 +125,8 @@ private:
     Vec3 offsetPosition_{0, 0, 0};
     Quat offsetRotation_{1, 0, 0, 0};
     uint64_t syncedVersion_ = ~0ull;
-    Vec3 stepStartVelocity_{0, 0, 0};  // for the relative velocity of new contacts
+    Vec3 stepStartVelocity_{0, 0, 0};
+    const Rigidbody* keptApartFrom_ = nullptr;  // for the relative velocity of new contacts
     bool movedThisStep_ = false;
     uint32_t index_ = 0;  // place in the world's body list
 };

@@ -1,13 +1,32 @@
 #include "framework/utils/DebugPanelOptions.h"
 
+#include "engine/platform/DebugPanel.h"
+
 #include "engine/core/Log.h"
 #include "framework/ISaveSystem.h"
 #include "framework/ServiceLocator.h"
 
 namespace Norvane::Framework::Utils {
 
+namespace {
+
+/// Shows the options as one set of the engine's debug panel (read anew whenever the panel draws).
+void ShowInDebugPanel(DebugPanelOptions& options) {
+    Engine::DebugOptionSet set;
+    set.title = "Norvane Framework";
+    const auto values = options.Options();
+    for (size_t i = 0; i < values.size(); ++i)
+        set.values.push_back({values[i].first, [&options, i] { return options.Options()[i].second; }});
+    for (auto& a : options.Actions()) set.actions.push_back({a.name, a.run});
+    Engine::DebugPanel::Add(std::move(set));
+}
+
+}  // namespace
+
 DebugPanelOptions& DebugPanelOptions::Current() {
     static DebugPanelOptions options;
+    static const bool shown = (ShowInDebugPanel(options), true);
+    (void)shown;
     return options;
 }
 

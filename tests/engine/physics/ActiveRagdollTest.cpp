@@ -11,11 +11,17 @@ using namespace Engine;
 using PhysicsTest::PhysicsScene;
 
 namespace {
-const char* const kBones[] = {"Hips",       "Hips/Spine",           "Hips/Spine/Head",
-                              "Hips/Spine/UpperArm.L", "Hips/Spine/UpperArm.L/LowerArm.L",
-                              "Hips/Spine/UpperArm.R", "Hips/Spine/UpperArm.R/LowerArm.R",
-                              "Hips/UpperLeg.L", "Hips/UpperLeg.L/LowerLeg.L",
-                              "Hips/UpperLeg.R", "Hips/UpperLeg.R/LowerLeg.R"};
+const char* const kBones[] = {"Hips",
+                              "Hips/Spine",
+                              "Hips/Spine/Head",
+                              "Hips/Spine/UpperArm.L",
+                              "Hips/Spine/UpperArm.L/LowerArm.L",
+                              "Hips/Spine/UpperArm.R",
+                              "Hips/Spine/UpperArm.R/LowerArm.R",
+                              "Hips/UpperLeg.L",
+                              "Hips/UpperLeg.L/LowerLeg.L",
+                              "Hips/UpperLeg.R",
+                              "Hips/UpperLeg.R/LowerLeg.R"};
 
 class StickmanScene : public PhysicsScene {
 protected:
@@ -64,7 +70,8 @@ TEST_F(StickmanScene, AliveItKeepsItsPoseWhenStruckAndDeadTheSameBlowThrowsEvery
     for (Rigidbody* b : ragdoll->Bodies()) b->AddImpulse({3, 0, 0});
     Steps(25);
     const std::vector<Vec3> after = BonePositions(s);
-    for (size_t i = 0; i < before.size(); ++i) EXPECT_LT(glm::distance(before[i], after[i]), 1e-3f) << kBones[i];
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_LT(glm::distance(before[i], after[i]), 1e-3f) << kBones[i];
 
     // As the avatar code does: dead first, then the impulse on every body under the controller.
     ragdoll->SetDead();
@@ -76,7 +83,8 @@ TEST_F(StickmanScene, AliveItKeepsItsPoseWhenStruckAndDeadTheSameBlowThrowsEvery
     for (size_t i = 0; i < thrown.size(); ++i) EXPECT_GT(thrown[i].x - after[i].x, 0.1f) << kBones[i];
     // The joints hold the body together.
     EXPECT_NEAR(glm::distance(s->Find("Hips")->Position(), s->Find("Hips/Spine")->Position()), 0.12f, 0.05f);
-    EXPECT_NEAR(glm::distance(s->Find("Hips/UpperLeg.L")->Position(), s->Find("Hips/UpperLeg.L/LowerLeg.L")->Position()),
+    EXPECT_NEAR(glm::distance(s->Find("Hips/UpperLeg.L")->Position(),
+                              s->Find("Hips/UpperLeg.L/LowerLeg.L")->Position()),
                 0.45f, 0.05f);
     // The character's own body stays where it died.
     EXPECT_LT(glm::length(s->Position()), 0.05f);

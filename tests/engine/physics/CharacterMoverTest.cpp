@@ -49,8 +49,11 @@ TEST_F(PhysicsScene, MoverFindsGroundWithinItsSensorRangeAndTheExtendedRange) {
         bool extended;
         bool grounded;
     };
-    const Case cases[] = {{0.0f, false, true}, {0.08f, false, true}, {0.3f, false, false},
-                          {0.3f, true, true},  {0.6f, true, false}};
+    const Case cases[] = {{0.0f, false, true},
+                          {0.08f, false, true},
+                          {0.3f, false, false},
+                          {0.3f, true, true},
+                          {0.6f, true, false}};
     for (const Case& c : cases) {
         CharacterMover* mover = Character(scene, {0, c.height, 0});
         mover->SetExtendSensorRange(c.extended);

@@ -30,7 +30,9 @@ public:
     }
 };
 
-ContactRecorder* Record(SceneObject* o) { return o->AddComponent<ContactRecorder>(); }
+ContactRecorder* Record(SceneObject* o) {
+    return o->AddComponent<ContactRecorder>();
+}
 
 SceneObject* Zone(Scene* scene, const Vec3& at, float size) {
     SceneObject* o = scene->CreateObject("Zone");
@@ -53,7 +55,7 @@ TEST_F(PhysicsScene, LandingSendsOneCollisionNoticeToBothSides) {
     EXPECT_EQ(ballSeen->last.otherObject, floor);
     EXPECT_EQ(ballSeen->last.otherCollider, floor->GetComponent<BoxCollider>());
     EXPECT_EQ(floorSeen->last.otherObject, ball->Object());
-    EXPECT_NEAR(ballSeen->last.normal.y, 1, 1e-3f);   // from the floor towards the ball
+    EXPECT_NEAR(ballSeen->last.normal.y, 1, 1e-3f);  // from the floor towards the ball
     EXPECT_NEAR(floorSeen->last.normal.y, -1, 1e-3f);
     EXPECT_NEAR(ballSeen->last.point.y, 0, 0.1f);  // within one step of penetration
     // The ball came down at about sqrt(2 g 2.5) = 7 units per second.
@@ -102,8 +104,10 @@ TEST_F(PhysicsScene, SwitchingATriggerOffTellsWhoeverWasInsideThatTheyLeft) {
         ContactRecorder* ballSeen = Record(ball->Object());
         Steps(2);
         ASSERT_EQ(ballSeen->triggerEnters, 1);
-        if (wholeObject) zone->SetActive(false);
-        else zone->GetComponent<BoxCollider>()->SetEnabled(false);
+        if (wholeObject)
+            zone->SetActive(false);
+        else
+            zone->GetComponent<BoxCollider>()->SetEnabled(false);
         EXPECT_EQ(ballSeen->triggerExits, 1) << "whole object: " << wholeObject;
         EXPECT_EQ(ballSeen->last.otherObject, zone);
         Steps(5);
@@ -161,4 +165,40 @@ TEST_F(PhysicsScene, LayerMatrixDecidesWhatCollides) {
     Floor(-20, kGround)->SetPosition({3, -20.5f, 0});
     Steps(150);
     EXPECT_NEAR(ghost->Object()->Position().y, -19.5f, 0.05f);
+}
+
+TEST_F(PhysicsScene, ATriggerBelowABodyMovesWithItAndIgnoresItsOwnBody) {
+    SceneObject* hero = Object("Hero", {0, 5, 0});
+    hero->AddComponent<CapsuleCollider>();
+    auto* body = hero->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    SceneObject* sensor = scene->CreateObject("DashTrigger", hero);
+    auto* sphere = sensor->AddComponent<SphereCollider>();
+    sphere->SetRadius(1.5f);
+    sphere->SetTrigger(true);
+    ContactRecorder* heroSeen = Record(hero);
+    SceneObject* enemy = Object("Enemy", {6, 5, 0});
+    enemy->AddComponent<BoxCollider>();
+    ContactRecorder* enemySeen = Record(enemy);
+    Steps(5);
+    EXPECT_EQ(heroSeen->triggerEnters, 0);  // its own capsule is not inside it
+    EXPECT_EQ(sphere->AttachedRigidbody(), body);
+    body->SetVelocity({10, 0, 0});
+    Steps(4);  // 0.8 units: the trigger's edge reaches x = 2.3
+    EXPECT_EQ(enemySeen->triggerEnters, 0);
+    Steps(18);  // 4.4 units: the edge at x = 5.9 overlaps the box from 5.5
+    EXPECT_EQ(enemySeen->triggerEnters, 1);
+    EXPECT_EQ(enemySeen->last.otherCollider, sphere);
+    EXPECT_EQ(enemySeen->last.otherObject, sensor);
+    EXPECT_EQ(heroSeen->triggerEnters, 1);  // the body's object hears of its child trigger
+}
+
+TEST_F(PhysicsScene, IgnoredColliderPairsPassThroughEachOther) {
+    SceneObject* floor = Floor(0);
+    Rigidbody* kept = Ball("Kept", {0, 2, 0});
+    Rigidbody* ghost = Ball("Ghost", {3, 2, 0});
+    Physics::IgnoreCollision(ghost->Colliders()[0], floor->GetComponent<BoxCollider>());
+    Steps(60);
+    EXPECT_NEAR(kept->Object()->Position().y, 0.5f, 0.02f);
+    EXPECT_LT(ghost->Object()->Position().y, -1.0f);
 }

@@ -33,7 +33,8 @@ TEST_F(PhysicsScene, GroundCheckGeometryOfTheHeroProbe) {
         bool found;
         float distance;
     };
-    const Case cases[] = {{1.2f, true, 1.3f}, {2.0f, true, 0.5f}, {1.05f, true, 1.45f}, {0.9f, false, 0}, {0.0f, false, 0}};
+    const Case cases[] = {
+        {1.2f, true, 1.3f}, {2.0f, true, 0.5f}, {1.05f, true, 1.45f}, {0.9f, false, 0}, {0.0f, false, 0}};
     for (const Case& c : cases) {
         SceneObject* floor = Floor(c.h, kGround);
         Physics::SyncTransforms();
@@ -64,7 +65,8 @@ TEST_F(PhysicsScene, RaycastTakesTheNearestHitAndSeesTriggersOnlyWhenAsked) {
     EXPECT_EQ(hit.rigidbody, nullptr);
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, LayerMask(1u << kGround)));
     EXPECT_EQ(hit.object, far);
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, LayerMask::Everything(), QueryTriggerInteraction::Collide));
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, LayerMask::Everything(),
+                                 QueryTriggerInteraction::Collide));
     EXPECT_EQ(hit.object, zone);
     EXPECT_NEAR(hit.distance, 1.5f, 1e-4f);
     // Too short, or pointing nowhere, finds nothing.
@@ -92,7 +94,8 @@ TEST_F(PhysicsScene, OverlapSphereListsEveryColliderWithinTheRadiusOnce) {
     EXPECT_EQ(has(b), 1);
     EXPECT_EQ(has(ball->Object()), 1);
     EXPECT_EQ(has(outside), 0);
-    found = Physics::OverlapSphere({0, 0, 0}, 2.0f, LayerMask(1u << kEnemy), QueryTriggerInteraction::Collide);
+    found =
+        Physics::OverlapSphere({0, 0, 0}, 2.0f, LayerMask(1u << kEnemy), QueryTriggerInteraction::Collide);
     EXPECT_EQ(found.size(), 2u);
     EXPECT_EQ(has(a), 1);
     EXPECT_EQ(has(zone), 1);

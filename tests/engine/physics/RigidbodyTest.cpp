@@ -8,7 +8,9 @@ using PhysicsTest::PhysicsScene;
 namespace {
 // Bullet integrates velocity, then position: after n steps of dt a body dropped from rest has fallen
 // g dt^2 n (n + 1) / 2.
-float FallenAfter(int steps, float g = 9.81f, float dt = 0.02f) { return g * dt * dt * steps * (steps + 1) / 2.0f; }
+float FallenAfter(int steps, float g = 9.81f, float dt = 0.02f) {
+    return g * dt * dt * steps * (steps + 1) / 2.0f;
+}
 }  // namespace
 
 TEST_F(PhysicsScene, DroppedBodyFallsWithGravityInGameTime) {
@@ -91,7 +93,8 @@ TEST_F(PhysicsScene, ForceModesChangeVelocityAsTheyShould) {
         bodies.push_back(b);
     }
     Steps(1);
-    for (size_t i = 0; i < bodies.size(); ++i) EXPECT_NEAR(bodies[i]->Velocity().x, cases[i].expected, 1e-4f) << i;
+    for (size_t i = 0; i < bodies.size(); ++i)
+        EXPECT_NEAR(bodies[i]->Velocity().x, cases[i].expected, 1e-4f) << i;
     // A continuous force lasts one step only.
     Steps(1);
     EXPECT_NEAR(bodies[2]->Velocity().x, 1.0f, 1e-4f);

@@ -185,3 +185,12 @@ TEST_F(LoaderTest, AsyncLoadsWaitForActivationWhenHeld) {
     EXPECT_FALSE(h.runtime->Scenes().IsSceneLoaded("Probe"));
     EXPECT_EQ(h.runtime->Scenes().History(), (std::vector<std::string>{"Splash", "Probe"}));
 }
+
+TEST_F(LoaderTest, AFileThatFailsHalfwayLeavesNoComponentBehind) {
+    const size_t before = h.runtime->GetWorld().ComponentCount();
+    const std::string error = BuildError(R"({"objects": [{"name": "A", "components": [{"type": "Fixture.Linker"},
+        {"type": "Fixture.Linker", "speed": "x"}]}]})");
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(h.runtime->GetWorld().ComponentCount(), before);
+    h.Frames(3);  // the frame phases never meet a freed component
+}
