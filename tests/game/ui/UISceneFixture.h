@@ -55,12 +55,24 @@ protected:
         for (const char* level : {"1", "2", "3"}) {
             const auto file = assets.path / "Scenes" / (std::string(level) + ".json");
             nlohmann::json scene = ReadJson(file);
-            for (auto& root : scene["objects"]) {
-                auto& comps = root["components"];
-                for (auto& c : comps)
-                    if (c["type"] == "LevelManager") c["autoStart"] = false;
-                if (o.pullReleaseInput) comps.push_back({{"type", "PullReleaseInputInstaller"}});
-            }
+            bool hasInput = false;
+            nlohmann::json* manager = nullptr;
+            std::function<void(nlohmann::json&)> visit = [&](nlohmann::json& object) {
+                if (object.contains("components"))
+                    for (auto& c : object["components"]) {
+                        if (c["type"] == "LevelManager") {
+                            c["autoStart"] = false;
+                            manager = &object;
+                        }
+                        if (c["type"] == "PullReleaseInputInstaller") hasInput = true;
+                    }
+                if (object.contains("children"))
+                    for (auto& child : object["children"]) visit(child);
+            };
+            for (auto& root : scene["objects"]) visit(root);
+            ASSERT_NE(manager, nullptr) << file;
+            if (o.pullReleaseInput && !hasInput)
+                (*manager)["components"].push_back({{"type", "PullReleaseInputInstaller"}});
             WriteJson(file, scene);
         }
         const auto config = assets.path / "Config" / "GameConfig.json";
