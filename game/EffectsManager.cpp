@@ -11,7 +11,9 @@ void EffectsManager::Describe(Engine::TypeBuilder<EffectsManager>& t) {
     t.Method("PlayWinEffects", &EffectsManager::PlayWinEffects);
 }
 
-void EffectsManager::OnEnable() { m_signalBus->Subscribe<LevelCompleteSignal>(this, &EffectsManager::PlayWinEffects); }
+void EffectsManager::OnEnable() {
+    m_signalBus->Subscribe<LevelCompleteSignal>(this, &EffectsManager::PlayWinEffects);
+}
 void EffectsManager::OnDisable() {
     m_signalBus->Unsubscribe<LevelCompleteSignal>(this, &EffectsManager::PlayWinEffects);
 }

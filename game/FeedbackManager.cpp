@@ -70,7 +70,9 @@ void FeedbackManager::DashAimStart(const GameSignals::DashAimStartSignal&) {
     _hapticsManager->PlayHaptic(HapticKind::LightImpact);
 }
 
-void FeedbackManager::DashAiming(const GameSignals::DashAimingSignal&) { Play(aimingFb); }
+void FeedbackManager::DashAiming(const GameSignals::DashAimingSignal&) {
+    Play(aimingFb);
+}
 
 void FeedbackManager::DashRelease(const GameSignals::DashReleaseSignal&) {
     Play(aimReleaseFb);
@@ -100,18 +102,24 @@ void FeedbackManager::LevelComplete() {
     _hapticsManager->PlayHaptic(HapticKind::Success);
 }
 
-void FeedbackManager::LevelFail() { _hapticsManager->PlayHaptic(HapticKind::HeavyImpact); }
+void FeedbackManager::LevelFail() {
+    _hapticsManager->PlayHaptic(HapticKind::HeavyImpact);
+}
 
 void FeedbackManager::OnMessage(const Engine::SceneObject* messageSource) {
     if (messageSource) _hapticsManager->PlayHaptic(HapticKind::Success);
 }
 
-void FeedbackManager::LockDestroyCallback() { _hapticsManager->PlayHaptic(HapticKind::HeavyImpact); }
+void FeedbackManager::LockDestroyCallback() {
+    _hapticsManager->PlayHaptic(HapticKind::HeavyImpact);
+}
 
-void FeedbackManager::Callback() { _hapticsManager->PlayHaptic(HapticKind::MediumImpact); }
+void FeedbackManager::Callback() {
+    _hapticsManager->PlayHaptic(HapticKind::MediumImpact);
+}
 
-Engine::ColorGradient FeedbackManager::GetGradient2(Engine::ColorRGBA color1, float alpha1, Engine::ColorRGBA color2,
-                                                    float alpha2) {
+Engine::ColorGradient FeedbackManager::GetGradient2(Engine::ColorRGBA color1, float alpha1,
+                                                    Engine::ColorRGBA color2, float alpha2) {
     return Engine::ColorGradient::TwoKeys(color1, alpha1, color2, alpha2);
 }
 

@@ -53,8 +53,8 @@ public:
     void OnMessage(const Engine::SceneObject* messageSource);
     void LockDestroyCallback();
     void Callback();
-    static Engine::ColorGradient GetGradient2(Engine::ColorRGBA color1, float alpha1, Engine::ColorRGBA color2,
-                                              float alpha2);
+    static Engine::ColorGradient GetGradient2(Engine::ColorRGBA color1, float alpha1,
+                                              Engine::ColorRGBA color2, float alpha2);
 
 private:
     void Play(const std::shared_ptr<Engine::FeedbackSequence>& sequence);

@@ -15,7 +15,8 @@ void HapticsManager::PlayHaptic(HapticKind hapticType) {
         Engine::Log::Warning("GameConfig is null");
         return;
     }
-    if (_gameConfig->gameSettings.haptics && Engine::HapticsService::Supported()) Engine::HapticsService::Play(hapticType);
+    if (_gameConfig->gameSettings.haptics && Engine::HapticsService::Supported())
+        Engine::HapticsService::Play(hapticType);
 }
 
 ZELBO_TYPE(HapticsManager, "HapticsManager");

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/ActiveBelow.h"
 #include "game/BlocksGenerator.h"
 #include "game/CurrencyTag.h"
 #include "game/GameConfig.h"
@@ -14,7 +15,9 @@
 
 namespace Zelbo {
 
-void LevelBlock::Describe(Engine::TypeBuilder<LevelBlock>& t) { t.Field("zLength", &LevelBlock::zLength); }
+void LevelBlock::Describe(Engine::TypeBuilder<LevelBlock>& t) {
+    t.Field("zLength", &LevelBlock::zLength);
+}
 
 void StageLevelBlock::Describe(Engine::TypeBuilder<StageLevelBlock>& t) {
     t.Field("stageAnchor", &StageLevelBlock::stageAnchor);
@@ -35,7 +38,8 @@ void StageLevelBlock::Activate() {
     if (!r) return;
     std::shared_ptr<Engine::Material> m = r->GetMaterial(0);
     if (!m) return;
-    Engine::Tweens::ColorTo([m] { return m->GetColor("_Color"); }, [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); },
+    Engine::Tweens::ColorTo([m] { return m->GetColor("_Color"); },
+                            [m](const Engine::ColorRGBA& c) { m->SetColor("_Color", c); },
                             Engine::ColorRGBA(0, 1, 0, 1), 0.5f, r);
 }
 
@@ -91,7 +95,7 @@ void GemsController::Describe(Engine::TypeBuilder<GemsController>& t) {
 }
 
 void GemsController::Awake() {
-    _currencyTags = Object()->GetComponentsInChildren<CurrencyTag>(false);
+    _currencyTags = ActiveComponentsBelow<CurrencyTag>(*Object());
     const bool on = _gameConfig && _gameConfig->gameSettings.useGems;
     for (CurrencyTag* tag : _currencyTags) tag->Object()->SetActive(on);
 }

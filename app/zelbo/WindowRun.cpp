@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/DebugPanel.h"
 #include "engine/platform/ScreenMetrics.h"
@@ -74,6 +75,15 @@ private:
     const Engine::Window& window_;
     SDL_FingerID finger_ = 0;  // the first finger's id + 1 while it is down
 };
+
+/// Keeps a window at the target frame rate where vsync does not (a virtual display, vsync refused).
+void LimitFrameRate(Uint64 frameStart) {
+    const int fps = Engine::Time::TargetFrameRate() > 0 ? Engine::Time::TargetFrameRate() : 60;
+    const double budget = 1.0 / fps;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+}
 
 /// Minimised or hidden counts as paused; shown or restored resumes.
 void ForwardPause(const SDL_Event& e, Engine::Runtime& runtime) {
@@ -156,6 +166,7 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
         runtime.Frame(o.offscreen ? 1.0 / 60.0 : real, source);
+        if (!o.offscreen) LimitFrameRate(last);
     }
     runtime.Shutdown();
     if (recording && !recording->Save()) {

@@ -53,8 +53,10 @@ void FeedbackPlayer::Play(const std::shared_ptr<const FeedbackSequence>& sequenc
         r.sequence = sequence;
         r.effect = &e;
         SceneObject* target = nullptr;
-        if (e.kind == FeedbackKind::CameraShake) target = MainCameraObject();
-        else if (owner) target = e.target.empty() ? owner : owner->Find(e.target);
+        if (e.kind == FeedbackKind::CameraShake)
+            target = MainCameraObject();
+        else if (owner)
+            target = e.target.empty() ? owner : owner->Find(e.target);
         r.target = Ref<SceneObject>(target);
         running_.push_back(std::move(r));
     }
@@ -66,36 +68,36 @@ void FeedbackPlayer::Apply(Running& r, bool finished) {
     const float d = std::max(e.duration, 1e-4f);
     const float u = std::clamp(r.time / d, 0.0f, 1.0f);
     switch (e.kind) {
-    case FeedbackKind::CameraShake:
-    case FeedbackKind::PositionPunch: {
-        if (!o) return;
-        Vec3 offset{0, 0, 0};
-        if (!finished) {
-            if (e.kind == FeedbackKind::CameraShake) {
-                const float w = 2 * kPi * e.frequency * r.time;
-                offset = e.amplitude * (1 - u) * Vec3(std::sin(w), std::sin(1.3f * w + 1.7f), 0);
-            } else {
-                offset = e.direction * (e.amplitude * std::sin(kPi * u));
+        case FeedbackKind::CameraShake:
+        case FeedbackKind::PositionPunch: {
+            if (!o) return;
+            Vec3 offset{0, 0, 0};
+            if (!finished) {
+                if (e.kind == FeedbackKind::CameraShake) {
+                    const float w = 2 * kPi * e.frequency * r.time;
+                    offset = e.amplitude * (1 - u) * Vec3(std::sin(w), std::sin(1.3f * w + 1.7f), 0);
+                } else {
+                    offset = e.direction * (e.amplitude * std::sin(kPi * u));
+                }
             }
+            o->SetLocalPosition(o->LocalPosition() - r.applied + offset);
+            r.applied = offset;
+            break;
         }
-        o->SetLocalPosition(o->LocalPosition() - r.applied + offset);
-        r.applied = offset;
-        break;
-    }
-    case FeedbackKind::ScalePunch:
-        if (!o) return;
-        if (!r.begun) r.baseScale = o->LocalScale();
-        o->SetLocalScale(finished ? r.baseScale : r.baseScale * (1 + e.amplitude * std::sin(kPi * u)));
-        break;
-    case FeedbackKind::ScreenFlash:
-        if (!finished) {
-            const float a = e.color.a * (1 - u);
-            if (a > flash_.a) flash_ = ColorRGBA(e.color.r, e.color.g, e.color.b, a);
-        }
-        break;
-    case FeedbackKind::Haptic:
-        if (!r.begun) HapticsService::Play(e.haptic);
-        break;
+        case FeedbackKind::ScalePunch:
+            if (!o) return;
+            if (!r.begun) r.baseScale = o->LocalScale();
+            o->SetLocalScale(finished ? r.baseScale : r.baseScale * (1 + e.amplitude * std::sin(kPi * u)));
+            break;
+        case FeedbackKind::ScreenFlash:
+            if (!finished) {
+                const float a = e.color.a * (1 - u);
+                if (a > flash_.a) flash_ = ColorRGBA(e.color.r, e.color.g, e.color.b, a);
+            }
+            break;
+        case FeedbackKind::Haptic:
+            if (!r.begun) HapticsService::Play(e.haptic);
+            break;
     }
     r.begun = true;
 }

@@ -12,21 +12,21 @@
 namespace Engine {
 
 enum class FeedbackKind { CameraShake, ScreenFlash, ScalePunch, PositionPunch, Haptic };
-ZELBO_ENUM_NAMES(FeedbackKind, {FeedbackKind::CameraShake, "CameraShake"}, {FeedbackKind::ScreenFlash, "ScreenFlash"},
-                 {FeedbackKind::ScalePunch, "ScalePunch"}, {FeedbackKind::PositionPunch, "PositionPunch"},
-                 {FeedbackKind::Haptic, "Haptic"})
+ZELBO_ENUM_NAMES(FeedbackKind, {FeedbackKind::CameraShake, "CameraShake"},
+                 {FeedbackKind::ScreenFlash, "ScreenFlash"}, {FeedbackKind::ScalePunch, "ScalePunch"},
+                 {FeedbackKind::PositionPunch, "PositionPunch"}, {FeedbackKind::Haptic, "Haptic"})
 
 /// One effect of a sequence. Shakes move the main camera (the object tagged "MainCamera"); punches
 /// act on the object the sequence is played on, or on `target` below it.
 struct FeedbackEffect {
     FeedbackKind kind = FeedbackKind::CameraShake;
-    float delay = 0;         ///< Seconds after the sequence starts.
-    float duration = 0.2f;   ///< Seconds the effect lasts.
-    float amplitude = 0.2f;  ///< Shake and punch distance (world units), scale punch as a fraction.
-    float frequency = 25;    ///< Shake oscillations per second.
-    Vec3 direction{0, 1, 0}; ///< Axis of a position punch.
+    float delay = 0;                 ///< Seconds after the sequence starts.
+    float duration = 0.2f;           ///< Seconds the effect lasts.
+    float amplitude = 0.2f;          ///< Shake and punch distance (world units), scale punch as a fraction.
+    float frequency = 25;            ///< Shake oscillations per second.
+    Vec3 direction{0, 1, 0};         ///< Axis of a position punch.
     ColorRGBA color{1, 1, 1, 0.6f};  ///< Flash colour; alpha is the flash's strength at its start.
-    std::string target;      ///< Path below the played-on object ("" for the object itself).
+    std::string target;              ///< Path below the played-on object ("" for the object itself).
     HapticKind haptic = HapticKind::LightImpact;
     static void Describe(TypeBuilder<FeedbackEffect>& t);
 };

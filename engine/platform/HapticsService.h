@@ -8,7 +8,15 @@
 namespace Engine {
 
 /// The kinds of pulse, numbered as the game passes them.
-enum class HapticKind { Selection = 0, Success = 1, Warning = 2, Failure = 3, LightImpact = 4, MediumImpact = 5, HeavyImpact = 6 };
+enum class HapticKind {
+    Selection = 0,
+    Success = 1,
+    Warning = 2,
+    Failure = 3,
+    LightImpact = 4,
+    MediumImpact = 5,
+    HeavyImpact = 6
+};
 
 ZELBO_ENUM_NAMES(HapticKind, {HapticKind::Selection, "Selection"}, {HapticKind::Success, "Success"},
                  {HapticKind::Warning, "Warning"}, {HapticKind::Failure, "Failure"},

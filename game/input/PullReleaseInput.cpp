@@ -46,7 +46,9 @@ void PullReleaseInput::StartTakingInput() {
     _canTakeInput = true;
 }
 
-void PullReleaseInput::StopTakingInput() { _canTakeInput = false; }
+void PullReleaseInput::StopTakingInput() {
+    _canTakeInput = false;
+}
 
 namespace {
 Vec3 PointerPosition3() {

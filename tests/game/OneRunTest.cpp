@@ -113,7 +113,8 @@ TEST(OneRun, HeadlessRunnerReportsTheSignalOrderAndTheStoredProgress) {
     for (const auto& s : r.json["signals"])
         if (s["frame"] == firstFrame) firstFrameSignals.push_back(s["signal"]);
     EXPECT_EQ(firstFrameSignals,
-              (std::vector<std::string>{"LevelLoadSignal", "ScoreUpdateSignal", "CurrencyUpdateSignal",
+              (std::vector<std::string>{"EntityUpdateSignal",  // the level's enemies counted when created
+                                        "LevelLoadSignal", "ScoreUpdateSignal", "CurrencyUpdateSignal",
                                         "LevelStartSignal", "EntityUpdateSignal", "CurrencyUpdateSignal"}));
 
     const auto& prefs = r.json["prefs"]["int"];
