@@ -118,8 +118,8 @@ TEST_F(Screens, WinSequenceGrowsCountsSpraysAndContinues) {
     Storage()->SetCurrentEntity(3);
     Level()->Sim_IncreaseScore(35);
     h->Frames(5);
-    const int hapticsBefore = Engine::HapticsService::PlayedCount();
     Level()->Sim_LevelComplete();
+    const int hapticsBefore = Engine::HapticsService::PlayedCount();  // after the level's own win pulse
     const int completeFrame = Engine::Time::FrameCount();
     EXPECT_EQ(Storage()->Currency(), coinsBefore + 35);  // credited by the bookkeeping at once
 

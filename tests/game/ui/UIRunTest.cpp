@@ -57,7 +57,11 @@ TEST(UIRun, DemoScriptWinsContinuesAndLoses) {
     int successPulses = 0;
     for (const auto& l : r["log"])
         if (l["text"].get<std::string>().rfind("Haptic Success", 0) == 0) ++successPulses;
-    EXPECT_EQ(successPulses, 6);
+    // A level with a feedback manager plays one Success pulse of its own on the win.
+    std::ifstream level(assets.path / "Scenes" / "1.json");
+    const std::string levelText((std::istreambuf_iterator<char>(level)), {});
+    const int levelPulses = levelText.find("\"FeedbackManager\"") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(successPulses - levelPulses, 6);
 }
 
 }  // namespace
