@@ -238,7 +238,7 @@ def block(name, x, y, w, h, material="Materials/Ground"):
             "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
                            {"type": "MeshRenderer", "mesh": "Box", "materials": [material]}]}
 
-def level(hero_x, content, enemies, allies=(), pads=(), auto_start=True):
+def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False):
     objs = [
         {"name": "Level", "components": [
             {"type": "LevelInstaller"},

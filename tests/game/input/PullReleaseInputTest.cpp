@@ -57,7 +57,7 @@ TEST(PullReleaseInput, TheFirstPressStartsTheLevelAndATapIsAPressAndARelease) {
 }
 
 TEST(PullReleaseInput, PullsShorterThanTheDeadZoneAreNotReportedAndOneOfExactlyItIs) {
-    // The levels' installer gives a dead zone of one pixel; level 1 starts by itself.
+    // The levels' installer gives a dead zone of one pixel; level 1 starts on the first press.
     InputLevel level(
         "1",
         R"({"events": [{"at": 2, "pointer": "down", "x": 100, "y": 200}, {"at": 3, "pointer": "move", "x": 100.5, "y": 200},
@@ -66,7 +66,7 @@ TEST(PullReleaseInput, PullsShorterThanTheDeadZoneAreNotReportedAndOneOfExactlyI
     EXPECT_NEAR(level.input->MoveFactor().x, 0.5f, 1e-6) << "the short pull is held all the same";
     level.Frames(6);
     EXPECT_EQ(level.journal,
-              (std::vector<std::string>{"start 100,200", "cursor", "pull 0.000000,1.000000", "cursor",
+              (std::vector<std::string>{"level start", "start 100,200", "cursor", "pull 0.000000,1.000000", "cursor",
                                         "pull 0.000000,1.000000", "cursor", "release", "none"}));
     EXPECT_EQ(level.input->MoveFactor(), Vec2(0, 0)) << "reset by the release";
 }
