@@ -9,7 +9,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
-#include "game/ActiveBelow.h"
 #include "game/LevelSignals.h"
 #include "game/PresentationSignals.h"
 #include "game/StorageManager.h"
@@ -58,7 +57,7 @@ void EnemiesController::Describe(Engine::TypeBuilder<EnemiesController>& t) {
 }
 
 void EnemiesController::Awake() {
-    _enemies = ActiveComponentsBelow<Enemy>(*Object());
+    _enemies = Object()->GetComponentsInChildren<Enemy>();
     _storageManager->SetTotalEntities(static_cast<int>(_enemies.size()));
 }
 

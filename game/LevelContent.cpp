@@ -4,7 +4,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/ActiveBelow.h"
 #include "game/BlocksGenerator.h"
 #include "game/CurrencyTag.h"
 #include "game/GameConfig.h"
@@ -95,7 +94,7 @@ void GemsController::Describe(Engine::TypeBuilder<GemsController>& t) {
 }
 
 void GemsController::Awake() {
-    _currencyTags = ActiveComponentsBelow<CurrencyTag>(*Object());
+    _currencyTags = Object()->GetComponentsInChildren<CurrencyTag>();
     const bool on = _gameConfig && _gameConfig->gameSettings.useGems;
     for (CurrencyTag* tag : _currencyTags) tag->Object()->SetActive(on);
 }

@@ -24,20 +24,32 @@ void SceneObject::SetActive(bool active) {
     PropagateActivation(parentActive);
 }
 
-void SceneObject::PropagateActivation(bool parentActive) {
+void SceneObject::UpdateActiveFlags(bool parentActive, std::vector<SceneObject*>& changed) {
     const bool now = parentActive && activeSelf_ && !destroyed_ && scene_ && scene_->IsLoaded();
-    if (now == activeInHierarchy_) return;
+    if (now == activeInHierarchy_) return;  // then nothing below changes either
     activeInHierarchy_ = now;
-    World* world = World::Exists() ? &World::Current() : nullptr;
-    // Components may add components or children from their phases; iterate by index.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        SceneComponent* c = components_[i].get();
-        if (c->destroyed_ || !world) continue;
-        if (now) world->RunAwakeAndEnable(c);
-        else world->RunDisable(c);
-        if (activeInHierarchy_ != now) return;  // a phase changed the activation again
+    changed.push_back(this);
+    for (auto& child : children_) child->UpdateActiveFlags(now, changed);
+}
+
+void SceneObject::PropagateActivation(bool parentActive) {
+    // The whole subtree's flags change first, so that a creation or enable phase already sees its
+    // children active; then the phases run in hierarchy order.
+    std::vector<SceneObject*> changed;
+    UpdateActiveFlags(parentActive, changed);
+    if (changed.empty() || !World::Exists()) return;
+    World& world = World::Current();
+    const bool now = changed.front()->activeInHierarchy_;
+    for (SceneObject* o : changed) {
+        // Components may add components or children from their phases; iterate by index.
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            if (o->activeInHierarchy_ != now) break;  // a phase changed this object's activation again
+            SceneComponent* c = o->components_[i].get();
+            if (c->destroyed_) continue;
+            if (now) world.RunAwakeAndEnable(c);
+            else world.RunDisable(c);
+        }
     }
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->PropagateActivation(now);
 }
 
 void SceneObject::MarkTransformDirty() {

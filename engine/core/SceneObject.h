@@ -110,6 +110,7 @@ private:
     friend class World;
     void MarkTransformDirty();
     void PropagateActivation(bool parentActive);
+    void UpdateActiveFlags(bool parentActive, std::vector<SceneObject*>& changed);
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<SceneObject> DetachFromParent();
     template <class T>

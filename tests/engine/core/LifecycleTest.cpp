@@ -252,3 +252,27 @@ TEST(Routines, StopWithTheirObject) {
     EXPECT_EQ(st->log.size(), 3u);  // the inner wait never finished
     EXPECT_TRUE(st->inner.Done());
 }
+
+namespace {
+
+class ChildCounter : public Engine::SceneComponent {
+public:
+    size_t seenInAwake = 0;
+    void Awake() override { seenInAwake = Object()->GetComponentsInChildren<PhaseProbe>().size(); }
+};
+ZELBO_COMPONENT(ChildCounter, "Fixture.ChildCounter");
+
+}  // namespace
+
+TEST(Lifecycle, ACreationPhaseSeesItsActiveChildrenActive) {
+    EmptyScene s;
+    auto* root = s.scene->CreateObject("Root");
+    root->SetActive(false);
+    auto* counter = root->AddComponent<ChildCounter>();
+    s.scene->CreateObject("A", root)->AddComponent<PhaseProbe>();
+    auto* sleeping = s.scene->CreateObject("B", root);
+    sleeping->SetActive(false);
+    sleeping->AddComponent<PhaseProbe>();
+    root->SetActive(true);
+    EXPECT_EQ(counter->seenInAwake, 1u);
+}
