@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -114,6 +115,29 @@ enum class Pass {
     Count
 };
 
+// The stages of a pass's program and the name its compile and link errors give.
+struct ProgramSource {
+    const char* vertex;
+    const char* fragment;
+    const char* name;
+};
+
+// One entry a pass, in the order of Pass.
+const ProgramSource kProgramSources[] = {
+    {Src::kMeshVertex, Src::kToonFragment, "Toon"},
+    {Src::kMeshVertex, Src::kOutlineFragment, "Outline"},
+    {Src::kMeshVertex, Src::kUnlitFragment, "Unlit"},
+    {Src::kMeshVertex, Src::kParticleFragment, "ParticleMesh"},
+    {Src::kParticleVertex, Src::kParticleFragment, "Particles"},
+    {Src::kFullscreenVertex, Src::kSkyFragment, "Sky"},
+    {Src::kFullscreenVertex, Src::kCopyFragment, "Copy"},
+    {Src::kFullscreenVertex, Src::kBscFragment, "BSC"},
+    {Src::kFullscreenVertex, Src::kDepthFragment, "DepthGrey"},
+    {Src::kFullscreenVertex, Src::kLuminosityFragment, "Luminosity"},
+    {Src::kUiVertex, Src::kUiFragment, "UI"},
+};
+static_assert(std::size(kProgramSources) == static_cast<size_t>(Pass::Count), "one program source a pass");
+
 struct Target {
     GLuint fbo = 0, color = 0, depth = 0;
     int width = 0, height = 0;
@@ -134,47 +158,8 @@ struct GlRenderer::State {
     Program& Get(Pass p) {
         auto& slot = programs[static_cast<size_t>(p)];
         if (!slot) {
-            switch (p) {
-                case Pass::Toon:
-                    slot = std::make_unique<Program>(Src::kMeshVertex, Src::kToonFragment, "Toon");
-                    break;
-                case Pass::Outline:
-                    slot = std::make_unique<Program>(Src::kMeshVertex, Src::kOutlineFragment, "Outline");
-                    break;
-                case Pass::Unlit:
-                    slot = std::make_unique<Program>(Src::kMeshVertex, Src::kUnlitFragment, "Unlit");
-                    break;
-                case Pass::ParticleMesh:
-                    slot =
-                        std::make_unique<Program>(Src::kMeshVertex, Src::kParticleFragment, "ParticleMesh");
-                    break;
-                case Pass::ParticleQuads:
-                    slot =
-                        std::make_unique<Program>(Src::kParticleVertex, Src::kParticleFragment, "Particles");
-                    break;
-                case Pass::Sky:
-                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kSkyFragment, "Sky");
-                    break;
-                case Pass::Copy:
-                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kCopyFragment, "Copy");
-                    break;
-                case Pass::BSC:
-                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kBscFragment, "BSC");
-                    break;
-                case Pass::Depth:
-                    slot =
-                        std::make_unique<Program>(Src::kFullscreenVertex, Src::kDepthFragment, "DepthGrey");
-                    break;
-                case Pass::Luminosity:
-                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kLuminosityFragment,
-                                                     "Luminosity");
-                    break;
-                case Pass::UI:
-                    slot = std::make_unique<Program>(Src::kUiVertex, Src::kUiFragment, "UI");
-                    break;
-                case Pass::Count:
-                    break;
-            }
+            const ProgramSource& src = kProgramSources[static_cast<size_t>(p)];
+            slot = std::make_unique<Program>(src.vertex, src.fragment, src.name);
         }
         return *slot;
     }
