@@ -365,13 +365,7 @@ struct GlRenderer::State {
             }
         }
         EnsureQuadIndices(b.quads.size());
-        glBindVertexArray(particleVao);
-        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(),
-                     GL_STREAM_DRAW);
-        Program& p = Get(Pass::ParticleQuads);
-        glUseProgram(p.id);
-        glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        Program& p = UseParticleStream(viewProjection);
         ApplyValues(p, b.values);
         SetBlend(b.shader->Blend());
         glDisable(GL_CULL_FACE);
@@ -390,13 +384,7 @@ struct GlRenderer::State {
         for (const ColoredVertex& v : tris)
             scratch.insert(scratch.end(), {v.position.x, v.position.y, v.position.z, 0.5f, 0.5f, v.color.r,
                                            v.color.g, v.color.b, v.color.a});
-        glBindVertexArray(particleVao);
-        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(),
-                     GL_STREAM_DRAW);
-        Program& p = Get(Pass::ParticleQuads);
-        glUseProgram(p.id);
-        glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        Program& p = UseParticleStream(viewProjection);
         glUniform4f(p.Property(ShaderIds::Get().tintColor), 1, 1, 1, 1);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureId(nullptr));
@@ -406,6 +394,18 @@ struct GlRenderer::State {
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tris.size()));
         glEnable(GL_CULL_FACE);
         ++stats.drawCalls;
+    }
+
+    // Sends `scratch` as the particle vertex stream and readies the particle program for the camera.
+    Program& UseParticleStream(const Mat4& viewProjection) {
+        glBindVertexArray(particleVao);
+        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(),
+                     GL_STREAM_DRAW);
+        Program& p = Get(Pass::ParticleQuads);
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        return p;
     }
 
     void EnsureQuadIndices(size_t quads) {
