@@ -6,6 +6,7 @@
 #include "engine/scene/Resources.h"
 #include "game/AnalyticsManager.h"
 #include "game/GameConfig.h"
+#include "game/HapticsManager.h"
 #include "game/LevelLoader.h"
 #include "game/LevelSignals.h"
 #include "game/PresentationSignals.h"
@@ -41,6 +42,7 @@ void GameInstaller::InstallBindings(Engine::DependencyContainer& c) {
         .FromComponentInHierarchy()
         .AsSingle();
     BindNewService<StorageManager>(c);
+    BindNewService<HapticsManager>(c);
     BindNewService<Tovik::AnalyticsManager>(c);
 
     c.DeclareSignal<LevelLoadSignal>();

@@ -1,11 +1,13 @@
 #include "game/UIInstaller.h"
 
 #include "engine/di/DependencyContainer.h"
+#include "game/ui/UIUtils.h"
 
 namespace Zelbo {
 
-// The UI scene's bindings (its UIUtils, in hierarchy and single) come with the UI classes they bind.
-void UIInstaller::InstallBindings(Engine::DependencyContainer&) {}
+void UIInstaller::InstallBindings(Engine::DependencyContainer& container) {
+    container.Bind<Tovik::UIUtils>().FromComponentInHierarchy().AsSingle();
+}
 
 ZELBO_COMPONENT(UIInstaller, "UIInstaller");
 

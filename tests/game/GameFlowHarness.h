@@ -1,10 +1,12 @@
 #pragma once
 // A runtime over the game's own assets (the fixture levels) that records every signal fired, with a
 // few short-hands for the game flow's services.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/di/SignalHub.h"
+#include "engine/platform/FileIO.h"
 #include "engine/scene/Runtime.h"
 #include "framework/GameInitializer.h"
 #include "game/GameConfig.h"
@@ -14,11 +16,31 @@
 
 namespace GameFlowTest {
 
+/// The game's assets with levels 1 and 3 starting by themselves (the shipped levels wait for the first
+/// press), made once per test process: the flow's own tests play the cycle without the start screen.
+inline std::string AutoStartAssets() {
+    static const std::string path = [] {
+        static TempDir dir;
+        const auto assets = dir.path / "assets";
+        std::filesystem::copy(ZELBO_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+        for (const char* level : {"1", "3"}) {
+            const auto file = assets / "Scenes" / (std::string(level) + ".json");
+            std::string text = *Engine::ReadWholeFile(file);
+            const std::string off = "\"autoStart\": false", on = "\"autoStart\": true";
+            const size_t at = text.find(off);
+            if (at != std::string::npos) text.replace(at, off.size(), on);
+            Engine::WriteFileAtomically(file, text);
+        }
+        return assets.string();
+    }();
+    return path;
+}
+
 struct GameRun : Fixture::Harness {
     std::vector<std::string> fired;
     int observer;
 
-    explicit GameRun(const std::string& assets = ZELBO_SOURCE_ASSETS) : Fixture::Harness(assets) {
+    explicit GameRun(const std::string& assets = AutoStartAssets()) : Fixture::Harness(assets) {
         // The splash scene's start-up builds the framework's services once per process: each run starts
         // with none, as a fresh process would.
         GameInitializer::ResetForTests();

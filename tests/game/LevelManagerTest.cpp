@@ -15,7 +15,8 @@ TEST(LevelManager, FirstFrameLoadsThenAutoStartsBeforeTheCountersAndLoadsUIBesid
     ASSERT_TRUE(run.Start("1"));
     run.Frames(1);
     EXPECT_EQ(run.fired,
-              (std::vector<std::string>{"LevelLoadSignal", "ScoreUpdateSignal", "CurrencyUpdateSignal",
+              (std::vector<std::string>{"EntityUpdateSignal",  // the level's enemies counted when created
+                                        "LevelLoadSignal", "ScoreUpdateSignal", "CurrencyUpdateSignal",
                                         "LevelStartSignal", "EntityUpdateSignal", "CurrencyUpdateSignal"}));
     EXPECT_EQ(run.Level()->State(), GameState::Running);
     EXPECT_FALSE(run.runtime->Scenes().IsSceneLoaded("UI"));  // asynchronous: comes up in a later frame

@@ -40,7 +40,7 @@ struct Report {
 };
 
 Report RunBinary(const std::string& seed, const std::filesystem::path& dataDir = {},
-                 const std::filesystem::path& assets = ZELBO_SOURCE_ASSETS) {
+                 const std::filesystem::path& assets = GameFlowTest::AutoStartAssets()) {
     TempDir temp;
     const std::filesystem::path data = dataDir.empty() ? temp.path : dataDir;
     const std::string cmd = std::string(ZELBO_BINARY) + " --headless --quiet --assets " + assets.string() +
@@ -113,7 +113,8 @@ TEST(OneRun, HeadlessRunnerReportsTheSignalOrderAndTheStoredProgress) {
     for (const auto& s : r.json["signals"])
         if (s["frame"] == firstFrame) firstFrameSignals.push_back(s["signal"]);
     EXPECT_EQ(firstFrameSignals,
-              (std::vector<std::string>{"LevelLoadSignal", "ScoreUpdateSignal", "CurrencyUpdateSignal",
+              (std::vector<std::string>{"EntityUpdateSignal",  // the level's enemies counted when created
+                                        "LevelLoadSignal", "ScoreUpdateSignal", "CurrencyUpdateSignal",
                                         "LevelStartSignal", "EntityUpdateSignal", "CurrencyUpdateSignal"}));
 
     const auto& prefs = r.json["prefs"]["int"];
@@ -140,7 +141,7 @@ TEST(OneRun, PastTheLastLevelTheSameSeedServesTheSameScenes) {
 
 TEST(OneRun, WithAnalyticsOnTheLevelsReachTheAnalyticsServicesThroughStartUp) {
     TempDir dir;
-    std::filesystem::copy(ZELBO_SOURCE_ASSETS, dir.path / "assets", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(GameFlowTest::AutoStartAssets(), dir.path / "assets", std::filesystem::copy_options::recursive);
     const auto configFile = dir.path / "assets/Config/GameConfig.json";
     auto config = nlohmann::json::parse(*Engine::ReadWholeFile(configFile));
     config["gameSettings"]["useAnalytics"] = true;

@@ -1,0 +1,44 @@
+#pragma once
+// A stickman the hero can knock over. Struck with a force it dies as a ragdoll and reports a kill, or,
+// for an ally, fails the level. After the level is won nothing can be killed any more.
+#include <vector>
+
+#include "engine/core/SceneComponent.h"
+#include "engine/di/SignalHub.h"
+
+namespace Engine {
+class Rigidbody;
+class Collider;
+}  // namespace Engine
+
+namespace Tovik_Elimination {
+class AvatarRagdoll;
+}
+
+namespace Zelbo {
+
+class Killable : public Engine::SceneComponent {
+public:
+    Engine::Ref<Engine::Rigidbody> rigid;
+    Engine::Ref<Engine::Collider> col;
+
+    static void Describe(Engine::TypeBuilder<Killable>& t);
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void AddDeathForce(const Engine::Vec3& direction, float force);
+    void SetWin();
+    bool IsDead() const { return _isDead; }
+    bool IsAlly() const { return _isAlly; }
+
+private:
+    Tovik_Elimination::AvatarRagdoll* _avatarRagdoll = nullptr;  // injected
+    std::vector<Engine::Rigidbody*> _rbs;
+    bool _isAlly = false;
+    bool _win = false;
+    bool _isDead = false;
+    Engine::SignalHub* _signalBus = nullptr;  // injected
+};
+
+}  // namespace Zelbo

@@ -1,0 +1,24 @@
+#pragma once
+// Plays the extra win effect when the level is won.
+#include "engine/core/SceneComponent.h"
+#include "engine/di/SignalHub.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Zelbo {
+
+class EffectsManager : public Engine::SceneComponent {
+public:
+    Engine::Ref<Engine::ParticleSystem> winEffects;
+    static void Describe(Engine::TypeBuilder<EffectsManager>& t);
+    void OnEnable() override;
+    void OnDisable() override;
+    void PlayWinEffects();
+
+private:
+    Engine::SignalHub* m_signalBus = nullptr;
+};
+
+}  // namespace Zelbo

@@ -1,0 +1,26 @@
+#pragma once
+// Scores the level's kills: every kill adds scorePerKill to the current score (the "+1" popup over a
+// kill), so that a won dash level credits its kills to the stored coins. Sits before the enemies
+// controller so that the score is in place when the last kill completes the level.
+#include "engine/core/SceneComponent.h"
+#include "engine/di/SignalHub.h"
+#include "game/GameSignals.h"
+
+namespace Zelbo {
+
+class StorageManager;
+
+class KillScore : public Engine::SceneComponent {
+public:
+    int scorePerKill = 1;
+    static void Describe(Engine::TypeBuilder<KillScore>& t);
+    void OnEnable() override;
+    void OnDisable() override;
+    void Kill(const GameSignals::KillSignal& killSignal);
+
+private:
+    Engine::SignalHub* _signalBus = nullptr;    // injected
+    StorageManager* _storageManager = nullptr;  // injected
+};
+
+}  // namespace Zelbo

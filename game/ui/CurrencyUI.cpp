@@ -1,0 +1,115 @@
+#include "game/ui/CurrencyUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/tween/Tweens.h"
+#include "game/GameConfig.h"
+#include "game/LevelSignals.h"
+#include "game/StorageManager.h"
+#include "game/ui/UIUtils.h"
+
+namespace Tovik {
+
+using namespace Zelbo;
+
+void CurrencyUI::Describe(Engine::TypeBuilder<CurrencyUI>& t) {
+    t.Inject("_signalBus", &CurrencyUI::_signalBus);
+    t.Inject("_gameConfig", &CurrencyUI::_gameConfig);
+    t.Inject("_storageManager", &CurrencyUI::_storageManager);
+    t.Inject("_utils", &CurrencyUI::_utils);
+    t.Field("currencyText", &CurrencyUI::currencyText);
+    t.Field("currencyView", &CurrencyUI::currencyView);
+    t.Field("currencyTemplate", &CurrencyUI::currencyTemplate);
+    t.Field("finalCurrencyTransform", &CurrencyUI::finalCurrencyTransform);
+}
+
+void CurrencyUI::Awake() {
+    _camera = Engine::Camera::Main();
+}
+
+void CurrencyUI::OnEnable() {
+    UpdateCurrencyInstant();
+    _signalBus->Subscribe<CurrencyUpdateSignal>(this, &CurrencyUI::UpdateCurrency);
+    _signalBus->Subscribe<LevelLoadSignal>(this, &CurrencyUI::UpdateCurrencyInstant);
+    _signalBus->Subscribe<LevelStartSignal>(this, &CurrencyUI::HideCurrency);
+    _signalBus->Subscribe<LevelCompleteSignal>(this, &CurrencyUI::ShowCurrency);
+    _signalBus->Subscribe<LevelFailSignal>(this, &CurrencyUI::ShowCurrency);
+    _signalBus->Subscribe<CurrencyAddPopupSignal>(this, &CurrencyUI::AddCurrencyPopup);
+}
+
+void CurrencyUI::OnDisable() {
+    _signalBus->Unsubscribe<CurrencyUpdateSignal>(this, &CurrencyUI::UpdateCurrency);
+    _signalBus->Unsubscribe<LevelLoadSignal>(this, &CurrencyUI::UpdateCurrencyInstant);
+    _signalBus->Unsubscribe<LevelStartSignal>(this, &CurrencyUI::HideCurrency);
+    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &CurrencyUI::ShowCurrency);
+    _signalBus->Unsubscribe<LevelFailSignal>(this, &CurrencyUI::ShowCurrency);
+    _signalBus->Unsubscribe<CurrencyAddPopupSignal>(this, &CurrencyUI::AddCurrencyPopup);
+}
+
+void CurrencyUI::SetCurrency(int value) {
+    _currency = value;
+    currencyText->SetText(UIUtils::MakeKmb(value));
+}
+
+void CurrencyUI::UpdateCurrency() {
+    StartRoutine(_utils->IncrementScore(
+        _currency, _storageManager->Currency(), 0.1f, [this](int v) { SetCurrency(v); }, nullptr));
+}
+
+void CurrencyUI::UpdateCurrencyInstant() {
+    currencyView->Show();
+    SetCurrency(_storageManager->Currency());
+}
+
+void CurrencyUI::HideCurrency() {
+    if (!_gameConfig->visualSettings.showCurrencyUiInGame) currencyView->Hide();
+}
+
+void CurrencyUI::ShowCurrency() {
+    if (!_gameConfig->visualSettings.showCurrencyUiInGame) currencyView->Show();
+}
+
+Engine::Vec3 CurrencyUI::ToScreen(const Engine::Vec3& world) {
+    // The level's camera may come up after this scene; look again when there was none at creation.
+    if (!_camera) _camera = Engine::Camera::Main();
+    if (_camera) return _camera->WorldToScreenPoint(world);
+    Engine::Log::Warning("CurrencyUI on '" + Object()->Path() +
+                         "': no main camera, the coin starts at the world point");
+    return world;
+}
+
+void PunchIcon(Engine::SceneObject* icon) {
+    if (!icon) return;
+    icon->SetLocalScale(Engine::Vec3(1));
+    Engine::Ref<Engine::SceneObject> target(icon);
+    Engine::Tweens::ScaleTo(icon, 1.25f, 0.2f).OnComplete([target] {
+        if (target) Engine::Tweens::ScaleTo(target.Get(), 1.0f, 0.2f);
+    });
+}
+
+void CurrencyUI::AddCurrencyPopup(const CurrencyAddPopupSignal& signal) {
+    const int value = signal.CurrencyValue;
+    if (!_gameConfig->visualSettings.showCurrencyPopup) {
+        _storageManager->SetCurrency(_storageManager->Currency() + value);
+        _signalBus->Fire(CurrencyUpdateSignal{});
+        return;
+    }
+    Engine::SceneObject* coin = Engine::Instantiate(currencyTemplate, ToScreen(signal.WorldPosition),
+                                                    Engine::Quat(1, 0, 0, 0), Object());
+    if (!coin) return;
+    Engine::Ref<Engine::SceneObject> coinRef(coin);
+    Engine::Tweens::MoveTo(coin, finalCurrencyTransform->Position(),
+                           _gameConfig->visualSettings.currencyMoveTime)
+        .SetEase(_gameConfig->visualSettings.currencyPopupEase)
+        .OnComplete([this, coinRef, value] {
+            _storageManager->SetCurrency(_storageManager->Currency() + value);
+            PunchIcon(finalCurrencyTransform.Get());
+            if (coinRef) coinRef->Destroy();
+            _signalBus->Fire(CurrencyUpdateSignal{});
+        });
+}
+
+ZELBO_COMPONENT(CurrencyUI, "Tovik.CurrencyUI");
+
+}  // namespace Tovik

@@ -1,0 +1,22 @@
+#pragma once
+// A swipe-hint panel that is hidden at once when the level ends either way.
+#include "engine/core/SceneComponent.h"
+#include "engine/di/SignalHub.h"
+#include "engine/ui/UIView.h"
+
+namespace Tovik {
+
+class SwipeGestureView : public Engine::SceneComponent {
+public:
+    Engine::Ref<Engine::UIView> gestureView;
+
+    static void Describe(Engine::TypeBuilder<SwipeGestureView>& t);
+    void OnEnable() override;
+    void OnDisable() override;
+    void TurnOffGesture();
+
+private:
+    Engine::SignalHub* _signalBus = nullptr;  // injected
+};
+
+}  // namespace Tovik

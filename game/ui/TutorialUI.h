@@ -1,0 +1,22 @@
+#pragma once
+// A tutorial panel that hides itself when the level starts.
+#include "engine/core/SceneComponent.h"
+#include "engine/di/SignalHub.h"
+#include "engine/ui/UIView.h"
+
+namespace Tovik {
+
+class TutorialUI : public Engine::SceneComponent {
+public:
+    Engine::Ref<Engine::UIView> view;
+
+    static void Describe(Engine::TypeBuilder<TutorialUI>& t);
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLevelStart();
+
+private:
+    Engine::SignalHub* m_signalBus = nullptr;  // injected
+};
+
+}  // namespace Tovik

@@ -1,0 +1,86 @@
+// Feedback on game signals: the kill popup and burst, the haptics gate, and feedback sequences that put
+// back what they moved.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/FeedbackPlayer.h"
+#include "engine/platform/HapticsService.h"
+#include "game/GameSignals.h"
+#include "game/HapticsManager.h"
+#include "game/PresentationSignals.h"
+#include "tests/game/combat/CombatHarness.h"
+
+using Engine::Vec3;
+
+TEST(FeedbackManager, AKillSpawnsItsBurstAndAWhitePlusOneFourUnitsAbove) {
+    CombatTest::Level level("1");
+    std::vector<Zelbo::GamePopupSignal> popups;
+    level.Hub().Subscribe<Zelbo::GamePopupSignal>(
+        &popups, [&](const Zelbo::GamePopupSignal& s) { popups.push_back(s); });
+    const int hapticsBefore = Engine::HapticsService::PlayedCount();
+    level.Hub().Fire(Zelbo::GameSignals::KillSignal{Vec3(2, 0, 5)});
+    level.Hub().UnsubscribeOwner(&popups);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].Message, "+1");
+    EXPECT_EQ(popups[0].WorldPosition, Vec3(2, 4, 5));
+    EXPECT_EQ(popups[0].TextColor, Engine::ColorRGBA::White());
+    Engine::SceneObject* burst = level.runtime->Scenes().GetActiveScene()->Find("KillBurst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->Position(), Vec3(2, 0, 5));
+    EXPECT_EQ(Engine::HapticsService::PlayedCount(), hapticsBefore)
+        << "haptics are off in the game's configuration";
+}
+
+TEST(HapticsManager, WithoutConfigurationItWarnsAndPlaysNothing) {
+    Engine::LogCapture log;
+    Zelbo::HapticsManager gate;
+    const int before = Engine::HapticsService::PlayedCount();
+    gate.PlayHaptic(Zelbo::HapticKind::HeavyImpact);
+    EXPECT_TRUE(log.Contains("GameConfig is null", Engine::LogLevel::Warning));
+    EXPECT_EQ(Engine::HapticsService::PlayedCount(), before);
+}
+
+TEST(HapticsService, ARequestWithoutADeviceShowsInTheLog) {
+    Engine::LogCapture log;
+    Engine::HapticsService::Play(Engine::HapticKind::Success);
+    EXPECT_TRUE(log.Contains("Haptic Success (no haptic device)", Engine::LogLevel::Debug));
+}
+
+TEST(FeedbackPlayer, ASequencePlaysAsAWholeAndPutsBackWhatItMoved) {
+    CombatTest::Level level("1");
+    Engine::SceneObject* camera = level.runtime->Scenes().GetActiveScene()->Find("Main Camera");
+    Engine::SceneObject* hero = level.runtime->Scenes().GetActiveScene()->Find("Hero");
+    const Vec3 cameraAt = camera->Position();
+    const Vec3 heroScale = hero->LocalScale();
+    auto seq = std::make_shared<Engine::FeedbackSequence>();
+    Engine::FeedbackEffect shake;
+    shake.kind = Engine::FeedbackKind::CameraShake;
+    shake.duration = 0.3f;
+    shake.amplitude = 0.5f;
+    Engine::FeedbackEffect punch;
+    punch.kind = Engine::FeedbackKind::ScalePunch;
+    punch.delay = 0.1f;
+    punch.duration = 0.2f;
+    punch.amplitude = 0.5f;
+    Engine::FeedbackEffect flash;
+    flash.kind = Engine::FeedbackKind::ScreenFlash;
+    flash.duration = 0.2f;
+    seq->effects = {shake, punch, flash};
+    Engine::FeedbackPlayer* player = Engine::FeedbackPlayer::Current();
+    ASSERT_NE(player, nullptr);
+    player->Play(seq, hero);
+    level.Frames(3);
+    EXPECT_NE(camera->Position(), cameraAt);
+    EXPECT_GT(player->FlashColor().a, 0);
+    EXPECT_EQ(hero->LocalScale(), heroScale) << "the punch waits for its delay";
+    level.Frames(9);
+    EXPECT_GT(hero->LocalScale().x, heroScale.x);
+    level.Frames(10);
+    EXPECT_EQ(player->RunningEffects(), 0u);
+    EXPECT_NEAR(glm::distance(camera->Position(), cameraAt), 0, 1e-5);
+    EXPECT_EQ(hero->LocalScale(), heroScale);
+    EXPECT_EQ(player->FlashColor().a, 0);
+}

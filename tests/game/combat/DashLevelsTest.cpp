@@ -1,0 +1,211 @@
+// The dash levels played end to end by the zelbo runner: the demo scripts win levels 1 to 3 (and the
+// fail script loses level 2), and the edge cases of the dash and the jump hold in scripted runs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/RunZelbo.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::string kAssets = ZELBO_SOURCE_ASSETS;
+
+json Play(const std::string& scene, const std::string& script, int frames) {
+    TempDir dir;
+    const std::string cmd = "--headless --assets '" + kAssets + "' --scene " + scene + " --input '" + script +
+                            "' --frames " + std::to_string(frames) + " --seed 3 --data-dir '" +
+                            dir.path.string() + "' --report -";
+    const ZelboRun r = RunZelbo(cmd, (dir.path / "err.txt").string());
+    EXPECT_EQ(r.code, 0) << r.err;
+    if (r.code != 0) return json::object();
+    return json::parse(r.out);
+}
+
+json PlayEvents(const std::string& scene, const json& events, int frames) {
+    TempDir dir;
+    const auto file = dir.path / "script.json";
+    std::ofstream(file) << json{{"events", events}}.dump();
+    return Play(scene, file.string(), frames);
+}
+
+json Down(int at, float x, float y) {
+    return {{"at", at}, {"pointer", "down"}, {"x", x}, {"y", y}};
+}
+json Move(int at, float x, float y) {
+    return {{"at", at}, {"pointer", "move"}, {"x", x}, {"y", y}};
+}
+json Up(int at, float x, float y) {
+    return {{"at", at}, {"pointer", "up"}, {"x", x}, {"y", y}};
+}
+
+std::vector<json> Fired(const json& report, const std::string& name) {
+    std::vector<json> out;
+    for (const json& s : report["signals"])
+        if (s["signal"] == name) out.push_back(s);
+    return out;
+}
+
+int IndexOf(const json& report, const std::string& name, size_t from = 0) {
+    const json& s = report["signals"];
+    for (size_t i = from; i < s.size(); ++i)
+        if (s[i]["signal"] == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<std::string> LogLines(const json& report, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const json& l : report["log"]) {
+        const std::string t = l["text"];
+        if (t.rfind(prefix, 0) == 0) out.push_back(t);
+    }
+    return out;
+}
+
+int Coins(const json& report) {
+    const json& ints = report["prefs"]["int"];
+    return ints.contains("CURRENCYKEY") ? ints["CURRENCYKEY"].get<int>() : 0;
+}
+
+struct Point {
+    float x = 0, y = 0;
+};
+Point ParsePoint(const std::string& line, const char* format) {
+    Point p;
+    float dx = 0, dy = 0;
+    std::sscanf(line.c_str(), format, &p.x, &p.y, &dx, &dy);
+    return p;
+}
+
+}  // namespace
+
+TEST(DashLevels, EachDemoScriptWinsItsLevelInTheKillOrder) {
+    struct Case {
+        std::string scene;
+        int enemies;
+    } cases[] = {{"1", 1}, {"2", 3}, {"3", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + c.scene);
+        const json r = Play(c.scene, kAssets + "/Demo/level" + c.scene + ".json", 420);
+        const int release = IndexOf(r, "GameSignals.ProjectileReleaseSignal");
+        const int aim = IndexOf(r, "GameSignals.DashAimStartSignal");
+        const int dash = IndexOf(r, "GameSignals.DashReleaseSignal");
+        ASSERT_GE(release, 0);
+        EXPECT_GT(aim, release);
+        EXPECT_GT(dash, aim);
+        EXPECT_FALSE(Fired(r, "GameSignals.DashCollisionSignal").empty());
+        ASSERT_EQ(static_cast<int>(Fired(r, "GameSignals.KillSignal").size()), c.enemies);
+        // The last kill: KillSignal, then EntityUpdateSignal, then LevelCompleteSignal in the same frame.
+        int lastKill = -1;
+        for (int i = 0; (i = IndexOf(r, "GameSignals.KillSignal", static_cast<size_t>(i))) >= 0; ++i)
+            lastKill = i;
+        const int entity = IndexOf(r, "EntityUpdateSignal", static_cast<size_t>(lastKill));
+        const int complete = IndexOf(r, "LevelCompleteSignal");
+        ASSERT_GT(entity, lastKill);
+        ASSERT_GT(complete, entity);
+        EXPECT_EQ(r["signals"][static_cast<size_t>(complete)]["frame"],
+                  r["signals"][static_cast<size_t>(lastKill)]["frame"]);
+        EXPECT_TRUE(Fired(r, "LevelFailSignal").empty());
+        EXPECT_EQ(Coins(r), c.enemies) << "one coin per kill is credited on the win";
+    }
+}
+
+TEST(DashLevels, StrikingTheAllyFailsLevelTwoWithoutCredit) {
+    const json r = Play("2", kAssets + "/Demo/level2-fail.json", 420);
+    ASSERT_EQ(Fired(r, "LevelFailSignal").size(), 1u);
+    EXPECT_TRUE(Fired(r, "LevelCompleteSignal").empty());
+    EXPECT_EQ(Fired(r, "GameSignals.KillSignal").size(), 2u) << "the two enemies of the first dash";
+    EXPECT_EQ(Coins(r), 0);
+}
+
+TEST(DashLevels, APressOnTheGroundNeitherSlowsTimeNorDashes) {
+    const json r = PlayEvents("1", {Down(10, 270, 400), Up(70, 270, 400)}, 120);
+    EXPECT_TRUE(Fired(r, "GameSignals.DashAimStartSignal").empty());
+    EXPECT_TRUE(Fired(r, "GameSignals.DashReleaseSignal").empty());
+    EXPECT_NEAR(r["gameTime"].get<double>(), 120.0 / 60.0, 1e-6);
+}
+
+namespace {
+// A jump straight up: the finger pulled 100 pixels down.
+json JumpUp(int at) {
+    return json::array(
+        {Down(at, 270, 400), Move(at + 4, 270, 350), Move(at + 8, 270, 300), Up(at + 12, 270, 300)});
+}
+json Concat(json a, const json& b) {
+    for (const json& e : b) a.push_back(e);
+    return a;
+}
+}  // namespace
+
+TEST(DashLevels, APressInTheAirSlowsTimeToAOneTwentiethAndTheReleaseRestoresIt) {
+    // Airborne from frame 22; the aim is held for 40 frames at 0.05, everything else runs at 1.
+    const json aim = {Down(40, 300, 500), Move(42, 240, 500), Up(80, 240, 500)};
+    const json r = PlayEvents("1", Concat(JumpUp(10), aim), 200);
+    ASSERT_EQ(Fired(r, "GameSignals.DashAimStartSignal").size(), 1u);
+    ASSERT_EQ(Fired(r, "GameSignals.DashReleaseSignal").size(), 1u);
+    const double slowFrames = 80 - 40;
+    EXPECT_NEAR(r["gameTime"].get<double>(), ((200 - slowFrames) + slowFrames * 0.05) / 60.0, 1e-4);
+}
+
+TEST(DashLevels, ADashCoversTwoUnitsAndTheHeroThenFallsFromRest) {
+    const json aim = {Down(40, 300, 500), Move(42, 240, 500), Up(46, 240, 500)};
+    const json r = PlayEvents("1", Concat(JumpUp(10), aim), 240);
+    const auto from = LogLines(r, "Dash from ");
+    const auto to = LogLines(r, "Dash ended at ");
+    ASSERT_EQ(from.size(), 1u);
+    ASSERT_EQ(to.size(), 1u);
+    const Point a = ParsePoint(from[0], "Dash from (%f, %f) along (%f, %f)");
+    const Point b = ParsePoint(to[0], "Dash ended at (%f, %f)");
+    EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 2.0, 0.05);
+    EXPECT_NEAR(b.y, a.y, 0.05) << "a level dash to the left";
+    const auto lands = Fired(r, "GameSignals.PlayerLandSignal");
+    ASSERT_FALSE(lands.empty());
+    EXPECT_NEAR(lands.back()["Position"][0].get<float>(), b.x, 0.02)
+        << "straight down from where the dash stopped";
+}
+
+TEST(DashLevels, LandingWhileAimingEndsTheSlowMotionAndTheReleaseDoesNothing) {
+    // Pressed just before touchdown; the hero lands during the slow aim, long before the release.
+    const json aim = {Down(118, 300, 500), Move(120, 240, 500), Up(460, 240, 500)};
+    const json r = PlayEvents("1", Concat(JumpUp(10), aim), 520);
+    ASSERT_EQ(Fired(r, "GameSignals.DashAimStartSignal").size(), 1u);
+    EXPECT_TRUE(Fired(r, "GameSignals.DashReleaseSignal").empty());
+    const auto lands = Fired(r, "GameSignals.PlayerLandSignal");
+    ASSERT_FALSE(lands.empty());
+    const int landFrame = lands.back()["frame"];
+    EXPECT_GT(landFrame, 118);
+    EXPECT_LT(landFrame, 460);
+    // Slow from the press to the landing only.
+    const double slow = landFrame - 118;
+    EXPECT_NEAR(r["gameTime"].get<double>(), ((520 - slow) + slow * 0.05) / 60.0, 0.02);
+}
+
+TEST(DashLevels, APullUpwardNeverLaunches) {
+    const json r =
+        PlayEvents("1", {Down(10, 270, 400), Move(14, 270, 460), Move(18, 260, 520), Up(22, 260, 520)}, 120);
+    EXPECT_TRUE(Fired(r, "GameSignals.ProjectileReleaseSignal").empty());
+    EXPECT_TRUE(LogLines(r, "Hero in the air").empty());
+}
+
+TEST(DashLevels, APullBeyondMaxDistanceLaunchesWithTheLastPullInRange) {
+    const json inRange = {Down(10, 270, 400), Move(14, 250, 300), Up(30, 250, 300)};
+    const json beyond = {Down(10, 270, 400), Move(14, 250, 300), Move(18, 200, 150), Move(22, 150, 60),
+                         Up(30, 150, 60)};
+    const json a = PlayEvents("1", inRange, 200);
+    const json b = PlayEvents("1", beyond, 200);
+    const auto la = Fired(a, "GameSignals.PlayerLandSignal");
+    const auto lb = Fired(b, "GameSignals.PlayerLandSignal");
+    ASSERT_FALSE(la.empty());
+    ASSERT_EQ(la.size(), lb.size());
+    EXPECT_EQ(la[0]["frame"], lb[0]["frame"]);
+    EXPECT_NEAR(la[0]["Position"][0].get<float>(), lb[0]["Position"][0].get<float>(), 1e-3);
+    EXPECT_EQ(Fired(b, "GameSignals.ProjectileReleaseSignal").size(), 1u);
+}

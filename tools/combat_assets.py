@@ -1,0 +1,301 @@
+#!/usr/bin/env python3
+"""Writes the dash combat's authored assets: stickman templates (hero, enemy, ally), the help sign,
+the jump pad, the effects, feedback sequences, materials, textures and the three dash levels.
+Run from the repository root; the JSON it writes is what the game loads."""
+import json, os, struct, zlib
+
+A = "assets"
+
+def write(path, doc, compact=False):
+    full = os.path.join(A, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        if compact:
+            json.dump(doc, f, separators=(", ", ": "))
+        else:
+            json.dump(doc, f, indent=1)
+        f.write("\n")
+
+def png(path, w, h, pixel):
+    raw = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
+    def chunk(t, d):
+        c = t + d
+        return struct.pack(">I", len(d)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    full = os.path.join(A, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    open(full, "wb").write(data)
+
+# ---- textures and materials ----
+png("Textures/HeroStripes.png", 16, 16, lambda x, y: (255, 255, 255, 255) if (y // 4) % 2 else (200, 200, 210, 255))
+png("Textures/HeroDash.png", 16, 16, lambda x, y: (255, 255, 255, 255) if ((x + y) // 4) % 2 else (120, 255, 255, 255))
+
+def toon(color, shade=(0.7, 0.7, 0.8, 1), tex=None):
+    p = {"_Color": color, "_SColor": list(shade)}
+    if tex: p["_MainTex"] = tex
+    return {"shader": "Zelbo/Toon", "properties": p}
+
+write("Materials/HeroBody.json", toon([1.0, 0.55, 0.1, 1]))
+write("Materials/HeroBodyTex.json", toon([1.0, 0.55, 0.1, 1], tex="Textures/HeroStripes"))
+write("Materials/EnemyBody.json", toon([0.85, 0.15, 0.15, 1]))
+write("Materials/EnemyBodyTex.json", toon([0.85, 0.15, 0.15, 1]))
+write("Materials/AllyBody.json", toon([0.2, 0.5, 1.0, 1]))
+write("Materials/AllyBodyTex.json", toon([0.2, 0.5, 1.0, 1]))
+write("Materials/Ground.json", toon([0.45, 0.75, 0.45, 1]))
+write("Materials/Ledge.json", toon([0.6, 0.55, 0.5, 1]))
+write("Materials/Pad.json", toon([1.0, 0.85, 0.1, 1]))
+write("Materials/Arrow.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 0.9]}})
+write("Materials/Dot.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 1], "_TintColor": [1, 0.92, 0.016, 1]}})
+write("Materials/HelpSign.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 0.3, 1]}})
+write("Materials/Echo.json", {"shader": "Zelbo/UnlitTransparent", "properties": {"_Color": [0.4, 1, 1, 0.18]}})
+
+# ---- stickman body ----
+# Feet at the origin, about 1.8 tall. Bones are named as the clips address them.
+BONES = [
+    # name, parent path, local position, collider, mesh (kind, centre, scale)
+    ("Hips", "", [0, 1.0, 0], {"type": "BoxCollider", "size": [0.34, 0.2, 0.24]}, ("Box", [0, 0, 0], [0.34, 0.2, 0.24])),
+    ("Spine", "Hips", [0, 0.1, 0], {"type": "CapsuleCollider", "center": [0, 0.28, 0], "radius": 0.16, "height": 0.6},
+     ("Capsule", [0, 0.28, 0], [0.32, 0.3, 0.26])),
+    ("Head", "Hips/Spine", [0, 0.62, 0], {"type": "SphereCollider", "center": [0, 0.12, 0], "radius": 0.15},
+     ("Sphere", [0, 0.12, 0], [0.32, 0.32, 0.32])),
+    ("UpperArm.L", "Hips/Spine", [0.22, 0.52, 0], {"type": "CapsuleCollider", "center": [0, -0.17, 0], "radius": 0.06, "height": 0.36},
+     ("Capsule", [0, -0.17, 0], [0.11, 0.18, 0.11])),
+    ("LowerArm.L", "Hips/Spine/UpperArm.L", [0, -0.34, 0], {"type": "CapsuleCollider", "center": [0, -0.16, 0], "radius": 0.055, "height": 0.34},
+     ("Capsule", [0, -0.16, 0], [0.1, 0.17, 0.1])),
+    ("UpperArm.R", "Hips/Spine", [-0.22, 0.52, 0], {"type": "CapsuleCollider", "center": [0, -0.17, 0], "radius": 0.06, "height": 0.36},
+     ("Capsule", [0, -0.17, 0], [0.11, 0.18, 0.11])),
+    ("LowerArm.R", "Hips/Spine/UpperArm.R", [0, -0.34, 0], {"type": "CapsuleCollider", "center": [0, -0.16, 0], "radius": 0.055, "height": 0.34},
+     ("Capsule", [0, -0.16, 0], [0.1, 0.17, 0.1])),
+    ("UpperLeg.L", "Hips", [0.1, -0.06, 0], {"type": "CapsuleCollider", "center": [0, -0.22, 0], "radius": 0.075, "height": 0.46},
+     ("Capsule", [0, -0.22, 0], [0.14, 0.23, 0.14])),
+    ("LowerLeg.L", "Hips/UpperLeg.L", [0, -0.45, 0], {"type": "CapsuleCollider", "center": [0, -0.22, 0], "radius": 0.07, "height": 0.44},
+     ("Capsule", [0, -0.22, 0], [0.13, 0.22, 0.13])),
+    ("UpperLeg.R", "Hips", [-0.1, -0.06, 0], {"type": "CapsuleCollider", "center": [0, -0.22, 0], "radius": 0.075, "height": 0.46},
+     ("Capsule", [0, -0.22, 0], [0.14, 0.23, 0.14])),
+    ("LowerLeg.R", "Hips/UpperLeg.R", [0, -0.45, 0], {"type": "CapsuleCollider", "center": [0, -0.22, 0], "radius": 0.07, "height": 0.44},
+     ("Capsule", [0, -0.22, 0], [0.13, 0.22, 0.13])),
+]
+
+def bone_path(name):
+    for n, parent, *_ in BONES:
+        if n == name:
+            return (parent + "/" if parent else "") + n
+    raise KeyError(name)
+
+# Bones that carry a body of their own in the ragdoll; the others (head, forearms, shins) lend their
+# colliders to the body above them, so a ragdoll is six bodies held by five joints.
+BODY_BONES = {"Hips", "Spine", "UpperArm.L", "UpperArm.R", "UpperLeg.L", "UpperLeg.R"}
+
+def body(root, materials, ragdoll, bone_mass=7.0):
+    """The bone tree of a stickman under `root`: meshes everywhere; with `ragdoll`, the bodies, colliders
+    and joints of its ragdoll on the layer Ragdoll, all switched off until the stickman dies."""
+    nodes = {}
+    for name, parent, pos, collider, (mesh, centre, scale) in BONES:
+        mats = materials if name == "Spine" else [materials[0]]
+        node = {"name": name, "position": pos, "components": [],
+                "children": [{"name": "Mesh", "position": centre, "scale": scale,
+                              "components": [{"type": "MeshRenderer", "mesh": mesh, "materials": mats}]}]}
+        if ragdoll:
+            node["layer"] = "Ragdoll"
+            bone_collider = dict(collider)
+            bone_collider["enabled"] = False
+            if name in BODY_BONES:
+                node["components"].append({"type": "Rigidbody", "enabled": False, "mass": bone_mass, "drag": 0.8,
+                                           "angularDrag": 0.5})
+            node["components"].append(bone_collider)
+            if parent and name in BODY_BONES:
+                joined = [p for p in parent.split("/") if p in BODY_BONES][-1]
+                node["components"].append({"type": "Joint", "enabled": False, "connectedBody": root + "/" + bone_path(joined) + ":Rigidbody",
+                                           "kind": "ConeTwist", "twistLimit": 25, "swing1Limit": 45, "swing2Limit": 45})
+        nodes[name] = node
+        if parent:
+            nodes[parent.split("/")[-1]]["children"].append(node)
+    return nodes["Hips"]
+
+def stickman(name, tag, materials, extra_components, extra_children=()):
+    root = name
+    rbs = [root + "/" + bone_path(n) + ":Rigidbody" for n, *_ in BONES if n in BODY_BONES]
+    comps = [
+        {"type": "Rigidbody", "mass": 2, "constraints": 120},
+        {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8},
+        {"type": "AnimationPlayer"},
+        {"type": "ActiveRagdoll", "rootBody": root + ":Rigidbody", "bodyRenderer": root + ":Tovik_Elimination.AvatarStickmanRenderer"},
+        {"type": "Tovik_Elimination.AvatarStickmanRenderer", "thisRenderer": root + "/Hips/Spine/Mesh:MeshRenderer"},
+        {"type": "Tovik_Elimination.AvatarRagdoll", "_avatarRenderer": root + ":Tovik_Elimination.AvatarStickmanRenderer",
+         "checkCollider": root + ":CapsuleCollider", "ragdollController": root + ":ActiveRagdoll", "ragdollRbs": rbs},
+        {"type": "Tovik_Elimination.AvatarAnimation", "idleClips": ["Anim/Idle", "Anim/Idle2"], "fallingClip": "Anim/Falling",
+         "winClip": "Anim/Win"},
+        {"type": "Killable", "rigid": root + ":Rigidbody", "col": root + ":CapsuleCollider"},
+    ] + extra_components
+    return {"object": {"name": name, "tag": tag, "layer": "Enemy", "rotation": [0, 180, 0], "components": comps,
+                       "children": [body(root, materials, True)] + list(extra_children)}}
+
+write("Templates/Enemy.json", stickman("Enemy", "Obstacle", ["Materials/EnemyBody", "Materials/EnemyBodyTex"], [{"type": "Enemy"}]))
+
+write("Templates/HelpSign.json", {"object": {"name": "HelpSign", "position": [0, 2.5, 0], "scale": [0.9, 0.9, 0.9], "children": [
+    {"name": "Board", "scale": [1, 0.6, 1], "components": [{"type": "MeshRenderer", "mesh": "Quad", "materials": ["Materials/HelpSign"]}]},
+    {"name": "Mark", "position": [0, 0, -0.01], "scale": [0.12, 0.4, 1],
+     "components": [{"type": "MeshRenderer", "mesh": "Quad", "materials": ["Materials/EnemyBody"]}]}]}})
+
+ally = stickman("Ally", "Obstacle", ["Materials/AllyBody", "Materials/AllyBodyTex"],
+                [{"type": "Ally", "helpVisual": "Ally/HelpSign"}],
+                [{"template": "Templates/HelpSign", "name": "HelpSign", "position": [0, 2.5, 0], "rotation": [0, 180, 0]}])
+write("Templates/Ally.json", ally)
+
+write("Templates/JumpPad.json", {"object": {"name": "JumpPad", "tag": "Misc", "layer": "Ground", "scale": [1.6, 1, 1.6],
+    "components": [{"type": "BoxCollider", "center": [0, 0.1, 0], "size": [1, 0.2, 1]}, {"type": "JumpPad"}],
+    "children": [{"name": "Top", "position": [0, 0.1, 0], "scale": [1, 0.2, 1],
+                  "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Materials/Pad"]}]}]}})
+
+# ---- effects ----
+def burst(name, count, colors, speed=4, size=0.35, life=(0.4, 0.8), gravity=0, shape="Sphere", additive=True, duration=0.5):
+    return {"object": {"name": name, "components": [{"type": "ParticleSystem", "stopAction": "Destroy",
+        "settings": {"duration": duration, "emissionRate": 0, "bursts": [{"time": 0, "count": count}],
+                     "startLifetime": list(life), "startSpeed": speed, "startSize": size, "gravity": gravity,
+                     "shape": shape, "sizeOverLife": [[0, 1], [1, 0]],
+                     "colorOverLife": {"colors": [[0, colors[0]], [1, colors[1]]], "alphas": [[0, 1], [1, 0]]}},
+        "material": {"shader": "Zelbo/ParticlesAdditive" if additive else "Zelbo/ParticlesAlpha", "properties": {"_TintColor": [1, 1, 1, 1]}}}]}}
+
+write("Templates/Effects/DashExplosion.json", burst("DashExplosion", 24, ["#FFFFFF", "#00FFFF"], speed=7, size=0.5))
+write("Templates/Effects/KillBurst.json", burst("KillBurst", 18, ["#FF4040", "#601010"], speed=4, gravity=1, additive=False))
+write("Templates/Effects/CoinBurst.json", burst("CoinBurst", 12, ["#FFE040", "#FF9900"], speed=3, size=0.3))
+
+def looping(name, rate, colors, speed, size, life, gravity, shape="Sphere", play=False, unscaled=False, space="World"):
+    return {"type": "ParticleSystem", "playOnAwake": play, "simulationSpace": space, "useUnscaledTime": unscaled,
+            "settings": {"duration": 1.5, "looping": False, "emissionRate": rate, "startLifetime": list(life),
+                         "startSpeed": speed, "startSize": size, "gravity": gravity, "shape": shape,
+                         "colorOverLife": {"colors": [[0, colors[0]], [1, colors[1]]], "alphas": [[0, 1], [1, 0]]}},
+            "material": {"shader": "Zelbo/ParticlesAlpha", "properties": {"_TintColor": [1, 1, 1, 1]}}}
+
+confetti = looping("Confetti", 120, ["#FF3366", "#33CCFF"], 9, 0.25, (1.5, 2.5), 1.5, shape="Cone")
+confetti["settings"]["bursts"] = [{"time": 0, "count": 80}]
+write("Templates/Effects/Confetti.json", {"object": {"name": "Confetti", "rotation": [-90, 0, 0],
+    "components": [{"type": "ConfettiTag"}, confetti]}})
+win = looping("WinEffects", 40, ["#FFFFFF", "#FFD700"], 3, 0.4, (0.8, 1.2), -0.5)
+write("Templates/Effects/WinEffects.json", {"object": {"name": "WinEffects", "components": [win]}})
+
+# ---- feedback sequences ----
+write("Feedback/AimStart.json", {"type": "FeedbackSequence", "effects": [
+    {"kind": "ScreenFlash", "duration": 0.15, "color": [0.6, 1, 1, 0.25]},
+    {"kind": "ScalePunch", "duration": 0.15, "amplitude": 0.12}]})
+write("Feedback/Aiming.json", {"type": "FeedbackSequence", "effects": [
+    {"kind": "CameraShake", "duration": 0.05, "amplitude": 0.02, "frequency": 30}]})
+write("Feedback/AimRelease.json", {"type": "FeedbackSequence", "effects": [
+    {"kind": "CameraShake", "duration": 0.12, "amplitude": 0.08, "frequency": 35}]})
+write("Feedback/DashCollision.json", {"type": "FeedbackSequence", "effects": [
+    {"kind": "CameraShake", "duration": 0.3, "amplitude": 0.3, "frequency": 28},
+    {"kind": "ScreenFlash", "duration": 0.2, "color": [1, 1, 1, 0.5]}]})
+write("Feedback/Kill.json", {"type": "FeedbackSequence", "effects": [
+    {"kind": "CameraShake", "delay": 0.05, "duration": 0.2, "amplitude": 0.15, "frequency": 24}]})
+
+# ---- hero ----
+hero_children = [body("Hero", ["Materials/HeroBody", "Materials/HeroBodyTex"], False),
+    {"name": "Center", "position": [0, 1.0, 0]},
+    {"name": "ArrowHead", "position": [0, 1.0, 0], "active": False, "children": [
+        {"name": "Shaft", "position": [0, 0.9, -0.2], "scale": [0.12, 0.9, 0.12],
+         "components": [{"type": "MeshRenderer", "mesh": "Box", "materials": ["Materials/Arrow"]}]},
+        {"name": "Tip", "position": [0, 1.45, -0.2], "rotation": [0, 0, 45], "scale": [0.35, 0.35, 0.12],
+         "components": [{"type": "MeshRenderer", "mesh": "Box", "materials": ["Materials/Arrow"]}]}]},
+    {"name": "DashParticles", "position": [0, 1.0, 0], "active": False, "components": [
+        looping("Trail", 60, ["#CCFFFF", "#00AAFF"], 0.5, 0.35, (0.2, 0.35), 0, play=True)]},
+    {"name": "Viewer", "position": [0, 1.0, 0], "active": False, "children": [
+        {"name": "Pointer", "position": [0, 0, 0.9], "rotation": [90, 0, 0], "scale": [0.25, 0.25, 0.25],
+         "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Materials/Dot"]}]}]},
+    {"name": "Dot", "active": False, "scale": [0.18, 0.18, 0.18],
+     "components": [{"type": "MeshRenderer", "mesh": "Sphere", "materials": ["Materials/Dot"]}]},
+    {"name": "Echo", "active": False, "children": [
+        {"name": "Shape", "position": [0, 0.95, 0], "scale": [0.3, 0.8, 0.3],
+         "components": [{"type": "MeshRenderer", "mesh": "Capsule", "materials": ["Materials/Echo"]}]}]},
+    {"name": "DashTrigger", "position": [0, 1.0, 0],
+     "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 1.6},
+                    {"type": "DashTrigger", "trigger": "Hero/DashTrigger:SphereCollider"}]},
+]
+hero = {"object": {"name": "Hero", "tag": "Player", "layer": "Player", "rotation": [0, 180, 0], "components": [
+    {"type": "Rigidbody", "mass": 1, "constraints": 120},
+    {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8},
+    {"type": "AnimationPlayer"},
+    {"type": "PlayerDash", "playerDashForce": 50, "dashColor": [0, 1, 1, 1], "_meshRenderer": "Hero/Hips/Spine/Mesh:MeshRenderer",
+     "rigid": "Hero:Rigidbody", "dashSpeed": 10, "dashDuration": 0.2, "arrowHead": "Hero/ArrowHead",
+     "dashParticleParent": "Hero/DashParticles", "dashTimeScale": 0.05,
+     "normalTex": "Textures/HeroStripes", "dashTex": "Textures/HeroDash"},
+    {"type": "Tovik.Projectile.Projectile", "rigid": "Hero:Rigidbody", "pullStrength": 0.085, "totalIndicators": 10},
+    {"type": "Tovik.Projectile.ProjectileViewer", "indicatorTemplate": "Hero/Dot", "viewer": "Hero/Viewer",
+     "indicatorsClip": [0.1, 1], "indicatorMat": "Materials/Dot"},
+    {"type": "Tovik.Projectile.PullReleaseInputListener", "projectileCenter": "Hero/Center", "minDistance": 400, "maxDistance": 40000},
+    {"type": "PlayerStateController", "rayLength": 3.0, "groundRayLength": 2.55, "groundLayer": ["Ground"], "enemyLayer": ["Enemy"]},
+    {"type": "PlayerCollision", "playerCollisionForce": 10, "playerDash": "Hero:PlayerDash", "bounceTime": 0.2, "bounceForce": 14},
+    {"type": "PlayerAnimation", "idle": "Anim/Idle", "jumpLoad": "Anim/JumpLoad", "jumpStart": "Anim/JumpStart",
+     "dashLoad": "Anim/DashLoad", "dashStart": "Anim/DashStart", "falling": "Anim/Falling", "landing": "Anim/Landing",
+     "killLanding": "Anim/KillLanding", "dashCollisionLanding": "Anim/KillLanding", "win": "Anim/Win"},
+    {"type": "PlayerEchoEffect", "startTimeBetweenSpawns": 0.06, "echo": "Hero/Echo"},
+], "children": hero_children}}
+write("Templates/Hero.json", hero)
+
+# ---- levels ----
+def block(name, x, y, w, h, material="Materials/Ground"):
+    return {"name": name, "layer": "Ground", "position": [x, y - h / 2, 0], "scale": [w, h, 3],
+            "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
+                           {"type": "MeshRenderer", "mesh": "Box", "materials": [material]}]}
+
+def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False):
+    objs = [
+        {"name": "Level", "components": [
+            {"type": "LevelInstaller"},
+            {"type": "PullReleaseInputInstaller", "minDistance": 1},
+            {"type": "LevelManager", "autoStart": auto_start, "gameInitializerTemplate": "Templates/GameInitializer"},
+            {"type": "GameManager"},
+            {"type": "DebugMethodKey", "key": "T", "target": "Level:LevelManager", "method": "Sim_LevelStart"},
+            {"type": "DebugMethodKey", "key": "P", "target": "Level:LevelManager", "method": "Sim_IncreaseScore"},
+            {"type": "DebugMethodKey", "key": "C", "target": "Level:LevelManager", "method": "Sim_LevelComplete"},
+            {"type": "DebugMethodKey", "key": "F", "target": "Level:LevelManager", "method": "Sim_LevelFail"},
+            {"type": "KillScore", "scorePerKill": 1},
+            {"type": "LayerCollisionRules", "ignore": [{"a": "Player", "b": "Ragdoll"}, {"a": "Enemy", "b": "Ragdoll"}, {"a": "Ragdoll", "b": "Ragdoll"}]},
+            {"type": "FeedbackManager", "dashExplosionTemplate": "Templates/Effects/DashExplosion",
+             "killTemplate": "Templates/Effects/KillBurst", "currencyEffect": "Templates/Effects/CoinBurst",
+             "aimStartFb": "Feedback/AimStart", "aimingFb": "Feedback/Aiming", "aimReleaseFb": "Feedback/AimRelease",
+             "dashCollisionFb": "Feedback/DashCollision", "killFb": "Feedback/Kill"},
+            {"type": "EffectsManager", "winEffects": "WinEffects:ParticleSystem"}]},
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6.5, -20],
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 8, "clearFlags": "Skybox"}]},
+        {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight", "intensity": 1}]},
+        {"name": "Sky", "components": [{"type": "Sky", "topColor": [0.35, 0.6, 0.95, 1], "bottomColor": [0.95, 0.85, 0.7, 1]}]},
+        {"template": "Templates/Effects/Confetti", "name": "Confetti", "position": [0, 0, 0]},
+        {"template": "Templates/Effects/WinEffects", "name": "WinEffects", "position": [0, 8, 0]},
+    ] + content + [
+        {"template": "Templates/Hero", "name": "Hero", "position": [hero_x, 0, 0]},
+        {"name": "Enemies", "components": [{"type": "EnemiesController"}], "children":
+            [{"template": "Templates/Enemy", "name": "Enemy %d" % (i + 1), "position": [x, y, 0]} for i, (x, y) in enumerate(enemies)]},
+    ] + [{"template": "Templates/Ally", "name": "Ally %d" % (i + 1), "position": [x, y, 0]} for i, (x, y) in enumerate(allies)] \
+      + [{"template": "Templates/JumpPad", "name": "JumpPad %d" % (i + 1), "position": [x, y, 0]} for i, (x, y) in enumerate(pads)] + [
+        {"name": "Canvas", "components": [{"type": "UICanvas"}, {"type": "UIGameVisual", "_showLine": True,
+            "line": "Canvas/Line:UIPolyline", "anchorImage": "Canvas/Anchor:UIImage", "projectileAnchorSprite": ""}],
+         "children": [
+            {"name": "Line", "active": False, "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [0, 0]},
+                                                              {"type": "UIPolyline", "thickness": 6, "points": [[0, 0], [0, 0]]}]},
+            {"name": "Anchor", "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [60, 24]},
+                                              {"type": "UIImage"}]}]},
+    ]
+    return {"objects": objs}
+
+import sys
+levels = {
+    "1": level(-3, [block("Ground", 0, 0, 30, 3)], enemies=[(0.4, 0)]),
+    "2": level(-3.5, [block("Ground", 0, 0, 30, 3)], enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)],
+               auto_start=False),
+    "3": level(-3.5, [block("Ground", 0, 0, 30, 3), block("Ledge Left", -1.15, 7, 1.5, 0.5, "Materials/Ledge"),
+                      block("Ledge Right", 1.55, 6.5, 1.5, 0.5, "Materials/Ledge")],
+               enemies=[(-1.15, 7), (1.3, 6.5)], pads=[(0, 0)]),
+}
+# The benchmark's stress level: 60 enemies in a row on a long floor, the hero at its left end.
+levels["Stress"] = level(-2, [block("Ground", 30, 0, 80, 1)], enemies=[(1.5 + 0.95 * i, 0) for i in range(60)])
+def write_scene(path, doc):
+    # One object per line, as the other scenes are written.
+    full = os.path.join(A, path)
+    with open(full, "w") as f:
+        f.write('{"objects": [\n')
+        f.write(",\n".join("  " + json.dumps(o, separators=(", ", ": ")) for o in doc["objects"]))
+        f.write("\n]}\n")
+
+for name, doc in levels.items():
+    write_scene("Scenes/%s.json" % name, doc)
