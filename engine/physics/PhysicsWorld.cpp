@@ -577,25 +577,42 @@ bool Accept(const Collider* c, LayerMask mask, bool triggers) {
     return c && mask.Contains(c->Object()->Layer()) && (triggers || !c->IsTrigger()) && !c->IsDestroyed();
 }
 
+// Broadphase filter of every query: only bodies of this world, and triggers only when the query wants them.
+bool Considered(const btCollisionObject* o, bool triggers) {
+    const PhysicsProxy* p = ProxyOf(o);
+    return p && (triggers || !p->trigger);
+}
+
+// The collider a ray or sweep result hit, or null when the query does not accept it or it lies farther
+// than the nearest hit so far.
+Collider* NearestAccepted(const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* shape,
+                          btScalar fraction, btScalar closest, LayerMask mask, bool triggers) {
+    const int child = shape ? shape->m_triangleIndex : -1;
+    Collider* c = PhysicsWorld::ColliderOf(o, child);
+    if (!Accept(c, mask, triggers) || fraction > closest) return nullptr;
+    return c;
+}
+
+btVector3 WorldNormal(const btCollisionObject* o, const btVector3& normal, bool inWorldSpace) {
+    return inWorldSpace ? normal : o->getWorldTransform().getBasis() * normal;
+}
+
 struct RayCallback : btCollisionWorld::RayResultCallback {
     LayerMask mask;
     bool triggers = false;
     Collider* collider = nullptr;
     btVector3 normal{0, 0, 0};
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const PhysicsProxy* p = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return p && (triggers || !p->trigger);
+        return Considered(static_cast<const btCollisionObject*>(proxy->m_clientObject), triggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = PhysicsWorld::ColliderOf(r.m_collisionObject, child);
-        if (!Accept(c, mask, triggers) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+        Collider* c = NearestAccepted(r.m_collisionObject, r.m_localShapeInfo, r.m_hitFraction,
+                                      m_closestHitFraction, mask, triggers);
+        if (!c) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         collider = c;
-        normal = normalInWorldSpace
-                     ? r.m_hitNormalLocal
-                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace);
         return r.m_hitFraction;
     }
 };
@@ -608,19 +625,16 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     btVector3 normal{0, 0, 0}, point{0, 0, 0};
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const PhysicsProxy* p = ProxyOf(o);
-        return o != ignore && p && (triggers || !p->trigger);
+        return o != ignore && Considered(o, triggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, child);
-        if (!Accept(c, mask, triggers) || r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
+        Collider* c = NearestAccepted(r.m_hitCollisionObject, r.m_localShapeInfo, r.m_hitFraction,
+                                      m_closestHitFraction, mask, triggers);
+        if (!c) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         collider = c;
         point = r.m_hitPointLocal;
-        normal = normalInWorldSpace
-                     ? r.m_hitNormalLocal
-                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace);
         return r.m_hitFraction;
     }
 };
@@ -631,8 +645,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe = nullptr;
     std::vector<Collider*> found;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const PhysicsProxy* p = ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return p && (triggers || !p->trigger);
+        return Considered(static_cast<const btCollisionObject*>(proxy->m_clientObject), triggers);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {

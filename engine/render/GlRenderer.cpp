@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -114,6 +115,29 @@ enum class Pass {
     Count
 };
 
+// The stages of a pass's program and the name its compile and link errors give.
+struct ProgramSource {
+    const char* vertex;
+    const char* fragment;
+    const char* name;
+};
+
+// One entry a pass, in the order of Pass.
+const ProgramSource kProgramSources[] = {
+    {Src::kMeshVertex, Src::kToonFragment, "Toon"},
+    {Src::kMeshVertex, Src::kOutlineFragment, "Outline"},
+    {Src::kMeshVertex, Src::kUnlitFragment, "Unlit"},
+    {Src::kMeshVertex, Src::kParticleFragment, "ParticleMesh"},
+    {Src::kParticleVertex, Src::kParticleFragment, "Particles"},
+    {Src::kFullscreenVertex, Src::kSkyFragment, "Sky"},
+    {Src::kFullscreenVertex, Src::kCopyFragment, "Copy"},
+    {Src::kFullscreenVertex, Src::kBscFragment, "BSC"},
+    {Src::kFullscreenVertex, Src::kDepthFragment, "DepthGrey"},
+    {Src::kFullscreenVertex, Src::kLuminosityFragment, "Luminosity"},
+    {Src::kUiVertex, Src::kUiFragment, "UI"},
+};
+static_assert(std::size(kProgramSources) == static_cast<size_t>(Pass::Count), "one program source a pass");
+
 struct Target {
     GLuint fbo = 0, color = 0, depth = 0;
     int width = 0, height = 0;
@@ -134,47 +158,8 @@ struct GlRenderer::State {
     Program& Get(Pass p) {
         auto& slot = programs[static_cast<size_t>(p)];
         if (!slot) {
-            switch (p) {
-                case Pass::Toon:
-                    slot = std::make_unique<Program>(Src::kMeshVertex, Src::kToonFragment, "Toon");
-                    break;
-                case Pass::Outline:
-                    slot = std::make_unique<Program>(Src::kMeshVertex, Src::kOutlineFragment, "Outline");
-                    break;
-                case Pass::Unlit:
-                    slot = std::make_unique<Program>(Src::kMeshVertex, Src::kUnlitFragment, "Unlit");
-                    break;
-                case Pass::ParticleMesh:
-                    slot =
-                        std::make_unique<Program>(Src::kMeshVertex, Src::kParticleFragment, "ParticleMesh");
-                    break;
-                case Pass::ParticleQuads:
-                    slot =
-                        std::make_unique<Program>(Src::kParticleVertex, Src::kParticleFragment, "Particles");
-                    break;
-                case Pass::Sky:
-                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kSkyFragment, "Sky");
-                    break;
-                case Pass::Copy:
-                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kCopyFragment, "Copy");
-                    break;
-                case Pass::BSC:
-                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kBscFragment, "BSC");
-                    break;
-                case Pass::Depth:
-                    slot =
-                        std::make_unique<Program>(Src::kFullscreenVertex, Src::kDepthFragment, "DepthGrey");
-                    break;
-                case Pass::Luminosity:
-                    slot = std::make_unique<Program>(Src::kFullscreenVertex, Src::kLuminosityFragment,
-                                                     "Luminosity");
-                    break;
-                case Pass::UI:
-                    slot = std::make_unique<Program>(Src::kUiVertex, Src::kUiFragment, "UI");
-                    break;
-                case Pass::Count:
-                    break;
-            }
+            const ProgramSource& src = kProgramSources[static_cast<size_t>(p)];
+            slot = std::make_unique<Program>(src.vertex, src.fragment, src.name);
         }
         return *slot;
     }
@@ -380,13 +365,7 @@ struct GlRenderer::State {
             }
         }
         EnsureQuadIndices(b.quads.size());
-        glBindVertexArray(particleVao);
-        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(),
-                     GL_STREAM_DRAW);
-        Program& p = Get(Pass::ParticleQuads);
-        glUseProgram(p.id);
-        glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        Program& p = UseParticleStream(viewProjection);
         ApplyValues(p, b.values);
         SetBlend(b.shader->Blend());
         glDisable(GL_CULL_FACE);
@@ -405,13 +384,7 @@ struct GlRenderer::State {
         for (const ColoredVertex& v : tris)
             scratch.insert(scratch.end(), {v.position.x, v.position.y, v.position.z, 0.5f, 0.5f, v.color.r,
                                            v.color.g, v.color.b, v.color.a});
-        glBindVertexArray(particleVao);
-        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(),
-                     GL_STREAM_DRAW);
-        Program& p = Get(Pass::ParticleQuads);
-        glUseProgram(p.id);
-        glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        Program& p = UseParticleStream(viewProjection);
         glUniform4f(p.Property(ShaderIds::Get().tintColor), 1, 1, 1, 1);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureId(nullptr));
@@ -421,6 +394,18 @@ struct GlRenderer::State {
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tris.size()));
         glEnable(GL_CULL_FACE);
         ++stats.drawCalls;
+    }
+
+    // Sends `scratch` as the particle vertex stream and readies the particle program for the camera.
+    Program& UseParticleStream(const Mat4& viewProjection) {
+        glBindVertexArray(particleVao);
+        glBindBuffer(GL_ARRAY_BUFFER, particleVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(),
+                     GL_STREAM_DRAW);
+        Program& p = Get(Pass::ParticleQuads);
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        return p;
     }
 
     void EnsureQuadIndices(size_t quads) {

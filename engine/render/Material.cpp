@@ -22,37 +22,22 @@ std::shared_ptr<Material> Material::Copy() const {
     return copy;
 }
 
-void Material::SetColor(std::string_view name, ColorRGBA c) {
-    SetColor(ShaderPropertyId::Of(name), c);
-}
-void Material::SetFloat(std::string_view name, float v) {
-    SetFloat(ShaderPropertyId::Of(name), v);
-}
-void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
-    SetTexture(ShaderPropertyId::Of(name), std::move(texture));
-}
-
 const MaterialProperty* Material::Lookup(int id) const {
     if (const MaterialProperty* p = values_.Find(id)) return p;
     return shader_->Defaults().Find(id);
 }
 
 ColorRGBA Material::GetColor(int id) const {
-    const MaterialProperty* p = Lookup(id);
-    if (!p) return ColorRGBA::Clear();
-    return {p->value.x, p->value.y, p->value.z, p->value.w};
+    return ColorOf(Lookup(id));
 }
 float Material::GetFloat(int id) const {
-    const MaterialProperty* p = Lookup(id);
-    return p ? p->value.x : 0.0f;
+    return FloatOf(Lookup(id));
 }
 Vec4 Material::GetVector(int id) const {
-    const MaterialProperty* p = Lookup(id);
-    return p ? p->value : Vec4(0);
+    return VectorOf(Lookup(id));
 }
 std::shared_ptr<Texture> Material::GetTexture(int id) const {
-    const MaterialProperty* p = Lookup(id);
-    return p ? p->texture : nullptr;
+    return TextureOf(Lookup(id));
 }
 ColorRGBA Material::GetColor(std::string_view name) const {
     return GetColor(ShaderPropertyId::Of(name));

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "engine/core/FieldCodec.h"
-#include "engine/render/MaterialProperties.h"
+#include "engine/render/MaterialPropertyHolder.h"
 #include "engine/render/Shader.h"
 
 namespace Engine {
 
-class Material {
+class Material : public MaterialPropertyHolder {
 public:
     explicit Material(const Shader& shader, std::string name = "Material");
     /// A material of a built-in shader by name; throws std::invalid_argument naming the shader when unknown.
@@ -25,14 +25,6 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-    void SetColor(int id, ColorRGBA c) { values_.SetColor(id, c); }
-    void SetFloat(int id, float v) { values_.SetFloat(id, v); }
-    void SetVector(int id, Vec4 v) { values_.SetVector(id, v); }
-    void SetTexture(int id, std::shared_ptr<Texture> texture) { values_.SetTexture(id, std::move(texture)); }
-    void SetColor(std::string_view name, ColorRGBA c);
-    void SetFloat(std::string_view name, float v);
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
-
     /// The material's value, else the shader's default, else zero / none.
     ColorRGBA GetColor(int id) const;
     float GetFloat(int id) const;
@@ -44,14 +36,10 @@ public:
     /// True when the material or its shader knows the property.
     bool HasProperty(int id) const;
 
-    /// Only the values set on this material (not the shader's defaults).
-    const MaterialProperties& Values() const { return values_; }
-
 private:
     const MaterialProperty* Lookup(int id) const;
     const Shader* shader_;
     std::string name_;
-    MaterialProperties values_;
 };
 
 }  // namespace Engine

@@ -1,30 +1,21 @@
 #include "framework/analytics/clients/IEngineAnalyticsClient.h"
 
 namespace Norvane::Framework::Analytics {
-using nlohmann::ordered_json;
-
-namespace {
-ordered_json Call(const char* name) { return ordered_json{{"call", name}}; }
-}  // namespace
 
 void RecordingEngineAnalyticsClient::SetInitializeOnStartup(bool enabled) {
-    auto line = Call("SetInitializeOnStartup");
-    line["enabled"] = enabled;
-    recorder_.Append(line);
+    recorder_.AppendCall("SetInitializeOnStartup", {{"enabled", enabled}});
 }
 
 void RecordingEngineAnalyticsClient::SetEnabled(bool enabled) {
-    auto line = Call("SetEnabled");
-    line["enabled"] = enabled;
-    recorder_.Append(line);
+    recorder_.AppendCall("SetEnabled", {{"enabled", enabled}});
 }
 
 void RecordingEngineAnalyticsClient::SetDeviceStatsEnabled(bool enabled) {
-    auto line = Call("SetDeviceStatsEnabled");
-    line["enabled"] = enabled;
-    recorder_.Append(line);
+    recorder_.AppendCall("SetDeviceStatsEnabled", {{"enabled", enabled}});
 }
 
-void RecordingEngineAnalyticsClient::ResumeInitialization() { recorder_.Append(Call("ResumeInitialization")); }
+void RecordingEngineAnalyticsClient::ResumeInitialization() {
+    recorder_.AppendCall("ResumeInitialization");
+}
 
 }  // namespace Norvane::Framework::Analytics

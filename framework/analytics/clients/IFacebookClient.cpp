@@ -4,8 +4,6 @@ namespace Norvane::Framework::Analytics {
 using nlohmann::ordered_json;
 
 namespace {
-ordered_json Call(const char* name) { return ordered_json{{"call", name}}; }
-
 ordered_json ToJson(const ParameterValue& value) {
     return std::visit(
         [](const auto& v) -> ordered_json {
@@ -20,7 +18,7 @@ ordered_json ToJson(const ParameterValue& value) {
 }  // namespace
 
 void RecordingFacebookClient::Init(std::function<void()> onInitComplete) {
-    recorder_.Append(Call("Init"));
+    recorder_.AppendCall("Init");
     onInitComplete_ = std::move(onInitComplete);
     framesLeft_ = initFrames_;
 }
@@ -33,17 +31,18 @@ void RecordingFacebookClient::Tick() {
     if (auto done = std::move(onInitComplete_)) done();
 }
 
-void RecordingFacebookClient::ActivateApp() { recorder_.Append(Call("ActivateApp")); }
+void RecordingFacebookClient::ActivateApp() {
+    recorder_.AppendCall("ActivateApp");
+}
 
 void RecordingFacebookClient::LogAppEvent(const std::string& logEvent, std::optional<float> valueToSum,
                                           const ParameterMap& parameters) {
-    auto line = Call("LogAppEvent");
-    line["logEvent"] = logEvent;
-    line["valueToSum"] = valueToSum ? ordered_json(*valueToSum) : ordered_json(nullptr);
     ordered_json params = ordered_json::object();
     for (const auto& [key, value] : parameters) params[key] = ToJson(value);
-    line["parameters"] = params;
-    recorder_.Append(line);
+    recorder_.AppendCall("LogAppEvent",
+                         {{"logEvent", logEvent},
+                          {"valueToSum", valueToSum ? ordered_json(*valueToSum) : ordered_json(nullptr)},
+                          {"parameters", params}});
 }
 
 }  // namespace Norvane::Framework::Analytics

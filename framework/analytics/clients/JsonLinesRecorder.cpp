@@ -23,4 +23,10 @@ void JsonLinesRecorder::Append(const nlohmann::ordered_json& line) const {
     if (!out) Engine::Log::Warning("Could not record analytics call in " + file.string());
 }
 
+void JsonLinesRecorder::AppendCall(const char* name, const nlohmann::ordered_json& arguments) const {
+    nlohmann::ordered_json line{{"call", name}};
+    for (const auto& [key, value] : arguments.items()) line[key] = value;
+    Append(line);
+}
+
 }  // namespace Norvane::Framework::Analytics

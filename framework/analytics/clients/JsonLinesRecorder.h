@@ -14,6 +14,9 @@ public:
 
     /// Appends `line` (an object whose member order is kept) and flushes it.
     void Append(const nlohmann::ordered_json& line) const;
+    /// Appends the line of a client call: {"call": name} followed by the members of `arguments`.
+    void AppendCall(const char* name,
+                    const nlohmann::ordered_json& arguments = nlohmann::ordered_json::object()) const;
     std::filesystem::path File() const;
 
 private:

@@ -4,18 +4,12 @@
 
 namespace Norvane::Framework::Analytics::Events {
 
-OnAnalyticsAdClick::OnAnalyticsAdClick(OptionalString screen, OptionalString placementId, int adsClickedSession, int adsClickedLifeTime)
-    : screen_(std::move(screen)),
-      placementId_(std::move(placementId)),
-      session_(adsClickedSession),
-      lifeTime_(adsClickedLifeTime),
-      data_(std::make_shared<ParameterMap>()) {
-    data_->Add(EventStrings::ATTR_SCREEN, ToValue(screen_));
-    data_->Add(EventStrings::ATTR_PLACEMENT_ID, ToValue(placementId_));
-    data_->Add(EventStrings::ATTR_ADS_SESSION, session_);
-    data_->Add(EventStrings::ATTR_ADS_LIFETIME, lifeTime_);
-}
+OnAnalyticsAdClick::OnAnalyticsAdClick(OptionalString screen, OptionalString placementId,
+                                       int adsClickedSession, int adsClickedLifeTime)
+    : AdCountsEvent(std::move(screen), std::move(placementId), adsClickedSession, adsClickedLifeTime) {}
 
-std::string OnAnalyticsAdClick::EventName() const { return EventStrings::EVENT_AD_CLICK; }
+std::string OnAnalyticsAdClick::EventName() const {
+    return EventStrings::EVENT_AD_CLICK;
+}
 
 }  // namespace Norvane::Framework::Analytics::Events

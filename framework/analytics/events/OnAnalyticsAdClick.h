@@ -1,27 +1,18 @@
 #pragma once
 // Report of an ad clicked.
-#include "framework/analytics/events/IAnalyticsEvent.h"
+#include "framework/analytics/events/AdCountsEvent.h"
 
 namespace Norvane::Framework::Analytics::Events {
 
 /// "ad_click": screen, placement id and the session and lifetime counts.
-class OnAnalyticsAdClick : public AnalyticsEvent<OnAnalyticsAdClick> {
+class OnAnalyticsAdClick : public AdCountsEvent<OnAnalyticsAdClick> {
 public:
-    OnAnalyticsAdClick(OptionalString screen, OptionalString placementId, int adsClickedSession, int adsClickedLifeTime);
+    OnAnalyticsAdClick(OptionalString screen, OptionalString placementId, int adsClickedSession,
+                       int adsClickedLifeTime);
 
-    const OptionalString& Screen() const { return screen_; }
-    const OptionalString& PlacementId() const { return placementId_; }
-    int AdsClickedSession() const { return session_; }
-    int AdsClickedLifeTime() const { return lifeTime_; }
+    int AdsClickedSession() const { return Session(); }
+    int AdsClickedLifeTime() const { return LifeTime(); }
     std::string EventName() const override;
-    const SharedParameterMap& DataAsDictionary() const override { return data_; }
-
-private:
-    OptionalString screen_;
-    OptionalString placementId_;
-    int session_;
-    int lifeTime_;
-    SharedParameterMap data_;
 };
 
 }  // namespace Norvane::Framework::Analytics::Events

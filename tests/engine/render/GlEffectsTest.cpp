@@ -19,15 +19,21 @@ using namespace Engine;
 
 namespace {
 
+// A camera that clears to one colour.
+RenderCamera SolidCamera(ColorRGBA background) {
+    RenderCamera cam;
+    cam.clear = CameraClear::SolidColor;
+    cam.backgroundColor = background;
+    return cam;
+}
+
 // A solid-colour camera looking at an unlit coloured quad filling the middle of the screen.
 struct EffectScene {
     FrameDrawList list;
     std::shared_ptr<Material> quad = Material::Create("Zelbo/Unlit");
-    RenderCamera camera;
+    RenderCamera camera = SolidCamera(ColorRGBA::Black());
     explicit EffectScene(ColorRGBA colour) {
         quad->SetColor("_Color", colour);
-        camera.clear = CameraClear::SolidColor;
-        camera.backgroundColor = ColorRGBA::Black();
         camera.pixelWidth = 180;
         camera.pixelHeight = 320;
     }
@@ -103,9 +109,7 @@ TEST(GlImageEffects, DepthGreyGrowsWithDistanceAndUnsupportedShaderPassesImageTh
 TEST(GlParticles, AdditiveParticlesBrightenAndAlphaParticlesCover) {
     REQUIRE_GL();
     FrameDrawList list;
-    RenderCamera cam;
-    cam.clear = CameraClear::SolidColor;
-    cam.backgroundColor = {0.2f, 0.2f, 0.2f, 1};
+    RenderCamera cam = SolidCamera({0.2f, 0.2f, 0.2f, 1});
     list.AddCamera(cam);
     auto additive = Material::Create("Zelbo/ParticlesAdditive");
     additive->SetTexture("_MainTex", Texture::White());
@@ -120,8 +124,8 @@ TEST(GlParticles, AdditiveParticlesBrightenAndAlphaParticlesCover) {
     cam.pixelWidth = 180;
     cam.pixelHeight = 320;
     const Vec3 ls = cam.WorldToScreenPoint({-1.5f, 2, 0}), rs = cam.WorldToScreenPoint({1.5f, 2, 0});
-    EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(ls.x), static_cast<int>(ls.y)), {0.7f, 0.2f, 0.2f}));
-    EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(rs.x), static_cast<int>(rs.y)), {0.1f, 0.1f, 0.6f}));
+    EXPECT_TRUE(ColorNear(PixelAt(img, ls), {0.7f, 0.2f, 0.2f}));
+    EXPECT_TRUE(ColorNear(PixelAt(img, rs), {0.1f, 0.1f, 0.6f}));
     EXPECT_EQ(gl.renderer->Stats().drawCalls, 2);
 
     // The default particle look is a soft round spot: full in the middle, fading to nothing at the rim.
@@ -133,10 +137,9 @@ TEST(GlParticles, AdditiveParticlesBrightenAndAlphaParticlesCover) {
     const Image spot = gl.Draw(spots, "particle_spot");
     const Vec3 c = cam.WorldToScreenPoint({0, 2, 0}), rim = cam.WorldToScreenPoint({1.9f, 2, 0});
     const Vec3 half = cam.WorldToScreenPoint({1.0f, 2, 0});
-    EXPECT_TRUE(ColorNear(spot.GetPixel(static_cast<int>(c.x), static_cast<int>(c.y)), {1, 1, 0}, 0.05f));
-    EXPECT_TRUE(ColorNear(spot.GetPixel(static_cast<int>(rim.x), static_cast<int>(rim.y)), {0.2f, 0.2f, 0.2f},
-                          0.05f));
-    const ColorRGBA mid = spot.GetPixel(static_cast<int>(half.x), static_cast<int>(half.y));
+    EXPECT_TRUE(ColorNear(PixelAt(spot, c), {1, 1, 0}, 0.05f));
+    EXPECT_TRUE(ColorNear(PixelAt(spot, rim), {0.2f, 0.2f, 0.2f}, 0.05f));
+    const ColorRGBA mid = PixelAt(spot, half);
     EXPECT_GT(mid.r, 0.3f);
     EXPECT_LT(mid.r, 0.9f);
 }
@@ -144,9 +147,7 @@ TEST(GlParticles, AdditiveParticlesBrightenAndAlphaParticlesCover) {
 TEST(GlUi, RectsAndTextDrawOverTheSceneInPixels) {
     REQUIRE_GL();
     FrameDrawList list;
-    RenderCamera cam;
-    cam.clear = CameraClear::SolidColor;
-    cam.backgroundColor = ColorRGBA::Black();
+    RenderCamera cam = SolidCamera(ColorRGBA::Black());
     list.AddCamera(cam);
     list.Ui().AddRect({10, 10}, {50, 40}, {0, 1, 0, 1});
     list.Ui().AddRect({60, 10}, {100, 40}, {1, 1, 1, 0.5f});
@@ -181,9 +182,7 @@ TEST(GlUi, RectsAndTextDrawOverTheSceneInPixels) {
 TEST(GlScreenshot, SavedFrameReadsBackWithTheSamePixels) {
     REQUIRE_GL();
     FrameDrawList list;
-    RenderCamera cam;
-    cam.clear = CameraClear::SolidColor;
-    cam.backgroundColor = {0, 0, 1, 1};
+    RenderCamera cam = SolidCamera({0, 0, 1, 1});
     list.AddCamera(cam);
     list.Ui().AddRect({0, 0}, {20, 20}, {1, 0, 0, 1});  // bottom-left corner
     TempDir dir;
@@ -242,9 +241,7 @@ TEST(GlGui, DebugPanelDrawsOverTheFrameWhenShown) {
     REQUIRE_GL();
     GuiLayer gui(*gl.window);
     FrameDrawList list;
-    RenderCamera cam;
-    cam.clear = CameraClear::SolidColor;
-    cam.backgroundColor = {0, 1, 0, 1};
+    RenderCamera cam = SolidCamera({0, 1, 0, 1});
     list.AddCamera(cam);
     const int handle = DebugPanel::Add({"Render", {{"frame", [] { return std::string("1"); }}}, {}});
     const auto panelPixels = [&] {
@@ -284,9 +281,7 @@ TEST(GlUi, UiToolkitRenderListPaintsMeshesTextAndWorldShapes) {
     ui.AddWorldTriangle({-3, 4, 0}, {-1, 4, 0}, {-2, 6, 0}, {1, 1, 0, 1});
 
     FrameDrawList list;
-    RenderCamera cam;
-    cam.clear = CameraClear::SolidColor;
-    cam.backgroundColor = ColorRGBA::Black();
+    RenderCamera cam = SolidCamera(ColorRGBA::Black());
     cam.pixelWidth = 180;
     cam.pixelHeight = 320;
     list.AddCamera(cam);
@@ -301,7 +296,7 @@ TEST(GlUi, UiToolkitRenderListPaintsMeshesTextAndWorldShapes) {
         for (int x = 70; x < 130; ++x) ink += img.GetPixel(x, y).r > 0.8f ? 1 : 0;
     EXPECT_GT(ink, 100) << "the text run is drawn from its baseline origin";
     const Vec3 tri = cam.WorldToScreenPoint({-2, 4.6f, 0});
-    EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(tri.x), static_cast<int>(tri.y)), {1, 1, 0}));
+    EXPECT_TRUE(ColorNear(PixelAt(img, tri), {1, 1, 0}));
 
     TrueTypeFontMetrics metrics;
     EXPECT_FLOAT_EQ(metrics.LineWidth("+1", "", false, 48), UiPainter::FontFor("")->LineWidth("+1", 48));

@@ -28,6 +28,18 @@ struct Scene {
     }
 };
 
+// A toon material: base, highlight and shadow colours, and an outline of the given width and colour.
+std::shared_ptr<Material> Toon(ColorRGBA color, ColorRGBA highlight, ColorRGBA shadow, float outline,
+                               ColorRGBA outlineColor) {
+    auto toon = Material::Create("Zelbo/Toon");
+    toon->SetColor("_Color", color);
+    toon->SetColor("_HColor", highlight);
+    toon->SetColor("_SColor", shadow);
+    toon->SetFloat("_Outline", outline);
+    toon->SetColor("_OutlineColor", outlineColor);
+    return toon;
+}
+
 // A stickman of about ten parts standing at `x` on the floor.
 void AddStickman(FrameDrawList& list, const Material& body, float x,
                  const MaterialPropertyBlock* block = nullptr) {
@@ -69,12 +81,7 @@ TEST(GlRender, SkyGradientRunsFromBottomColourToTopColour) {
 TEST(GlRender, ToonBoxIsLitInHighlightAndShadowColoursWithOutline) {
     REQUIRE_GL();
     Scene s;
-    auto toon = Material::Create("Zelbo/Toon");
-    toon->SetColor("_Color", {1, 1, 1, 1});
-    toon->SetColor("_HColor", {1, 0, 0, 1});
-    toon->SetColor("_SColor", {0, 0, 1, 1});
-    toon->SetFloat("_Outline", 0.08f);
-    toon->SetColor("_OutlineColor", {0, 1, 0, 1});
+    auto toon = Toon({1, 1, 1, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}, 0.08f, {0, 1, 0, 1});
     DirectionalLightData light;
     light.direction = {0, 0, 1};  // straight from the camera: the front face is lit
     s.list.SetLight(light);
@@ -107,8 +114,8 @@ TEST(GlRender, PropertyBlocksGiveSharedMaterialTwoColoursAndLeaveItUnchanged) {
     s.list.AddMesh(quad, *unlit, Trs({1.5f, 2, 0}, Quat(1, 0, 0, 0), Vec3(2)), &blue);
     const Image img = gl.Draw(s.list, "blocks");
     const Vec3 l = s.camera.WorldToScreenPoint({-1.5f, 2, 0}), r = s.camera.WorldToScreenPoint({1.5f, 2, 0});
-    EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(l.x), static_cast<int>(l.y)), {1, 0, 0}));
-    EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(r.x), static_cast<int>(r.y)), {0, 0, 1}));
+    EXPECT_TRUE(ColorNear(PixelAt(img, l), {1, 0, 0}));
+    EXPECT_TRUE(ColorNear(PixelAt(img, r), {0, 0, 1}));
     EXPECT_EQ(unlit->GetColor("_Color"), ColorRGBA(1, 1, 1, 1));
     EXPECT_EQ(gl.renderer->Stats().batches, 2);
 }
@@ -116,12 +123,8 @@ TEST(GlRender, PropertyBlocksGiveSharedMaterialTwoColoursAndLeaveItUnchanged) {
 TEST(GlRender, StickmenOnFloorBatchIntoFewDrawCalls) {
     REQUIRE_GL();
     Scene s;
-    auto body = Material::Create("Zelbo/Toon");
-    body->SetColor("_Color", {0.95f, 0.35f, 0.3f, 1});
-    body->SetColor("_HColor", {1, 1, 1, 1});
-    body->SetColor("_SColor", {0.6f, 0.55f, 0.7f, 1});
-    body->SetFloat("_Outline", 0.04f);
-    body->SetColor("_OutlineColor", {0.1f, 0.05f, 0.1f, 1});
+    auto body =
+        Toon({0.95f, 0.35f, 0.3f, 1}, {1, 1, 1, 1}, {0.6f, 0.55f, 0.7f, 1}, 0.04f, {0.1f, 0.05f, 0.1f, 1});
     auto floor = Material::Create("Zelbo/Toon");
     floor->SetColor("_Color", {0.55f, 0.8f, 0.5f, 1});
     floor->SetColor("_SColor", {0.7f, 0.7f, 0.8f, 1});
@@ -132,7 +135,7 @@ TEST(GlRender, StickmenOnFloorBatchIntoFewDrawCalls) {
     AddStickman(s.list, *copy, 1.2f);
     const Image img = gl.Draw(s.list, "stickmen");
     const Vec3 head = s.camera.WorldToScreenPoint({-1.2f, 3.35f, 0});
-    const ColorRGBA c = img.GetPixel(static_cast<int>(head.x), static_cast<int>(head.y));
+    const ColorRGBA c = PixelAt(img, head);
     EXPECT_GT(c.r, 0.5f);
     EXPECT_LT(c.g, 0.5f);
     // floor + (capsules, spheres) each with an outline + sky
@@ -155,14 +158,11 @@ TEST(GlRender, MeshesRebuiltInPlaceDrawTheirNewShape) {
     s.list.AddMesh(strip, *unlit, Mat4(1));
     const Vec3 left = s.camera.WorldToScreenPoint({-1.5f, 2, 0}),
                right = s.camera.WorldToScreenPoint({1.5f, 2, 0});
-    const auto at = [](const Image& img, Vec3 p) {
-        return img.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    };
     Image img = gl.Draw(s.list);
-    EXPECT_TRUE(ColorNear(at(img, left), {1, 1, 1}));
+    EXPECT_TRUE(ColorNear(PixelAt(img, left), {1, 1, 1}));
     strip.SetData(square(1, 2), {0, 1, 2, 0, 2, 3});
     img = gl.Draw(s.list);
-    EXPECT_FALSE(ColorNear(at(img, left), {1, 1, 1}));
-    EXPECT_TRUE(ColorNear(at(img, right), {1, 1, 1}));
+    EXPECT_FALSE(ColorNear(PixelAt(img, left), {1, 1, 1}));
+    EXPECT_TRUE(ColorNear(PixelAt(img, right), {1, 1, 1}));
     EXPECT_THROW(strip.SetData(square(0, 1), {0, 1, 9}), std::invalid_argument);
 }

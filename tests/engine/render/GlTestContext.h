@@ -70,3 +70,8 @@ inline ::testing::AssertionResult ColorNear(const Engine::ColorRGBA& actual,
            << "got (" << actual.r << ", " << actual.g << ", " << actual.b << ") expected (" << expected.r
            << ", " << expected.g << ", " << expected.b << ")";
 }
+
+/// The pixel under a screen point (as RenderCamera::WorldToScreenPoint gives it).
+inline Engine::ColorRGBA PixelAt(const Engine::Image& img, const Engine::Vec3& screenPoint) {
+    return img.GetPixel(static_cast<int>(screenPoint.x), static_cast<int>(screenPoint.y));
+}

@@ -114,8 +114,8 @@ TEST(SceneRender, ComponentsBuildTheFrameAndBlocksKeepTheSharedMaterial) {
             }(),
             "scene_blocks");
         const Vec3 l = main->WorldToScreenPoint({-1.5f, 2, 0}), r = main->WorldToScreenPoint({1.5f, 2, 0});
-        EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(l.x), static_cast<int>(l.y)), {1, 0, 0}));
-        EXPECT_TRUE(ColorNear(img.GetPixel(static_cast<int>(r.x), static_cast<int>(r.y)), {0, 0, 1}))
+        EXPECT_TRUE(ColorNear(PixelAt(img, l), {1, 0, 0}));
+        EXPECT_TRUE(ColorNear(PixelAt(img, r), {0, 0, 1}))
             << "the block's colour wins over the renderer's own material";
     }
 
@@ -207,7 +207,7 @@ TEST(SceneRender, AttachedWindowDrawsEachFrameAndSavesTheRequestedOne) {
         shot.SavePng(std::filesystem::path(d) / "scene_frame3.png");
     EXPECT_TRUE(ColorNear(shot.GetPixel(90, 315), {1, 0, 1}));  // the overlay band
     const Vec3 quad = Camera::Main()->WorldToScreenPoint({-1.5f, 2, 0});
-    EXPECT_TRUE(ColorNear(shot.GetPixel(static_cast<int>(quad.x), static_cast<int>(quad.y)), {1, 1, 1}));
+    EXPECT_TRUE(ColorNear(PixelAt(shot, quad), {1, 1, 1}));
     EXPECT_TRUE(ColorNear(shot.GetPixel(90, 290), {0.2f, 0.4f, 0.9f}, 0.08f));  // sky near the top
     EXPECT_EQ(SceneRenderer::LastStats().drawCalls, 1 + 1 + 1 + 1);             // floor, quads, sky, overlay
 }
