@@ -13,6 +13,7 @@
 #include "engine/render/GuiLayer.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/UiPainter.h"
+#include "engine/render/VideoPainter.h"
 #include "engine/render/Window.h"
 #include "engine/ui/UISystem.h"
 
@@ -130,6 +131,8 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
         if (Engine::UISystem* ui = Engine::UISystem::Current())
             Engine::UiPainter::Paint(ui->DrawList(), frame);
     });
+    // The splash's video clip over everything while it plays.
+    const int videoOverlay = Engine::SceneRenderer::AddOverlay(10, Engine::VideoPainter::Paint);
     if (!o.screenshot.empty()) Engine::SceneRenderer::SetScreenshot(o.screenshot, o.at);
 
     int frames = o.frames;
@@ -173,6 +176,7 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
         std::fprintf(stderr, "zelbo: the input could not be recorded to %s\n", o.record.c_str());
         code = 1;
     }
+    Engine::SceneRenderer::RemoveOverlay(videoOverlay);
     Engine::SceneRenderer::RemoveOverlay(uiOverlay);
     Engine::UIFonts::SetMetrics(nullptr);
     Engine::SceneRenderer::Detach();

@@ -72,3 +72,19 @@ TEST(ShowcaseScreenshot, ShowsTheStickmanTheFloorTheBurstAndTheLabel) {
     EXPECT_GT(Count(img, 120, 850, 420, 930, white), 1500);
     EXPECT_EQ(Count(img, 0, 850, 100, 930, white), 0);
 }
+
+TEST(ShowcaseScreenshot, TheSplashClipShowsItsTitleCardWhileItPlays) {
+    REQUIRE_GL();
+    TempDir dir;
+    const auto shot = dir.path / "splash.png";
+    const std::string cmd = std::string("'") + ZELBO_BINARY + "' --offscreen --quiet --data-dir '" +
+                            (dir.path / "data").string() + "' --screenshot '" + shot.string() + "' --at 50";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const Engine::Image img = Engine::Image::LoadPng(shot);
+    auto white = [](const Engine::ColorRGBA& c) { return c.r > 0.95f && c.g > 0.95f && c.b > 0.95f; };
+    auto bluish = [](const Engine::ColorRGBA& c) { return c.b > 0.7f && c.r < 0.45f; };
+    auto warm = [](const Engine::ColorRGBA& c) { return c.r > 0.8f && c.b < 0.5f; };
+    EXPECT_GT(Count(img, 60, 480, 480, 580, white), 3000);  // "ZELBO" across the middle
+    EXPECT_GT(Count(img, 0, 900, 540, 960, bluish), 540 * 60 * 9 / 10);
+    EXPECT_GT(Count(img, 0, 0, 540, 60, warm), 540 * 60 * 9 / 10);
+}

@@ -17,7 +17,8 @@
 namespace GameFlowTest {
 
 /// The game's assets with levels 1 and 3 starting by themselves (the shipped levels wait for the first
-/// press), made once per test process: the flow's own tests play the cycle without the start screen.
+/// press) and a splash clip of 0.1 s, made once per test process: the flow's own tests play the cycle
+/// without the start screen and at the pace their scripts were written for.
 inline std::string AutoStartAssets() {
     static const std::string path = [] {
         static TempDir dir;
@@ -31,6 +32,11 @@ inline std::string AutoStartAssets() {
             if (at != std::string::npos) text.replace(at, off.size(), on);
             Engine::WriteFileAtomically(file, text);
         }
+        const auto splash = assets / "Scenes" / "Splash.json";
+        std::string text = *Engine::ReadWholeFile(splash);
+        const std::string shipped = "\"length\": 1.6", quick = "\"length\": 0.1";
+        if (const size_t at = text.find(shipped); at != std::string::npos) text.replace(at, shipped.size(), quick);
+        Engine::WriteFileAtomically(splash, text);
         return assets.string();
     }();
     return path;

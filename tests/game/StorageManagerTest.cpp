@@ -81,7 +81,10 @@ TEST(StorageManager, CorruptPreferenceFileIsKeptAsideAndTheGameStartsAtLevelOne)
     o.seed = 1;
     Engine::Runtime runtime(o);
     ASSERT_TRUE(runtime.Start("Splash"));
-    for (int i = 0; i < 30; ++i) runtime.Frame(1.0 / 60.0, nullptr);
+    // Through the splash clip to the first level.
+    for (int i = 0; i < 300 && (!runtime.Scenes().GetActiveScene() || runtime.Scenes().GetActiveScene()->Name() != "1");
+         ++i)
+        runtime.Frame(1.0 / 60.0, nullptr);
 
     EXPECT_GE(log.Count(Engine::LogLevel::Warning), 1);
     EXPECT_TRUE(std::filesystem::exists(data.path / "prefs.json.corrupt"));
