@@ -26,11 +26,19 @@ TEST(Runner, BadOptionsAndScriptsGetAClearMessageAndANonZeroExit) {
         {"--headless " + kFixtures + " --scene Nowhere --data-dir '" + dir.path.string() + "'", "'Nowhere' is not in the build list"},
         {"--headless " + kFixtures + " --scene Broken --frames 2 --data-dir '" + dir.path.string() + "'",
          "Broken.json: object 'Level/Hero': unknown component type 'NoSuchComponent'"},
+        {"--headless " + kFixtures + " --scene BadJson --frames 2 --data-dir '" + dir.path.string() + "'",
+         "BadJson.json: invalid JSON"},
+        {"--headless " + kFixtures + " --scene BrokenRef --frames 2 --data-dir '" + dir.path.string() + "'",
+         "BrokenRef.json: object 'Intro', component 'SplashScreen': reference to a missing object 'Intro/Player'"},
     };
     for (const Case& c : cases) {
         const ZelboRun r = RunZelbo(c.args, err);
         EXPECT_NE(r.code, 0) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
+        // One clear line, not a cascade.
+        size_t errorLines = 0;
+        for (size_t at = r.err.find("[error]"); at != std::string::npos; at = r.err.find("[error]", at + 1)) ++errorLines;
+        EXPECT_LE(errorLines, 1u) << c.args << "\n" << r.err;
     }
 }
 
