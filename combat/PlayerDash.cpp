@@ -5,8 +5,6 @@
 
 #include "combat/BodyRenderers.h"
 #include "combat/DashTrigger.h"
-#include "combat/Enemy.h"
-#include "combat/Killable.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -189,26 +187,6 @@ void PlayerDash::TintBody(const Engine::ColorRGBA& color, const std::shared_ptr<
     }
 }
 
-void DashTrigger::Describe(Engine::TypeBuilder<DashTrigger>& t) {
-    t.Field("trigger", &DashTrigger::trigger);
-}
-
-void DashTrigger::SetTriggerEnabled(bool enabled) {
-    _triggerEnabled = enabled;
-    if (Engine::Collider* c = trigger.Get()) c->SetEnabled(enabled);
-}
-
-void DashTrigger::OnTriggerEnter(const Engine::Contact& other) {
-    Engine::SceneObject* o = other.otherObject;
-    if (!o || !o->CompareTag("Obstacle")) return;
-    Killable* k = o->GetComponent<Killable>();
-    if (!k || !o->GetComponent<Enemy>()) return;
-    const Vec3 away = o->Position() - Object()->Position();
-    const float l = glm::length(away);
-    k->AddDeathForce(l > 0 ? away / l : Vec3(0, 0, 0), _playerDashForce);
-}
-
 ZELBO_COMPONENT(PlayerDash, "PlayerDash");
-ZELBO_COMPONENT(DashTrigger, "DashTrigger");
 
 }  // namespace Zelbo

@@ -1,0 +1,37 @@
+// Counts the enemies of a level and completes it once all are killed.
+#include "combat/EnemiesController.h"
+#include "combat/Enemy.h"
+#include "engine/core/SceneObject.h"
+#include "game/LevelSignals.h"
+#include "game/PresentationSignals.h"
+#include "game/StorageManager.h"
+
+namespace Zelbo {
+
+void EnemiesController::Describe(Engine::TypeBuilder<EnemiesController>& t) {
+    t.Inject("_signalBus", &EnemiesController::_signalBus);
+    t.Inject("_storageManager", &EnemiesController::_storageManager);
+}
+
+void EnemiesController::Awake() {
+    _enemies = Object()->GetComponentsInChildren<Enemy>();
+    _storageManager->SetTotalEntities(static_cast<int>(_enemies.size()));
+}
+
+void EnemiesController::OnEnable() {
+    _signalBus->Subscribe<GameSignals::KillSignal>(this, &EnemiesController::EnemyKill);
+}
+void EnemiesController::OnDisable() {
+    _signalBus->Unsubscribe<GameSignals::KillSignal>(this, &EnemiesController::EnemyKill);
+}
+
+void EnemiesController::EnemyKill(const GameSignals::KillSignal&) {
+    _storageManager->SetCurrentEntity(_storageManager->CurrentEntity() + 1);
+    _signalBus->Fire(EntityUpdateSignal{});
+    if (_storageManager->CurrentEntity() >= _storageManager->TotalEntities())
+        _signalBus->Fire(LevelCompleteSignal{});
+}
+
+ZELBO_COMPONENT(EnemiesController, "EnemiesController");
+
+}  // namespace Zelbo

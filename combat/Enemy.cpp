@@ -1,0 +1,7 @@
+#include "combat/Enemy.h"
+
+namespace Zelbo {
+
+ZELBO_COMPONENT(Enemy, "Enemy");
+
+}  // namespace Zelbo

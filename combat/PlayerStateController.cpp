@@ -1,0 +1,82 @@
+#include <cstdio>
+#include <string>
+
+#include "combat/PlayerAnimation.h"
+#include "combat/PlayerDash.h"
+#include "combat/PlayerStateController.h"
+#include "combat/projectile/Projectile.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "game/GameSignals.h"
+
+namespace Zelbo {
+
+using Engine::Vec3;
+
+namespace {
+std::string Where(const Vec3& p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
+    return buf;
+}
+}  // namespace
+
+void PlayerStateController::Describe(Engine::TypeBuilder<PlayerStateController>& t) {
+    t.Inject("_projectile", &PlayerStateController::_projectile);
+    t.Inject("_dash", &PlayerStateController::_dash);
+    t.Field("rayLength", &PlayerStateController::rayLength);
+    t.Field("groundRayLength", &PlayerStateController::groundRayLength);
+    t.Field("groundLayer", &PlayerStateController::groundLayer);
+    t.Field("enemyLayer", &PlayerStateController::enemyLayer);
+    t.Inject("_signalBus", &PlayerStateController::_signalBus);
+}
+
+void PlayerStateController::Awake() {
+    _anim = Object()->GetComponentInChildren<PlayerAnimation>(true);
+    _checkLayer = Engine::LayerMask(groundLayer.value | enemyLayer.value);
+}
+
+void PlayerStateController::FixedUpdate() {
+    if (_dash->InDash()) {
+        _landing = false;
+        _state = PlayerState::InDash;
+        return;
+    }
+    Engine::SceneObject* self = Object();
+    const Vec3 origin = self->Position() + Vec3(0, 3, 0);
+    const Vec3 down = -self->Up();
+    _hitInfo = Engine::RaycastHit{};
+    if (!Engine::Physics::SphereCast(origin, 0.5f, down, _hitInfo, rayLength, _checkLayer)) {
+        if (_state != PlayerState::InAir) Engine::Log::Debug("Hero in the air at " + Where(self->Position()));
+        _state = PlayerState::InAir;
+        _projectile->SetCanShoot(false);
+        _dash->SetCanDash(true);
+        _landing = false;
+        return;
+    }
+    if (!_landing) {
+        if (_anim) {
+            if (_hitInfo.object && _hitInfo.object->InLayerMask(groundLayer))
+                _anim->Landing();
+            else
+                _anim->KillLanding();
+        }
+        _landing = true;
+    }
+    if (_state == PlayerState::Grounded) return;
+    if (_hitInfo.distance > groundRayLength) return;
+    _state = PlayerState::Grounded;
+    Engine::Log::Debug("Hero landed at " + Where(self->Position()));
+    _landing = false;
+    _signalBus->Fire(GameSignals::PlayerLandSignal{_hitInfo.point});
+    _projectile->SetCanShoot(true);
+    Engine::Time::SetTimeScale(1);
+    _dash->SetCanDash(false);
+    if (_dash->Dashing()) _dash->TurnOffDashPhysics();
+}
+
+ZELBO_COMPONENT(PlayerStateController, "PlayerStateController");
+
+}  // namespace Zelbo

@@ -1,0 +1,7 @@
+#include "game/ConfettiTag.h"
+
+namespace Zelbo {
+
+ZELBO_COMPONENT(ConfettiTag, "ConfettiTag");
+
+}  // namespace Zelbo

@@ -1,0 +1,7 @@
+#include "game/CurrencyTag.h"
+
+namespace Zelbo {
+
+ZELBO_COMPONENT(CurrencyTag, "CurrencyTag");
+
+}  // namespace Zelbo

@@ -1,0 +1,7 @@
+#include "game/WaterTag.h"
+
+namespace Zelbo {
+
+ZELBO_COMPONENT(WaterTag, "WaterTag");
+
+}  // namespace Zelbo
