@@ -32,30 +32,36 @@ SceneObject* PlaceInScene(std::unique_ptr<SceneObject> root, Scene& scene, Scene
     return placed;
 }
 
-SceneObject* Instantiate(const TemplateRef& source, SceneObject* parent) {
+namespace {
+
+std::unique_ptr<SceneObject> Build(const TemplateRef& source) {
     if (!source.doc) throw std::invalid_argument("Instantiate of an empty template");
-    auto root = SceneLoader::BuildObject((*source.doc)["object"], source.path);
-    return PlaceInScene(std::move(root), TargetScene(parent), parent);
+    return SceneLoader::BuildObject((*source.doc)["object"], source.path);
+}
+
+/// A copy of a live object: references inside it point into the copy, those outside stay shared.
+std::unique_ptr<SceneObject> Build(const SceneObject& original) {
+    std::vector<void*> external;
+    const auto doc = SceneLoader::DescribeObject(original, external);
+    return SceneLoader::BuildObject(doc, original.Path(), &external);
+}
+
+}  // namespace
+
+SceneObject* Instantiate(const TemplateRef& source, SceneObject* parent) {
+    return PlaceInScene(Build(source), TargetScene(parent), parent);
 }
 
 SceneObject* Instantiate(const TemplateRef& source, const Vec3& position, const Quat& rotation, SceneObject* parent) {
-    if (!source.doc) throw std::invalid_argument("Instantiate of an empty template");
-    auto root = SceneLoader::BuildObject((*source.doc)["object"], source.path);
-    return PlaceInScene(std::move(root), TargetScene(parent), parent, &position, &rotation);
+    return PlaceInScene(Build(source), TargetScene(parent), parent, &position, &rotation);
 }
 
 SceneObject* Instantiate(const SceneObject& original, SceneObject* parent) {
-    std::vector<void*> external;
-    const auto doc = SceneLoader::DescribeObject(original, external);
-    auto root = SceneLoader::BuildObject(doc, original.Path(), &external);
-    return PlaceInScene(std::move(root), TargetScene(parent), parent);
+    return PlaceInScene(Build(original), TargetScene(parent), parent);
 }
 
 SceneObject* Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation, SceneObject* parent) {
-    std::vector<void*> external;
-    const auto doc = SceneLoader::DescribeObject(original, external);
-    auto root = SceneLoader::BuildObject(doc, original.Path(), &external);
-    return PlaceInScene(std::move(root), TargetScene(parent), parent, &position, &rotation);
+    return PlaceInScene(Build(original), TargetScene(parent), parent, &position, &rotation);
 }
 
 }  // namespace Engine
