@@ -1,7 +1,8 @@
 #pragma once
 // The runner's account of a run as JSON: frames, game time, scenes, every signal fired, the log, the
-// preference store and the save file at the end.
+// preference store and the save file at the end, and the per-frame positions of the traced objects.
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,11 +13,15 @@ namespace Zelbo::App {
 
 class RunReport {
 public:
-    RunReport();
+    /// `traces`: paths of objects ("Hero", "Level/Hero") whose positions each frame adds under "traces".
+    explicit RunReport(std::vector<std::string> traces = {});
     ~RunReport();
     RunReport(const RunReport&) = delete;
     RunReport& operator=(const RunReport&) = delete;
 
+    /// Called after every frame: the traced objects' world positions and screen positions under the main
+    /// camera (null without one), with the frame and the game time.
+    void Sample();
     nlohmann::json Finish(Engine::Runtime& runtime) const;
     /// A few lines for a person: the scenes played, the kills and how the levels ended.
     static std::string Summary(const nlohmann::json& report);
@@ -24,6 +29,8 @@ public:
 private:
     nlohmann::json signals_ = nlohmann::json::array();
     nlohmann::json log_ = nlohmann::json::array();
+    std::vector<std::string> traceNames_;
+    nlohmann::json traces_ = nlohmann::json::object();
     int observer_;
     int sink_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The runner with a picture: a window (or an offscreen surface) that the scene renderer draws into
 // every frame, with an optional screenshot of frame N.
+#include <functional>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -16,6 +17,7 @@ struct WindowRunOptions {
     int at = -1;
     std::string scene = "0";
     std::string record;  ///< Write the input of the run to this script file when set.
+    std::function<void()> afterFrame;  ///< Called after every frame when set.
 };
 
 /// Runs the game into a window; `input` (scripted) replaces the live mouse and keys when given.

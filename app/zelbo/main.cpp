@@ -30,6 +30,7 @@ struct Options {
     bool quiet = false;
     bool summary = false;
     bool updateTotalLevels = false;
+    std::vector<std::string> traces;
 };
 
 std::filesystem::path DefaultAssets() {
@@ -52,7 +53,10 @@ int RunHeadless(const Options& o, Engine::Runtime& runtime, Zelbo::App::RunRepor
                 std::unique_ptr<Engine::InputSource> input, int lastScriptFrame) {
     const int frames = o.frames >= 0 ? o.frames : (lastScriptFrame >= 0 ? lastScriptFrame + 120 : 600);
     if (!runtime.Start(o.scene)) return 1;
-    for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) runtime.Frame(1.0 / 60.0, input.get());
+    for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) {
+        runtime.Frame(1.0 / 60.0, input.get());
+        report.Sample();
+    }
     runtime.Shutdown();
     int code = runtime.Scenes().LoadErrors() > 0 ? 1 : 0;
     const nlohmann::json result = report.Finish(runtime);
@@ -83,6 +87,10 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", o.screenshot, "Save the image of frame --at as PNG");
     app.add_option("--at", o.at, "Frame of the screenshot")->check(CLI::NonNegativeNumber);
     app.add_option("--window", o.window, "Window size WxH");
+    app.add_option("--trace", o.traces,
+                   "Add the named object's world and screen position per frame to the report (repeatable)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
     app.add_flag("--summary", o.summary, "Headless: print a short account of the run at the end");
     app.add_flag("--update-total-levels", o.updateTotalLevels,
@@ -129,7 +137,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    Zelbo::App::RunReport report;
+    Zelbo::App::RunReport report(o.traces);
     Engine::Runtime runtime(ro);
     if (o.headless) return RunHeadless(o, runtime, report, std::move(input), lastScriptFrame);
     Zelbo::App::WindowRunOptions wo;
@@ -140,6 +148,7 @@ int main(int argc, char** argv) {
     wo.at = o.at;
     wo.scene = o.scene;
     wo.record = o.record;
+    wo.afterFrame = [&report] { report.Sample(); };
     int code = Zelbo::App::RunWindowed(wo, runtime, input.get(), lastScriptFrame);
     if (!o.report.empty() && !WriteReport(o.report, report.Finish(runtime))) {
         std::fprintf(stderr, "zelbo: cannot write the report to %s\n", o.report.c_str());
