@@ -17,6 +17,7 @@ void Killable::Describe(Engine::TypeBuilder<Killable>& t) {
     t.Field("col", &Killable::col);
     t.Inject("_signalBus", &Killable::_signalBus);
     t.Method("SetWin", &Killable::SetWin);
+    t.Method("SetFail", &Killable::SetFail);
 }
 
 void Killable::Awake() {
@@ -25,17 +26,23 @@ void Killable::Awake() {
 
 void Killable::OnEnable() {
     _signalBus->Subscribe<LevelCompleteSignal>(this, &Killable::SetWin);
+    _signalBus->Subscribe<LevelFailSignal>(this, &Killable::SetFail);
 }
 void Killable::OnDisable() {
     _signalBus->Unsubscribe<LevelCompleteSignal>(this, &Killable::SetWin);
+    _signalBus->Unsubscribe<LevelFailSignal>(this, &Killable::SetFail);
 }
 
 void Killable::SetWin() {
     _win = true;
 }
 
+void Killable::SetFail() {
+    _fail = true;
+}
+
 void Killable::AddDeathForce(const Engine::Vec3& direction, float force) {
-    if (_win || _isDead) return;
+    if (_win || _fail || _isDead) return;
     if (Engine::Collider* c = col.Get()) c->SetEnabled(false);
     _avatarRagdoll->SetDead();
     _avatarRagdoll->AddForceToRagdoll(direction * force);
