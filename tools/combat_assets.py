@@ -249,7 +249,7 @@ def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False):
             {"type": "DebugMethodKey", "key": "P", "target": "Level:LevelManager", "method": "Sim_IncreaseScore"},
             {"type": "DebugMethodKey", "key": "C", "target": "Level:LevelManager", "method": "Sim_LevelComplete"},
             {"type": "DebugMethodKey", "key": "F", "target": "Level:LevelManager", "method": "Sim_LevelFail"},
-            {"type": "KillScore", "scorePerKill": 1},
+            {"type": "KillScore", "scorePerKill": 10},
             {"type": "LayerCollisionRules", "ignore": [{"a": "Player", "b": "Ragdoll"}, {"a": "Enemy", "b": "Ragdoll"}, {"a": "Ragdoll", "b": "Ragdoll"}]},
             {"type": "FeedbackManager", "dashExplosionTemplate": "Templates/Effects/DashExplosion",
              "killTemplate": "Templates/Effects/KillBurst", "currencyEffect": "Templates/Effects/CoinBurst",

@@ -79,7 +79,7 @@ TEST(DashLevels, EachWinningScriptWinsItsLevelInTheKillOrder) {
     } cases[] = {{"1", 1}, {"2", 3}, {"3", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + c.scene);
-        const json r = Play(c.scene, kAssets + "/Solutions/" + c.scene + ".json", 420);
+        const json r = Play(c.scene, kAssets + "/Solutions/" + c.scene + ".json", 600);
         const int release = IndexOf(r, "GameSignals.ProjectileReleaseSignal");
         const int aim = IndexOf(r, "GameSignals.DashAimStartSignal");
         const int dash = IndexOf(r, "GameSignals.DashReleaseSignal");
@@ -99,7 +99,12 @@ TEST(DashLevels, EachWinningScriptWinsItsLevelInTheKillOrder) {
         EXPECT_EQ(r["signals"][static_cast<size_t>(complete)]["frame"],
                   r["signals"][static_cast<size_t>(lastKill)]["frame"]);
         EXPECT_TRUE(Fired(r, "LevelFailSignal").empty());
-        EXPECT_EQ(Coins(r), c.enemies) << "one coin per kill is credited on the win";
+        EXPECT_EQ(Coins(r), 10 * c.enemies) << "the kills' score, 10 each, is credited on the win";
+        // The win screen sprays one coin per 10 points; each arrival updates the counter.
+        int arrivals = 0;
+        for (size_t i = static_cast<size_t>(complete); i < r["signals"].size(); ++i)
+            arrivals += r["signals"][i]["signal"] == "CurrencyUpdateSignal";
+        EXPECT_EQ(arrivals, c.enemies);
     }
 }
 
