@@ -32,6 +32,8 @@ void UIGameVisual::OnEnable() {
     _signalBus->Subscribe<GameSignals::ProjectileAimStartSignal>(this, &UIGameVisual::ProjectileAimStart);
     _signalBus->Subscribe<GameSignals::ProjectileAimingSignal>(this, &UIGameVisual::ProjectileAiming);
     _signalBus->Subscribe<GameSignals::ProjectileReleaseSignal>(this, &UIGameVisual::ProjectileRelease);
+    _signalBus->Subscribe<GameSignals::PlayerLandSignal>(this, &UIGameVisual::Landed);
+    _signalBus->Subscribe<GameGestureSignal>(this, &UIGameVisual::GestureUpdate);
 }
 
 void UIGameVisual::OnDisable() {
@@ -41,6 +43,8 @@ void UIGameVisual::OnDisable() {
     _signalBus->Unsubscribe<GameSignals::ProjectileAimStartSignal>(this, &UIGameVisual::ProjectileAimStart);
     _signalBus->Unsubscribe<GameSignals::ProjectileAimingSignal>(this, &UIGameVisual::ProjectileAiming);
     _signalBus->Unsubscribe<GameSignals::ProjectileReleaseSignal>(this, &UIGameVisual::ProjectileRelease);
+    _signalBus->Unsubscribe<GameSignals::PlayerLandSignal>(this, &UIGameVisual::Landed);
+    _signalBus->Unsubscribe<GameGestureSignal>(this, &UIGameVisual::GestureUpdate);
 }
 
 float UIGameVisual::ArrowAngle(Vec2 aimDirection) {
@@ -59,6 +63,10 @@ void UIGameVisual::ShowLine(bool show) {
     if (Engine::UIPolyline* l = line.Get()) l->Object()->SetActive(show);
 }
 
+void UIGameVisual::HideArrow() {
+    if (Engine::UIImage* img = anchorImage.Get()) img->Object()->SetActive(false);
+}
+
 void UIGameVisual::ProjectileAimStart(const GameSignals::ProjectileAimStartSignal& s) {
     if (Engine::UIImage* img = anchorImage.Get()) {
         img->Object()->SetActive(true);
@@ -66,7 +74,9 @@ void UIGameVisual::ProjectileAimStart(const GameSignals::ProjectileAimStartSigna
         img->sprite = projectileAnchorSprite;
     }
     if (_showLine) {
+        // Both ends at the press, so nothing of the previous gesture shows before the finger moves.
         SetLinePoint(0, s.TouchPosition);
+        SetLinePoint(1, s.TouchPosition);
         ShowLine(true);
     }
 }
@@ -78,13 +88,14 @@ void UIGameVisual::ProjectileAiming(const GameSignals::ProjectileAimingSignal& s
 }
 
 void UIGameVisual::ProjectileRelease(const GameSignals::ProjectileReleaseSignal&) {
-    if (Engine::UIImage* img = anchorImage.Get()) img->Object()->SetActive(false);
+    HideArrow();
     if (_showLine) ShowLine(false);
 }
 
 void UIGameVisual::DashAimStart(const GameSignals::DashAimStartSignal& s) {
     if (!_showLine) return;
     SetLinePoint(0, s.TouchPosition);
+    SetLinePoint(1, s.TouchPosition);
     ShowLine(true);
 }
 
@@ -94,6 +105,16 @@ void UIGameVisual::DashAiming(const GameSignals::DashAimingSignal& s) {
 
 void UIGameVisual::DashRelease(const GameSignals::DashReleaseSignal&) {
     if (_showLine) ShowLine(false);
+}
+
+void UIGameVisual::Landed(const GameSignals::PlayerLandSignal&) {
+    ShowLine(false);
+}
+
+void UIGameVisual::GestureUpdate(const GameGestureSignal& s) {
+    if (s.GestureType != GestureType::None) return;
+    HideArrow();
+    ShowLine(false);
 }
 
 ZELBO_COMPONENT(UIGameVisual, "UIGameVisual");
