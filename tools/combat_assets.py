@@ -269,11 +269,11 @@ def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False):
     ] + [{"template": "Templates/Ally", "name": "Ally %d" % (i + 1), "position": [x, y, 0]} for i, (x, y) in enumerate(allies)] \
       + [{"template": "Templates/JumpPad", "name": "JumpPad %d" % (i + 1), "position": [x, y, 0]} for i, (x, y) in enumerate(pads)] + [
         {"name": "Canvas", "components": [{"type": "UICanvas"}, {"type": "UIGameVisual", "_showLine": True,
-            "line": "Canvas/Line:UIPolyline", "anchorImage": "Canvas/Anchor:UIImage", "projectileAnchorSprite": ""}],
+            "line": "Canvas/Line:UIPolyline", "anchorImage": "Canvas/Anchor:UIImage", "projectileAnchorSprite": "Sprites/jump_arrow"}],
          "children": [
             {"name": "Line", "active": False, "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [0, 0]},
                                                               {"type": "UIPolyline", "thickness": 6, "points": [[0, 0], [0, 0]]}]},
-            {"name": "Anchor", "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [60, 24]},
+            {"name": "Anchor", "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0.5], "sizeDelta": [110, 55]},
                                               {"type": "UIImage"}]}]},
     ]
     return {"objects": objs}

@@ -1,7 +1,11 @@
-// The aiming overlays of level 1 never outlive their gesture: the jump dots and arrow, the line.
+// The aiming overlays never outlive their gesture (the jump dots and arrow, the line), and the jump
+// arrow is drawn with its sprite.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "combat/PlayerDash.h"
+#include "combat/UIGameVisual.h"
 #include "combat/projectile/ProjectileViewer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
@@ -75,4 +79,14 @@ TEST(AimingOverlay, AReleaseAfterTheHeroLeftTheGroundDuringTheAimHidesTheDotsArr
     EXPECT_FALSE(o.DotsShown());
     EXPECT_FALSE(o.ArrowShown());
     EXPECT_FALSE(o.LineShown());
+}
+
+TEST(AimingOverlay, EveryDashLevelDrawsTheJumpArrowWithItsSprite) {
+    for (const char* scene : {"1", "2", "3"}) {
+        SCOPED_TRACE(scene);
+        Level level(scene);
+        const std::string sprite = level.Find<Zelbo::UIGameVisual>()->projectileAnchorSprite;
+        ASSERT_FALSE(sprite.empty());
+        EXPECT_TRUE(std::filesystem::exists(std::string(ZELBO_SOURCE_ASSETS) + "/" + sprite + ".png")) << sprite;
+    }
 }
