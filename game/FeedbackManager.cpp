@@ -4,6 +4,7 @@
 #include "engine/platform/FeedbackPlayer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/UIGameEvents.h"
 #include "game/ConfettiTag.h"
 #include "game/GameConfig.h"
 #include "game/HapticsManager.h"
@@ -48,6 +49,7 @@ void FeedbackManager::OnEnable() {
     _signalBus->Subscribe<GameSignals::DashCollisionSignal>(this, &FeedbackManager::DashCollision);
     _signalBus->Subscribe<GameSignals::KillSignal>(this, &FeedbackManager::Kill);
     _signalBus->Subscribe<CurrencyAddPopupSignal>(this, &FeedbackManager::CurrencyAdd);
+    _message = Engine::UIGameEvents::Messages().Add([this](const Engine::SceneObject* s) { OnMessage(s); });
 }
 
 void FeedbackManager::OnDisable() {
@@ -59,6 +61,7 @@ void FeedbackManager::OnDisable() {
     _signalBus->Unsubscribe<GameSignals::DashCollisionSignal>(this, &FeedbackManager::DashCollision);
     _signalBus->Unsubscribe<GameSignals::KillSignal>(this, &FeedbackManager::Kill);
     _signalBus->Unsubscribe<CurrencyAddPopupSignal>(this, &FeedbackManager::CurrencyAdd);
+    Engine::UIGameEvents::Messages().Remove(_message);
 }
 
 void FeedbackManager::Play(const std::shared_ptr<Engine::FeedbackSequence>& sequence) {

@@ -9,6 +9,7 @@
 #include "engine/di/SignalHub.h"
 #include "engine/platform/FeedbackSequence.h"
 #include "engine/render/ParticleSimulation.h"
+#include "engine/ui/CallbackList.h"
 #include "game/CurrencyTag.h"
 #include "game/GameSignals.h"
 
@@ -64,6 +65,7 @@ private:
     GameConfig* _gameConfig = nullptr;
     ConfettiTag* _confettiTag = nullptr;
     Engine::ParticleSystem* _confetti = nullptr;
+    Engine::CallbackList<const Engine::SceneObject*>::Handle _message = 0;
 };
 
 }  // namespace Zelbo

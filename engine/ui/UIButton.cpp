@@ -1,5 +1,6 @@
 #include "engine/ui/UIButton.h"
 
+#include "engine/ui/UIGameEvents.h"
 #include "engine/ui/UIOpacityGroup.h"
 
 namespace Engine {
@@ -15,7 +16,10 @@ bool UIButton::IsInteractable() const {
 }
 
 void UIButton::Click() {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    // Before the listeners, which may unload the button's scene.
+    UIGameEvents::Send(Object());
+    onClick.Invoke();
 }
 
 void UIButton::OnPointerDown(const UIPointerEvent&) {

@@ -1,6 +1,7 @@
 #pragma once
 // A clickable element: a press and a release inside its hit area (a graphic on its object or below)
-// call the click listeners, unless the button or an opacity group above it is not interactable.
+// call the click listeners, unless the button or an opacity group above it is not interactable. Each
+// click is also a UI game event message with the button as its source.
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CallbackList.h"
 #include "engine/ui/PointerEvents.h"
