@@ -1,5 +1,6 @@
 // Something an attack can kill: ragdolls on death, reports kills or a lost ally.
 #include "combat/Killable.h"
+
 #include "combat/Ally.h"
 #include "combat/avatars/AvatarRagdoll.h"
 #include "engine/core/SceneObject.h"
@@ -17,7 +18,6 @@ void Killable::Describe(Engine::TypeBuilder<Killable>& t) {
     t.Field("col", &Killable::col);
     t.Inject("_signalBus", &Killable::_signalBus);
     t.Method("SetWin", &Killable::SetWin);
-    t.Method("SetFail", &Killable::SetFail);
 }
 
 void Killable::Awake() {

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/GameSignals.h"
+#include "game/LevelSignals.h"
 #include "game/input/PullReleaseInput.h"
 
 namespace Zelbo {
@@ -68,6 +69,8 @@ void PlayerDash::Start() {
 }
 
 void PlayerDash::OnEnable() {
+    _signalBus->Subscribe<LevelCompleteSignal>(this, &PlayerDash::LevelEnd);
+    _signalBus->Subscribe<LevelFailSignal>(this, &PlayerDash::LevelEnd);
     if (!_pullReleaseInput) return;
     _pullReleaseInput->PullStartEvent.Add(this, &PlayerDash::AimStart);
     _pullReleaseInput->PullingEvent.Add(this, &PlayerDash::Aiming);
@@ -75,6 +78,8 @@ void PlayerDash::OnEnable() {
 }
 
 void PlayerDash::OnDisable() {
+    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &PlayerDash::LevelEnd);
+    _signalBus->Unsubscribe<LevelFailSignal>(this, &PlayerDash::LevelEnd);
     if (!_pullReleaseInput) return;
     _pullReleaseInput->PullStartEvent.Remove(this, &PlayerDash::AimStart);
     _pullReleaseInput->PullingEvent.Remove(this, &PlayerDash::Aiming);
@@ -153,6 +158,12 @@ void PlayerDash::TurnOffDashPhysics() {
     _dashing = false;
     HidePreDashVisuals();
     HideDashVisuals();
+}
+
+void PlayerDash::LevelEnd() {
+    if (!_dashing || _inDash) return;
+    Engine::Time::SetTimeScale(1);
+    HidePreDashVisuals();
 }
 
 void PlayerDash::HideDashVisuals() {

@@ -1,9 +1,10 @@
+#include "combat/PlayerStateController.h"
+
 #include <cstdio>
 #include <string>
 
 #include "combat/PlayerAnimation.h"
 #include "combat/PlayerDash.h"
-#include "combat/PlayerStateController.h"
 #include "combat/projectile/Projectile.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -43,7 +44,8 @@ bool PlayerStateController::FindGround(const Vec3& feet, const Vec3& down) {
     // At or below the feet, within this much, is ground the hero stands on.
     constexpr float kFeetTolerance = 0.05f;
     _hitInfo = Engine::RaycastHit{};
-    if (!Engine::Physics::SphereCast(feet + Vec3(0, kRaise, 0), kRadius, down, _hitInfo, rayLength, _checkLayer))
+    if (!Engine::Physics::SphereCast(feet + Vec3(0, kRaise, 0), kRadius, down, _hitInfo, rayLength,
+                                     _checkLayer))
         return false;
     if (_hitInfo.point.y <= feet.y + kFeetTolerance) return true;
     // The cast starts above the hero, so under a ledge it finds the ledge's top (or the side of a head)

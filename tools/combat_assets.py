@@ -238,7 +238,10 @@ def block(name, x, y, w, h, material="Materials/Ground"):
             "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
                            {"type": "MeshRenderer", "mesh": "Box", "materials": [material]}]}
 
-def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False):
+def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False):
+    # area: the play area's left and right edges; the floor spans it, and leaving it fails the level.
+    left, right = area
+    floor = block("Ground", (left + right) / 2, 0, right - left, 3)
     objs = [
         {"name": "Level", "components": [
             {"type": "LevelInstaller"},
@@ -262,7 +265,8 @@ def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False):
         {"name": "Sky", "components": [{"type": "Sky", "topColor": [0.35, 0.6, 0.95, 1], "bottomColor": [0.95, 0.85, 0.7, 1]}]},
         {"template": "Templates/Effects/Confetti", "name": "Confetti", "position": [0, 0, 0]},
         {"template": "Templates/Effects/WinEffects", "name": "WinEffects", "position": [0, 8, 0]},
-    ] + content + [
+        {"name": "PlayArea", "components": [{"type": "PlayArea", "target": "Hero", "left": left, "right": right, "bottom": -1.5}]},
+    ] + [floor] + content + [
         {"template": "Templates/Hero", "name": "Hero", "position": [hero_x, 0, 0]},
         {"name": "Enemies", "components": [{"type": "EnemiesController"}], "children":
             [{"template": "Templates/Enemy", "name": "Enemy %d" % (i + 1), "position": [x, y, 0]} for i, (x, y) in enumerate(enemies)]},
@@ -280,15 +284,14 @@ def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False):
 
 import sys
 levels = {
-    "1": level(-3, [block("Ground", 0, 0, 30, 3)], enemies=[(0.4, 0)]),
-    "2": level(-3.5, [block("Ground", 0, 0, 30, 3)], enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)],
-               auto_start=False),
-    "3": level(-3.5, [block("Ground", 0, 0, 30, 3), block("Ledge Left", -1.15, 7, 1.5, 0.5, "Materials/Ledge"),
-                      block("Ledge Right", 1.55, 6.5, 1.5, 0.5, "Materials/Ledge")],
+    "1": level(-3, (-6, 6), [], enemies=[(0.4, 0)]),
+    "2": level(-3.5, (-6.5, 7), [], enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)], auto_start=False),
+    "3": level(-3.5, (-6, 6), [block("Ledge Left", -1.15, 7, 1.5, 0.5, "Materials/Ledge"),
+                               block("Ledge Right", 1.55, 6.5, 1.5, 0.5, "Materials/Ledge")],
                enemies=[(-1.15, 7), (1.3, 6.5)], pads=[(0, 0)]),
 }
 # The benchmark's stress level: 60 enemies in a row on a long floor, the hero at its left end.
-levels["Stress"] = level(-2, [block("Ground", 30, 0, 80, 1)], enemies=[(1.5 + 0.95 * i, 0) for i in range(60)])
+levels["Stress"] = level(-2, (-10, 70), [], enemies=[(1.5 + 0.95 * i, 0) for i in range(60)])
 def write_scene(path, doc):
     # One object per line, as the other scenes are written.
     full = os.path.join(A, path)

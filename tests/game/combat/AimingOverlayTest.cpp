@@ -87,6 +87,7 @@ TEST(AimingOverlay, EveryDashLevelDrawsTheJumpArrowWithItsSprite) {
         Level level(scene);
         const std::string sprite = level.Find<Zelbo::UIGameVisual>()->projectileAnchorSprite;
         ASSERT_FALSE(sprite.empty());
-        EXPECT_TRUE(std::filesystem::exists(std::string(ZELBO_SOURCE_ASSETS) + "/" + sprite + ".png")) << sprite;
+        EXPECT_TRUE(std::filesystem::exists(std::string(ZELBO_SOURCE_ASSETS) + "/" + sprite + ".png"))
+            << sprite;
     }
 }

@@ -133,6 +133,25 @@ TEST(DashLevels, AfterTheAllyIsStruckTheStillArmedDashTriggerKillsNothing) {
     EXPECT_EQ(Coins(r), 0);
 }
 
+TEST(DashLevels, LeavingThePlayAreaDuringADashAimFailsTheLevelAndEndsTheSlowMotion) {
+    // Launched to the left, over the play area's edge at x -6; the finger pressed in the air and held.
+    const json events = {Down(10, 270, 400), Move(14, 300, 370), Move(18, 330, 340), Up(20, 330, 340),
+                         Down(40, 300, 500)};
+    const json r = LevelRun::PlayEvents("1", events, {.frames = 1500, .traces = {"Hero"}});
+    ASSERT_EQ(Fired(r, "GameSignals.DashAimStartSignal").size(), 1u);
+    const auto fails = Fired(r, "LevelFailSignal");
+    ASSERT_EQ(fails.size(), 1u);
+    const int failed = fails[0]["frame"];
+    const json& hero = r["traces"]["Hero"];
+    ASSERT_GT(hero.size(), static_cast<size_t>(failed + 10));
+    EXPECT_LT(hero[static_cast<size_t>(failed)]["world"][0].get<float>(), -6.0f);
+    EXPECT_GT(hero[static_cast<size_t>(failed - 1)]["world"][0].get<float>(), -6.0f) << "failed at once";
+    const double step = hero[static_cast<size_t>(failed + 10)]["gameTime"].get<double>() -
+                        hero[static_cast<size_t>(failed + 9)]["gameTime"].get<double>();
+    EXPECT_NEAR(step, 1.0 / 60.0, 1e-6) << "normal speed after the fail";
+    EXPECT_TRUE(Fired(r, "LevelCompleteSignal").empty());
+}
+
 TEST(DashLevels, APressOnTheGroundNeitherSlowsTimeNorDashes) {
     const json r = PlayEvents("1", {Down(10, 270, 400), Up(70, 270, 400)}, 120);
     EXPECT_TRUE(Fired(r, "GameSignals.DashAimStartSignal").empty());

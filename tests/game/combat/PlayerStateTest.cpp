@@ -20,7 +20,8 @@ TEST(PlayerStateController, OnlyWhatLiesAtOrBelowTheFeetIsGround) {
         Zelbo::PlayerState state;
     } cases[] = {
         {"in the air under the left ledge", {-1.6f, 4.6f, 0}, Zelbo::PlayerState::InAir},
-        {"in the air beside the left ledge's enemy, level with its head", {-0.35f, 8.2f, 0},
+        {"in the air beside the left ledge's enemy, level with its head",
+         {-0.35f, 8.2f, 0},
          Zelbo::PlayerState::InAir},
         {"on the right ledge", {2.1f, 6.5f, 0}, Zelbo::PlayerState::Grounded},
         {"on the floor", {3, 0, 0}, Zelbo::PlayerState::Grounded},
@@ -39,7 +40,8 @@ TEST(PlayerStateController, OnlyWhatLiesAtOrBelowTheFeetIsGround) {
         body->Teleport(c.feet, body->Rotation());
         level.Frames(3);
         EXPECT_EQ(state->State(), c.state);
-        EXPECT_EQ(level.Find<Tovik::Projectile::Projectile>()->CanShoot(), c.state == Zelbo::PlayerState::Grounded)
+        EXPECT_EQ(level.Find<Tovik::Projectile::Projectile>()->CanShoot(),
+                  c.state == Zelbo::PlayerState::Grounded)
             << "a press on the ground aims the jump, in the air the dash";
     }
 }
