@@ -1,9 +1,8 @@
 #pragma once
 // The runner's account of a run as JSON: frames, game time, scenes, every signal fired, the log, the
-// preference store and the save file at the end.
-#include <string>
-
+// sounds asked for, the preference store and the save file at the end.
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
@@ -24,8 +23,10 @@ public:
 private:
     nlohmann::json signals_ = nlohmann::json::array();
     nlohmann::json log_ = nlohmann::json::array();
+    nlohmann::json sounds_ = nlohmann::json::array();
     int observer_;
     int sink_;
+    int listener_;
 };
 
 }  // namespace Zelbo::App

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/DebugPanel.h"
@@ -31,7 +33,8 @@ public:
     void Poll(int frame, std::vector<Engine::InputEvent>& out) override {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_.Handle(), &ww, &wh);
-        const float width = static_cast<float>(window_.Width()), height = static_cast<float>(window_.Height());
+        const float width = static_cast<float>(window_.Width()),
+                    height = static_cast<float>(window_.Height());
         const float sx = width / static_cast<float>(ww), sy = height / static_cast<float>(wh);
         for (const SDL_Event& e : events_) {
             Engine::InputEvent ev;
@@ -91,11 +94,16 @@ void ForwardPause(const SDL_Event& e, Engine::Runtime& runtime) {
     if (e.type != SDL_WINDOWEVENT) return;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: runtime.SetPaused(true); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            runtime.SetPaused(true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED: runtime.SetPaused(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            runtime.SetPaused(false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -120,6 +128,16 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zelbo: %s\n", e.what());
         return 1;
+    }
+    // A window plays on the sound card; without one (or offscreen) the game stays silent and plays on.
+    if (!o.offscreen) {
+        try {
+            auto device = std::make_unique<Engine::SdlAudioDevice>(Engine::Audio::kRate);
+            Engine::Log::Info("Sound through SDL's " + device->Driver() + " audio driver");
+            Engine::Audio::UseDevice(std::move(device));
+        } catch (const std::exception& e) {
+            Engine::Log::Warning(std::string("Silent: ") + e.what());
+        }
     }
     Engine::GuiLayer gui(*window);
     Engine::SceneRenderer::Attach(window.get(), renderer.get());
