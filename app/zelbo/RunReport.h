@@ -1,8 +1,9 @@
 #pragma once
 // The runner's account of a run as JSON: frames, game time, scenes, every signal fired, the log, the
 // sounds asked for, the preference store and the save file at the end.
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"

@@ -33,8 +33,7 @@ public:
     void Poll(int frame, std::vector<Engine::InputEvent>& out) override {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_.Handle(), &ww, &wh);
-        const float width = static_cast<float>(window_.Width()),
-                    height = static_cast<float>(window_.Height());
+        const float width = static_cast<float>(window_.Width()), height = static_cast<float>(window_.Height());
         const float sx = width / static_cast<float>(ww), sy = height / static_cast<float>(wh);
         for (const SDL_Event& e : events_) {
             Engine::InputEvent ev;
@@ -94,16 +93,11 @@ void ForwardPause(const SDL_Event& e, Engine::Runtime& runtime) {
     if (e.type != SDL_WINDOWEVENT) return;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            runtime.SetPaused(true);
-            break;
+        case SDL_WINDOWEVENT_HIDDEN: runtime.SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-            runtime.SetPaused(false);
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_MAXIMIZED: runtime.SetPaused(false); break;
+        default: break;
     }
 }
 
