@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
@@ -136,6 +137,16 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zelbo: %s\n", e.what());
         return 1;
+    }
+    // A window plays on the sound card; without one (or offscreen) the game stays silent and plays on.
+    if (!o.offscreen) {
+        try {
+            auto device = std::make_unique<Engine::SdlAudioDevice>(Engine::Audio::kRate);
+            Engine::Log::Info("Sound through SDL's " + device->Driver() + " audio driver");
+            Engine::Audio::UseDevice(std::move(device));
+        } catch (const std::exception& e) {
+            Engine::Log::Warning(std::string("Silent: ") + e.what());
+        }
     }
     Engine::GuiLayer gui(*window);
     Engine::SceneRenderer::Attach(window.get(), renderer.get());
