@@ -1,6 +1,6 @@
 #pragma once
 // The runner's account of a run as JSON: frames, game time, scenes, every signal fired, the log, the
-// preference store and the save file at the end.
+// sounds asked for, the preference store and the save file at the end.
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -24,8 +24,10 @@ public:
 private:
     nlohmann::json signals_ = nlohmann::json::array();
     nlohmann::json log_ = nlohmann::json::array();
+    nlohmann::json sounds_ = nlohmann::json::array();
     int observer_;
     int sink_;
+    int listener_;
 };
 
 }  // namespace Zelbo::App

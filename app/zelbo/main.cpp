@@ -4,10 +4,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "BuildInfo.h"
 #include "RunReport.h"
 #include "WindowRun.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/scene/Runtime.h"
 #include "game/TotalLevelsTool.h"
 
@@ -25,16 +27,25 @@ struct Options {
     std::string seed;
     std::string report;
     std::string screenshot;
-    int at = -1;
+    std::string at;
     std::string window = "540x960";
     bool quiet = false;
     bool summary = false;
     bool updateTotalLevels = false;
 };
 
+// The installed game keeps its assets beside the binary's prefix (PREFIX/bin/zelbo and
+// PREFIX/share/zelbo/assets), so it runs from any folder; a build tree uses the source tree's assets.
 std::filesystem::path DefaultAssets() {
-    if (std::filesystem::exists("assets/build.json")) return "assets";
-    return ZELBO_SOURCE_ASSETS;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path installed = exe.parent_path().parent_path() / "share" / "zelbo" / "assets";
+        if (fs::exists(installed / "build.json", ec)) return installed;
+    }
+    if (fs::exists(fs::path(ZELBO_SOURCE_ASSETS) / "build.json", ec)) return ZELBO_SOURCE_ASSETS;
+    return "assets";
 }
 
 bool WriteReport(const std::string& target, const nlohmann::json& report) {
@@ -80,13 +91,16 @@ int main(int argc, char** argv) {
     app.add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
     app.add_option("--seed", o.seed, "Seed of the shared random generator")->check(CLI::NonNegativeNumber);
     app.add_option("--report", o.report, "Write the run's report as JSON to FILE (- for standard output)");
-    app.add_option("--screenshot", o.screenshot, "Save the image of frame --at as PNG");
-    app.add_option("--at", o.at, "Frame of the screenshot")->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", o.screenshot,
+                   "Save the image of frame --at as PNG ({frame} in FILE is the frame number, for several)");
+    app.add_option("--at", o.at, "Frame of the screenshot: N, A,B,C or FIRST:LAST:STEP");
     app.add_option("--window", o.window, "Window size WxH");
     app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
     app.add_flag("--summary", o.summary, "Headless: print a short account of the run at the end");
     app.add_flag("--update-total-levels", o.updateTotalLevels,
                  "Derive totalLevels of Config/GameConfig from the build's scene names, write it and exit");
+    app.set_version_flag("--version",
+                         std::string("zelbo ") + ZELBO_VERSION + " (commit " + ZELBO_COMMIT + ")");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -99,9 +113,19 @@ int main(int argc, char** argv) {
         std::fprintf(result.ok ? stdout : stderr, "zelbo: %s\n", result.message.c_str());
         return result.ok ? 0 : 1;
     }
-    if (!o.screenshot.empty() && o.at < 0) {
-        std::fprintf(stderr, "zelbo: --screenshot needs --at N\n");
-        return 2;
+    std::vector<int> shotFrames;
+    if (!o.screenshot.empty() || !o.at.empty()) {
+        const auto frames = Engine::FrameCapture::ParseFrames(o.at);
+        if (o.screenshot.empty() || !frames) {
+            std::fprintf(stderr,
+                         "zelbo: --screenshot FILE needs --at N, A,B,C or FIRST:LAST:STEP (rising frames)\n");
+            return 2;
+        }
+        if (frames->size() > 1 && o.screenshot.find("{frame}") == std::string::npos) {
+            std::fprintf(stderr, "zelbo: --screenshot needs {frame} in its file name for several frames\n");
+            return 2;
+        }
+        shotFrames = *frames;
     }
 
     std::unique_ptr<Engine::InputSource> input;
@@ -124,7 +148,8 @@ int main(int argc, char** argv) {
         try {
             ro.seed = std::stoull(o.seed);
         } catch (const std::exception&) {
-            std::fprintf(stderr, "zelbo: --seed: %s is not a seed (an integer from 0 to 2^64-1)\n", o.seed.c_str());
+            std::fprintf(stderr, "zelbo: --seed: %s is not a seed (an integer from 0 to 2^64-1)\n",
+                         o.seed.c_str());
             return 2;
         }
     }
@@ -137,7 +162,8 @@ int main(int argc, char** argv) {
     wo.size = o.window;
     wo.frames = o.frames;
     wo.screenshot = o.screenshot;
-    wo.at = o.at;
+    wo.at = shotFrames;
+    wo.icon = ro.assets / "Icons" / "zelbo-64.png";
     wo.scene = o.scene;
     wo.record = o.record;
     int code = Zelbo::App::RunWindowed(wo, runtime, input.get(), lastScriptFrame);
