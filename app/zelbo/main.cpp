@@ -8,7 +8,9 @@
 #include "WindowRun.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/FrameClockTimer.h"
 #include "engine/scene/Runtime.h"
+#include "framework/native/DesktopJavaNative.h"
 #include "game/TotalLevelsTool.h"
 
 namespace {
@@ -30,6 +32,7 @@ struct Options {
     bool quiet = false;
     bool summary = false;
     bool updateTotalLevels = false;
+    std::string native = "editor";
 };
 
 std::filesystem::path DefaultAssets() {
@@ -64,6 +67,28 @@ int RunHeadless(const Options& o, Engine::Runtime& runtime, Zelbo::App::RunRepor
     return code;
 }
 
+// The native plugin over the Java side in a JVM of this process; its calls go into the report.
+bool UseJavaNative(const Options& o, Zelbo::App::RunReport& report) {
+    using Norvane::Framework::Native::DesktopJavaNative;
+    // A run on a fixed delta times the cooldown on its own clock, so every run of a script is the same.
+    const bool fixedDelta = o.headless || o.offscreen;
+    try {
+        auto& device = DesktopJavaNative::Install(
+                           ZELBO_NATIVE_JAR, fixedDelta ? Engine::TimerFactory(Engine::FrameClockTimer::Make)
+                                                        : Engine::TimerFactory(Engine::ThreadTimer::Make))
+                           .Device();
+        report.AddSection("java", [&device] {
+            nlohmann::json calls = nlohmann::json::array();
+            for (const auto& c : device.Calls()) calls.push_back({{"call", c.call}, {"atMs", c.atMs}});
+            return nlohmann::json{{"calls", calls}};
+        });
+        return true;
+    } catch (const Engine::JavaError& e) {
+        std::fprintf(stderr, "zelbo: --native java: %s\n", e.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +108,11 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", o.screenshot, "Save the image of frame --at as PNG");
     app.add_option("--at", o.at, "Frame of the screenshot")->check(CLI::NonNegativeNumber);
     app.add_option("--window", o.window, "Window size WxH");
+    app.add_option(
+           "--native", o.native,
+           "Device services of the native plugin: editor (the desktop's own) or java (the Android path "
+           "through JNI, over a JVM in this process)")
+        ->check(CLI::IsMember({"editor", "java"}));
     app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
     app.add_flag("--summary", o.summary, "Headless: print a short account of the run at the end");
     app.add_flag("--update-total-levels", o.updateTotalLevels,
@@ -124,13 +154,15 @@ int main(int argc, char** argv) {
         try {
             ro.seed = std::stoull(o.seed);
         } catch (const std::exception&) {
-            std::fprintf(stderr, "zelbo: --seed: %s is not a seed (an integer from 0 to 2^64-1)\n", o.seed.c_str());
+            std::fprintf(stderr, "zelbo: --seed: %s is not a seed (an integer from 0 to 2^64-1)\n",
+                         o.seed.c_str());
             return 2;
         }
     }
 
     Zelbo::App::RunReport report;
     Engine::Runtime runtime(ro);
+    if (o.native == "java" && !UseJavaNative(o, report)) return 1;
     if (o.headless) return RunHeadless(o, runtime, report, std::move(input), lastScriptFrame);
     Zelbo::App::WindowRunOptions wo;
     wo.offscreen = o.offscreen;
