@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -37,11 +38,17 @@ RunReport::RunReport() {
     sink_ = Engine::Log::AddSink([this](const Engine::LogEntry& e) {
         log_.push_back({{"level", Engine::LogLevelName(e.level)}, {"text", e.text}});
     });
+    listener_ = Engine::Audio::AddObserver([this](const std::string& name, bool music) {
+        nlohmann::json entry = {{"frame", Engine::Time::FrameCount()}, {"name", name}};
+        if (music) entry["music"] = true;
+        sounds_.push_back(std::move(entry));
+    });
 }
 
 RunReport::~RunReport() {
     Engine::SignalHub::RemoveObserver(observer_);
     Engine::Log::RemoveSink(sink_);
+    Engine::Audio::RemoveObserver(listener_);
 }
 
 nlohmann::json RunReport::Finish(Engine::Runtime& runtime) const {
@@ -55,6 +62,7 @@ nlohmann::json RunReport::Finish(Engine::Runtime& runtime) const {
                              {"scenes", runtime.Scenes().History()},
                              {"signals", signals_},
                              {"log", log_},
+                             {"sounds", sounds_},
                              {"prefs", runtime.Prefs().ToJson()},
                              {"save", save}};
     for (const auto& [key, section] : sections_) report[key] = section();

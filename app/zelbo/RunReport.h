@@ -1,6 +1,6 @@
 #pragma once
 // The runner's account of a run as JSON: frames, game time, scenes, every signal fired, the log, the
-// preference store and the save file at the end.
+// sounds asked for, the preference store and the save file at the end.
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -28,9 +28,11 @@ public:
 private:
     nlohmann::json signals_ = nlohmann::json::array();
     nlohmann::json log_ = nlohmann::json::array();
+    nlohmann::json sounds_ = nlohmann::json::array();
     std::vector<std::pair<std::string, std::function<nlohmann::json()>>> sections_;
     int observer_;
     int sink_;
+    int listener_;
 };
 
 }  // namespace Zelbo::App

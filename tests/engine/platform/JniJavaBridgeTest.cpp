@@ -1,13 +1,12 @@
 // The JNI bridge against a real JVM started in this process: typed arguments and results, Java
 // exceptions turned into logged errors, and calls from threads the JVM has never seen.
-#include "engine/platform/JniJavaBridge.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopJvm.h"
+#include "engine/platform/JniJavaBridge.h"
 
 using Engine::JavaType;
 using Engine::JavaValue;
@@ -39,10 +38,14 @@ TEST(JniJavaBridge, ArgumentsAndResultsCrossWithTheirTypes) {
         {math, "abs", JavaType::Double, {-0.125}, 0.125},
         {boolean, "parseBoolean", JavaType::Boolean, {std::string("TRUE")}, true},
         // Beyond ASCII and beyond the basic plane: the UTF-8 text arrives whole and comes back whole.
-        {decoder, "decode", JavaType::String, {std::string("h\xC3\xA9 \xF0\x9F\x98\x80%21"), std::string("UTF-8")},
+        {decoder,
+         "decode",
+         JavaType::String,
+         {std::string("h\xC3\xA9 \xF0\x9F\x98\x80%21"), std::string("UTF-8")},
          std::string("h\xC3\xA9 \xF0\x9F\x98\x80!")},
     };
-    for (const auto& c : cases) EXPECT_EQ(bridge.CallStatic(c.cls, c.method, c.result, c.args), c.expected) << c.method;
+    for (const auto& c : cases)
+        EXPECT_EQ(bridge.CallStatic(c.cls, c.method, c.result, c.args), c.expected) << c.method;
     EXPECT_EQ(bridge.FindClass("java.lang.Math").handle, math.handle) << "a class is looked up once";
 }
 
@@ -54,14 +57,17 @@ TEST(JniJavaBridge, AJavaExceptionIsClearedAndLoggedWithClassAndMethod) {
 
     // A call that owes a result throws, rather than answering a made-up value.
     EXPECT_THROW(bridge.CallStaticInt(integer, "parseInt", {std::string("x")}), Engine::JavaError);
-    EXPECT_TRUE(log.Contains("Java exception in java.lang.Integer.parseInt: java.lang.NumberFormatException: For "
-                             "input string: \"x\"",
-                             Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("Java exception in java.lang.Integer.parseInt: java.lang.NumberFormatException: For "
+                     "input string: \"x\"",
+                     Engine::LogLevel::Error));
     // A void call that fails is logged and returns.
     bridge.CallStaticVoid(system, "noSuchMethod", {int32_t{1}});
-    EXPECT_TRUE(log.ContainsText("Java exception in java.lang.System.noSuchMethod: java.lang.NoSuchMethodError"));
+    EXPECT_TRUE(
+        log.ContainsText("Java exception in java.lang.System.noSuchMethod: java.lang.NoSuchMethodError"));
     EXPECT_THROW(bridge.FindClass("com.norvane.NoSuchClass"), Engine::JavaError);
-    EXPECT_TRUE(log.ContainsText("Java class com.norvane.NoSuchClass not found: java.lang.NoClassDefFoundError"));
+    EXPECT_TRUE(
+        log.ContainsText("Java class com.norvane.NoSuchClass not found: java.lang.NoClassDefFoundError"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 3);
 
     // Nothing is left pending: the next call works.

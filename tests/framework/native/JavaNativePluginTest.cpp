@@ -49,16 +49,17 @@ TEST_F(JavaNativePlugin, EachPulseArrivesInJavaWithItsProfile) {
     plugin->HapticNotification(HapticNotificationFeedback::Success);
     plugin->HapticNotification(HapticNotificationFeedback::Warning);
     plugin->HapticNotification(HapticNotificationFeedback::Error);
-    for (const auto impact : {HapticImpactFeedback::Light, HapticImpactFeedback::Medium, HapticImpactFeedback::Heavy}) {
+    for (const auto impact :
+         {HapticImpactFeedback::Light, HapticImpactFeedback::Medium, HapticImpactFeedback::Heavy}) {
         plugin->HapticImpact(impact);
         Advance(200);
     }
     plugin->HapticSelection();
     plugin->HapticCancel();
     EXPECT_TRUE(plugin->HapticsSupported());
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"hasVibrator", "vibrate 10 85", "vibrate 50 170", "vibrate 100 255",
-                                                 "vibrate 50 10", "vibrate 100 100", "vibrate 150 255", "vibrate 1 1",
-                                                 "cancelVibration"}))
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"hasVibrator", "vibrate 10 85", "vibrate 50 170",
+                                                 "vibrate 100 255", "vibrate 50 10", "vibrate 100 100",
+                                                 "vibrate 150 255", "vibrate 1 1", "cancelVibration"}))
         << "support is asked once, when the plugin is made";
 }
 
@@ -97,21 +98,25 @@ TEST_F(JavaNativePlugin, AJavaExceptionInAListenerIsLoggedAndSurvived) {
     Engine::LogCapture log;
     java->Device().FailOn("vibrate");
     plugin->HapticNotification(HapticNotificationFeedback::Success);  // lost, and nothing else
-    EXPECT_TRUE(log.Contains("Java exception in com.norvane.framework.nativeplugin.HapticActivityListener.vibrate: "
-                             "java.lang.IllegalStateException: vibrate fails on purpose",
-                             Engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("Java exception in com.norvane.framework.nativeplugin.HapticActivityListener.vibrate: "
+                     "java.lang.IllegalStateException: vibrate fails on purpose",
+                     Engine::LogLevel::Error));
     plugin->HapticNotification(HapticNotificationFeedback::Warning);
     EXPECT_EQ(Calls().back(), "vibrate 50 170");
 
     // A metric that fails has no value to give: the caller gets an error, never a made-up number.
     java->Device().FailOn("screenWidth");
     EXPECT_THROW(plugin->GetScreenWidth(), Engine::JavaError);
-    EXPECT_TRUE(log.ContainsText("ScreenPropertiesActivityListener.getScreenWidth: java.lang.IllegalStateException"));
+    EXPECT_TRUE(
+        log.ContainsText("ScreenPropertiesActivityListener.getScreenWidth: java.lang.IllegalStateException"));
 
     // The listener refuses a pulse that no vibrator can play.
     auto& bridge = java->Bridge();
-    bridge.CallStaticVoid(bridge.FindClass(std::string(AndroidNative::kJavaPackage) + ".HapticActivityListener"),
-                          "vibrate", {0, 300});
-    EXPECT_TRUE(log.ContainsText("HapticActivityListener.vibrate: java.lang.IllegalArgumentException: vibrate(0, 300)"));
+    bridge.CallStaticVoid(
+        bridge.FindClass(std::string(AndroidNative::kJavaPackage) + ".HapticActivityListener"), "vibrate",
+        {0, 300});
+    EXPECT_TRUE(log.ContainsText(
+        "HapticActivityListener.vibrate: java.lang.IllegalArgumentException: vibrate(0, 300)"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 3);
 }
