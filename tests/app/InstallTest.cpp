@@ -30,7 +30,7 @@ TEST(Install, TheInstalledGameRunsFromAnyFolderWithItsAssetsIconsAndLicences) {
     // From a folder that has nothing of the game, without --assets.
     const fs::path elsewhere = dir.path / "elsewhere";
     fs::create_directories(elsewhere);
-    const fs::path script = prefix / "share/zelbo/assets/Demo/level1.json";
+    const fs::path script = prefix / "share/zelbo/assets/Solutions/1.json";
     const fs::path report = dir.path / "report.json";
     const std::string play = "cd '" + elsewhere.string() + "' && '" + (prefix / "bin/zelbo").string() +
                              "' --headless --quiet --scene 1 --input '" + script.string() + "' --data-dir '" +
