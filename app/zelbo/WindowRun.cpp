@@ -33,7 +33,8 @@ public:
     void Poll(int frame, std::vector<Engine::InputEvent>& out) override {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_.Handle(), &ww, &wh);
-        const float width = static_cast<float>(window_.Width()), height = static_cast<float>(window_.Height());
+        const float width = static_cast<float>(window_.Width()),
+                    height = static_cast<float>(window_.Height());
         const float sx = width / static_cast<float>(ww), sy = height / static_cast<float>(wh);
         for (const SDL_Event& e : events_) {
             Engine::InputEvent ev;
@@ -93,11 +94,25 @@ void ForwardPause(const SDL_Event& e, Engine::Runtime& runtime) {
     if (e.type != SDL_WINDOWEVENT) return;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: runtime.SetPaused(true); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            runtime.SetPaused(true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED: runtime.SetPaused(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            runtime.SetPaused(false);
+            break;
+        default:
+            break;
+    }
+}
+
+// A missing or unreadable icon only costs the window its picture.
+void SetIcon(Engine::Window& window, const std::filesystem::path& file) {
+    try {
+        window.SetIcon(Engine::Image::LoadPng(file));
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(std::string("Window icon: ") + e.what());
     }
 }
 
@@ -146,11 +161,12 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
     // The splash's video clip over everything while it plays.
     const int videoOverlay = Engine::SceneRenderer::AddOverlay(10, Engine::VideoPainter::Paint);
     if (!o.screenshot.empty()) Engine::SceneRenderer::SetScreenshot(o.screenshot, o.at);
+    if (!o.icon.empty()) SetIcon(*window, o.icon);
 
+    const int lastShot = o.screenshot.empty() ? -1 : o.at.back();
     int frames = o.frames;
     if (frames < 0 && o.offscreen) frames = lastScriptFrame >= 0 ? lastScriptFrame + 120 : 600;
-    if (frames < 0 && !o.screenshot.empty() && o.offscreen) frames = o.at + 1;
-    if (!o.screenshot.empty() && frames >= 0 && frames <= o.at) frames = o.at + 1;
+    if (frames >= 0 && frames <= lastShot) frames = lastShot + 1;
 
     std::vector<SDL_Event> events;
     LiveInput live(events, *window);
@@ -193,7 +209,7 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
     Engine::UIFonts::SetMetrics(nullptr);
     Engine::SceneRenderer::Detach();
     if (!o.screenshot.empty() && !Engine::SceneRenderer::ScreenshotTaken()) {
-        std::fprintf(stderr, "zelbo: the screenshot of frame %d was not written to %s\n", o.at,
+        std::fprintf(stderr, "zelbo: the screenshot of frame %d was not written to %s\n", lastShot,
                      o.screenshot.c_str());
         code = 1;
     }
