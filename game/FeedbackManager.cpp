@@ -19,6 +19,14 @@ void FeedbackManager::Describe(Engine::TypeBuilder<FeedbackManager>& t) {
     t.Inject("_hapticsManager", &FeedbackManager::_hapticsManager);
     t.Inject("_gameConfig", &FeedbackManager::_gameConfig);
     t.Inject("_confettiTag", &FeedbackManager::_confettiTag);
+    t.Listen<LevelCompleteSignal>(&FeedbackManager::LevelComplete);
+    t.Listen<LevelFailSignal>(&FeedbackManager::LevelFail);
+    t.Listen<GameSignals::DashAimStartSignal>(&FeedbackManager::DashAimStart);
+    t.Listen<GameSignals::DashAimingSignal>(&FeedbackManager::DashAiming);
+    t.Listen<GameSignals::DashReleaseSignal>(&FeedbackManager::DashRelease);
+    t.Listen<GameSignals::DashCollisionSignal>(&FeedbackManager::DashCollision);
+    t.Listen<GameSignals::KillSignal>(&FeedbackManager::Kill);
+    t.Listen<CurrencyAddPopupSignal>(&FeedbackManager::CurrencyAdd);
     t.Field("keyCollectEffect", &FeedbackManager::keyCollectEffect);
     t.Field("dashExplosionTemplate", &FeedbackManager::dashExplosionTemplate);
     t.Field("killTemplate", &FeedbackManager::killTemplate);
@@ -37,28 +45,6 @@ void FeedbackManager::Describe(Engine::TypeBuilder<FeedbackManager>& t) {
 
 void FeedbackManager::Start() {
     if (_confettiTag) _confetti = _confettiTag->Object()->GetComponent<Engine::ParticleSystem>();
-}
-
-void FeedbackManager::OnEnable() {
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &FeedbackManager::LevelComplete);
-    _signalBus->Subscribe<LevelFailSignal>(this, &FeedbackManager::LevelFail);
-    _signalBus->Subscribe<GameSignals::DashAimStartSignal>(this, &FeedbackManager::DashAimStart);
-    _signalBus->Subscribe<GameSignals::DashAimingSignal>(this, &FeedbackManager::DashAiming);
-    _signalBus->Subscribe<GameSignals::DashReleaseSignal>(this, &FeedbackManager::DashRelease);
-    _signalBus->Subscribe<GameSignals::DashCollisionSignal>(this, &FeedbackManager::DashCollision);
-    _signalBus->Subscribe<GameSignals::KillSignal>(this, &FeedbackManager::Kill);
-    _signalBus->Subscribe<CurrencyAddPopupSignal>(this, &FeedbackManager::CurrencyAdd);
-}
-
-void FeedbackManager::OnDisable() {
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &FeedbackManager::LevelComplete);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &FeedbackManager::LevelFail);
-    _signalBus->Unsubscribe<GameSignals::DashAimStartSignal>(this, &FeedbackManager::DashAimStart);
-    _signalBus->Unsubscribe<GameSignals::DashAimingSignal>(this, &FeedbackManager::DashAiming);
-    _signalBus->Unsubscribe<GameSignals::DashReleaseSignal>(this, &FeedbackManager::DashRelease);
-    _signalBus->Unsubscribe<GameSignals::DashCollisionSignal>(this, &FeedbackManager::DashCollision);
-    _signalBus->Unsubscribe<GameSignals::KillSignal>(this, &FeedbackManager::Kill);
-    _signalBus->Unsubscribe<CurrencyAddPopupSignal>(this, &FeedbackManager::CurrencyAdd);
 }
 
 void FeedbackManager::Play(const std::shared_ptr<Engine::FeedbackSequence>& sequence) {
