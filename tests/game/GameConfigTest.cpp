@@ -111,7 +111,7 @@ TEST(GameConfig, TheShippedRecordLoadsAsAResource) {
     const auto config = Engine::Resources::Load<GameConfig>("Config/GameConfig");
     ASSERT_NE(config, nullptr);
     EXPECT_TRUE(config->gameSettings.loadLevelsAutomatically);
-    EXPECT_EQ(config->gameSettings.totalLevels, 3);
+    EXPECT_EQ(config->gameSettings.totalLevels, 4);
     EXPECT_EQ(config->gameSettings.repeatFrom, 2);
     Engine::Resources::ClearCache();
 }
