@@ -273,7 +273,36 @@ def level_a():
     stages = stage_blocks(t, 5)
     return level(t, obstacles, gems, stages)
 
-LEVELS = {"4": level_a}
+def level_b():
+    """The second runner level: a gate between two hazards, a climb to a narrow ledge with a hazard on
+    it, a second climb to a weaving lane, a long descent and a thin bridge before the stages."""
+    t = Track()
+    gems, obstacles = [], []
+    t.flat(22)
+    gems.append(gem_line("Gems 1", t, 0, 5, num=6, z_spread=9))
+    obstacles.append(obstacle("Obstacle 1", t, -1.9, 28))
+    obstacles.append(obstacle("Obstacle 2", t, 1.9, 28))
+    gems.append(gem_line("Gems 2", t, 0, 24, num=4, z_spread=8))
+    t.flat(12)
+    t.slope(10, 2)
+    t.flat(22, width=3.2)  # the ledge
+    obstacles.append(obstacle("Obstacle 3", t, 0.8, 58, width=1.2))
+    gems.append(gem_line("Gems 3", t, -0.8, 52, num=6, z_spread=12))
+    t.slope(10, 2)
+    t.flat(30)
+    gems.append(gem_line("Gems 4", t, 0, 82, num=12, z_spread=22, x_spread=1.6,
+                         curve=((0, 0), (0.25, 1), (0.5, 0), (0.75, -1), (1, 0))))
+    obstacles.append(obstacle("Obstacle 4", t, -1.7, 88, width=1.6))
+    obstacles.append(obstacle("Obstacle 5", t, 1.7, 99, width=1.6))
+    t.slope(16, -4)
+    t.flat(6)
+    t.flat(16, width=2.0)  # the bridge
+    gems.append(gem_line("Gems 5", t, 0, 134, num=6, z_spread=12))
+    t.flat(6)
+    stages = stage_blocks(t, 5)
+    return level(t, obstacles, gems, stages)
+
+LEVELS = {"4": level_a, "5": level_b}
 
 def write_scene(path, doc):
     # One object per line, as the other scenes are written.
@@ -283,5 +312,29 @@ def write_scene(path, doc):
         f.write(",\n".join("  " + json.dumps(o, separators=(", ", ": ")) for o in doc["objects"]))
         f.write("\n]}\n")
 
+def steering(segments, play_at=70):
+    """A run as a player plays it: PLAY tapped on the start screen, then one finger held down that moves
+    `pixels` a frame for `frames` frames from each segment's first frame."""
+    events = [{"at": play_at, "pointer": "down", "x": 270, "y": 175}, {"at": play_at + 2, "pointer": "up", "x": 270, "y": 175},
+              {"at": play_at + 8, "pointer": "down", "x": 270, "y": 400}]
+    x, last = 270.0, play_at + 8
+    for start, pixels, frames in segments:
+        for k in range(frames):
+            x += pixels
+            events.append({"at": start + k, "pointer": "move", "x": round(x, 1), "y": 400})
+            last = start + k
+    events.append({"at": last + 2, "pointer": "up", "x": round(x, 1), "y": 400})
+    return {"events": events}
+
+# The committed scripts: each level's win and a fail (into a hazard on level 4, off the bridge on 5).
+SOLUTIONS = {
+    "4": [(175, 10, 17), (227, -10, 34), (282, 10, 17), (352, 10, 22), (410, -10, 22)],
+    "4-fail": [(175, -10, 17)],
+    "5": [(318, -10, 9), (400, 10, 9), (495, 6, 27), (522, -6, 55), (577, 6, 27)],
+    "5-fail": [(318, -10, 9), (400, 10, 9), (495, 6, 27), (522, -6, 55), (577, 6, 27), (725, 10, 20)],
+}
+
 for name, make in LEVELS.items():
     write_scene("Scenes/%s.json" % name, make())
+for name, segments in SOLUTIONS.items():
+    write("Solutions/%s.json" % name, steering(segments))

@@ -2,6 +2,8 @@
 // sensor's choice of coins, the coin lines, and the ragdoll death.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/ActiveRagdoll.h"
@@ -112,18 +114,19 @@ TEST(PlayerSensor, OnlyCollectiblesWithACurrencyTagAreTakenAndEachOnlyOnce) {
 }
 
 TEST(RunnerLevels, EveryCoinLineIsWhereItsGemGeneratorPutsItsPoints) {
-    CombatTest::Level level(kLevel);
-    const auto generators = level.FindAll<Zelbo::GemGenerator>();
-    ASSERT_GE(generators.size(), 4u);
-    for (Zelbo::GemGenerator* g : generators) {
-        g->InitWithDefault();
-        const auto coins = g->Object()->GetComponentsInChildren<Zelbo::CurrencyTag>(true);
-        ASSERT_EQ(coins.size(), g->Points().size()) << g->Object()->Path();
-        for (size_t i = 0; i < coins.size(); ++i) {
-            const Vec3 p = coins[i]->Object()->Position(), want = g->Points()[i];
-            EXPECT_NEAR(p.x, want.x, 1e-4f) << g->Object()->Path() << " coin " << i;
-            EXPECT_NEAR(p.y, want.y, 1e-4f) << g->Object()->Path() << " coin " << i;
-            EXPECT_NEAR(p.z, want.z, 1e-4f) << g->Object()->Path() << " coin " << i;
+    for (const char* name : {"4", "5"}) {
+        CombatTest::Level level(name);
+        const auto generators = level.FindAll<Zelbo::GemGenerator>();
+        ASSERT_GE(generators.size(), 4u) << "level " << name;
+        for (Zelbo::GemGenerator* g : generators) {
+            g->InitWithDefault();
+            const std::string where = "level " + std::string(name) + " " + g->Object()->Path();
+            const auto coins = g->Object()->GetComponentsInChildren<Zelbo::CurrencyTag>(true);
+            ASSERT_EQ(coins.size(), g->Points().size()) << where;
+            for (size_t i = 0; i < coins.size(); ++i) {
+                const Vec3 p = coins[i]->Object()->Position(), want = g->Points()[i];
+                EXPECT_NEAR(glm::length(p - want), 0, 1e-4f) << where << " coin " << i;
+            }
         }
     }
 }
