@@ -39,8 +39,6 @@ public:
 
     static void Describe(Engine::TypeBuilder<FeedbackManager>& t);
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void DashAimStart(const GameSignals::DashAimStartSignal& dashAimStartSignal);
     void DashAiming(const GameSignals::DashAimingSignal& dashAimingSignal);

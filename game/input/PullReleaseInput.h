@@ -15,7 +15,7 @@ class HapticsManager;
 
 namespace Tovik {
 
-class PullReleaseInput : public Engine::IInitializable, public Engine::ITickable, public Engine::IDisposable {
+class PullReleaseInput : public Engine::IInitializable, public Engine::ITickable {
 public:
     CallbackList<Engine::Vec2> PullStartEvent;
     CallbackList<Engine::Vec2, Engine::Vec2> PullingEvent;
@@ -26,7 +26,6 @@ public:
 
     void Initialize() override;
     void Tick() override;
-    void Dispose() override;
     void StartTakingInput();
     void StopTakingInput();
 
