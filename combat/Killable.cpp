@@ -17,20 +17,13 @@ void Killable::Describe(Engine::TypeBuilder<Killable>& t) {
     t.Field("rigid", &Killable::rigid);
     t.Field("col", &Killable::col);
     t.Inject("_signalBus", &Killable::_signalBus);
+    t.Listen<LevelCompleteSignal>(&Killable::SetWin);
+    t.Listen<LevelFailSignal>(&Killable::SetFail);
     t.Method("SetWin", &Killable::SetWin);
 }
 
 void Killable::Awake() {
     _isAlly = Object()->GetComponent<Project::Scripts::Zelbo::Ally>() != nullptr;
-}
-
-void Killable::OnEnable() {
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &Killable::SetWin);
-    _signalBus->Subscribe<LevelFailSignal>(this, &Killable::SetFail);
-}
-void Killable::OnDisable() {
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &Killable::SetWin);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &Killable::SetFail);
 }
 
 void Killable::SetWin() {

@@ -49,6 +49,8 @@ void PlayerDash::Describe(Engine::TypeBuilder<PlayerDash>& t) {
     t.Field("dashTimeScale", &PlayerDash::dashTimeScale);
     t.Field("normalTex", &PlayerDash::normalTex);
     t.Field("dashTex", &PlayerDash::dashTex);
+    t.Listen<LevelCompleteSignal>(&PlayerDash::LevelEnd);
+    t.Listen<LevelFailSignal>(&PlayerDash::LevelEnd);
     t.Method("TurnOffDashPhysics", &PlayerDash::TurnOffDashPhysics);
     t.Method("HideDashVisuals", &PlayerDash::HideDashVisuals);
     t.Method("HidePreDashVisuals", &PlayerDash::HidePreDashVisuals);
@@ -69,8 +71,6 @@ void PlayerDash::Start() {
 }
 
 void PlayerDash::OnEnable() {
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &PlayerDash::LevelEnd);
-    _signalBus->Subscribe<LevelFailSignal>(this, &PlayerDash::LevelEnd);
     if (!_pullReleaseInput) return;
     _pullReleaseInput->PullStartEvent.Add(this, &PlayerDash::AimStart);
     _pullReleaseInput->PullingEvent.Add(this, &PlayerDash::Aiming);
@@ -78,8 +78,6 @@ void PlayerDash::OnEnable() {
 }
 
 void PlayerDash::OnDisable() {
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &PlayerDash::LevelEnd);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &PlayerDash::LevelEnd);
     if (!_pullReleaseInput) return;
     _pullReleaseInput->PullStartEvent.Remove(this, &PlayerDash::AimStart);
     _pullReleaseInput->PullingEvent.Remove(this, &PlayerDash::Aiming);

@@ -27,8 +27,6 @@ public:
 
     static void Describe(Engine::TypeBuilder<UIGameVisual>& t);
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void DashAimStart(const GameSignals::DashAimStartSignal& signal);
     void DashAiming(const GameSignals::DashAimingSignal& signal);
@@ -47,7 +45,6 @@ private:
     void ShowLine(bool show);
     void HideArrow();
 
-    Engine::SignalHub* _signalBus = nullptr;  // injected
     Engine::Camera* _camera = nullptr;
 };
 

@@ -12,18 +12,9 @@ void PlayArea::Describe(Engine::TypeBuilder<PlayArea>& t) {
     t.Field("right", &PlayArea::right);
     t.Field("bottom", &PlayArea::bottom);
     t.Inject("_signalBus", &PlayArea::_signalBus);
-}
-
-void PlayArea::OnEnable() {
-    _signalBus->Subscribe<LevelStartSignal>(this, &PlayArea::LevelStart);
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &PlayArea::LevelEnd);
-    _signalBus->Subscribe<LevelFailSignal>(this, &PlayArea::LevelEnd);
-}
-
-void PlayArea::OnDisable() {
-    _signalBus->Unsubscribe<LevelStartSignal>(this, &PlayArea::LevelStart);
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &PlayArea::LevelEnd);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &PlayArea::LevelEnd);
+    t.Listen<LevelStartSignal>(&PlayArea::LevelStart);
+    t.Listen<LevelCompleteSignal>(&PlayArea::LevelEnd);
+    t.Listen<LevelFailSignal>(&PlayArea::LevelEnd);
 }
 
 bool PlayArea::Contains(const Engine::Vec3& p) const {

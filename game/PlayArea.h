@@ -16,8 +16,6 @@ public:
     float bottom = -2;
 
     static void Describe(Engine::TypeBuilder<PlayArea>& t);
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     bool Contains(const Engine::Vec3& position) const;

@@ -1,10 +1,12 @@
 #pragma once
 // The runner's account of a run as JSON: frames, game time, scenes, every signal fired, the log, the
-// preference store and the save file at the end, and the per-frame positions of the traced objects.
-#include <string>
-#include <vector>
-
+// sounds asked for, the preference store and the save file at the end, and the per-frame positions of the
+// traced objects.
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
@@ -23,6 +25,8 @@ public:
     /// camera (null without one), with the frame and the game time.
     void Sample();
     nlohmann::json Finish(Engine::Runtime& runtime) const;
+    /// Adds `key` to the report, filled by `section` when the run finishes.
+    void AddSection(std::string key, std::function<nlohmann::json()> section);
     /// A few lines for a person: the scenes played, the kills and how the levels ended.
     static std::string Summary(const nlohmann::json& report);
 
@@ -31,8 +35,11 @@ private:
     nlohmann::json log_ = nlohmann::json::array();
     std::vector<std::string> traceNames_;
     nlohmann::json traces_ = nlohmann::json::object();
+    nlohmann::json sounds_ = nlohmann::json::array();
+    std::vector<std::pair<std::string, std::function<nlohmann::json()>>> sections_;
     int observer_;
     int sink_;
+    int listener_;
 };
 
 }  // namespace Zelbo::App

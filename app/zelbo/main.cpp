@@ -4,11 +4,15 @@
 #include <fstream>
 #include <iostream>
 
+#include "BuildInfo.h"
 #include "RunReport.h"
 #include "WindowRun.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/FrameClockTimer.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/scene/Runtime.h"
+#include "framework/native/DesktopJavaNative.h"
 #include "game/TotalLevelsTool.h"
 
 namespace {
@@ -25,17 +29,40 @@ struct Options {
     std::string seed;
     std::string report;
     std::string screenshot;
-    int at = -1;
+    std::string at;
     std::string window = "540x960";
     bool quiet = false;
     bool summary = false;
     bool updateTotalLevels = false;
     std::vector<std::string> traces;
+    std::string native = "editor";
 };
 
+// The installed game keeps its data beside the binary's prefix (PREFIX/bin/zelbo and PREFIX/share/zelbo),
+// so it runs from any folder; empty when `file` is not there (a build tree).
+std::filesystem::path Installed(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "zelbo" / file;
+    return fs::exists(installed, ec) ? installed : fs::path();
+}
+
+// The installed assets, else the source tree's.
 std::filesystem::path DefaultAssets() {
-    if (std::filesystem::exists("assets/build.json")) return "assets";
-    return ZELBO_SOURCE_ASSETS;
+    namespace fs = std::filesystem;
+    if (const fs::path installed = Installed("assets/build.json"); !installed.empty())
+        return installed.parent_path();
+    std::error_code ec;
+    if (fs::exists(fs::path(ZELBO_SOURCE_ASSETS) / "build.json", ec)) return ZELBO_SOURCE_ASSETS;
+    return "assets";
+}
+
+// The native plugin's Java classes: the installed jar, else the build's.
+std::filesystem::path NativeJar() {
+    const std::filesystem::path installed = Installed("java/norvane-native.jar");
+    return installed.empty() ? std::filesystem::path(ZELBO_NATIVE_JAR) : installed;
 }
 
 bool WriteReport(const std::string& target, const nlohmann::json& report) {
@@ -68,6 +95,27 @@ int RunHeadless(const Options& o, Engine::Runtime& runtime, Zelbo::App::RunRepor
     return code;
 }
 
+// The native plugin over the Java side in a JVM of this process; its calls go into the report.
+bool UseJavaNative(const Options& o, Zelbo::App::RunReport& report) {
+    using Norvane::Framework::Native::DesktopJavaNative;
+    // A run on a fixed delta times the cooldown on its own clock, so every run of a script is the same.
+    const bool fixedDelta = o.headless || o.offscreen;
+    try {
+        const Engine::TimerFactory timers = fixedDelta ? Engine::TimerFactory(Engine::FrameClockTimer::Make)
+                                                       : Engine::TimerFactory(Engine::ThreadTimer::Make);
+        auto& device = DesktopJavaNative::Install(NativeJar().string(), timers).Device();
+        report.AddSection("java", [&device] {
+            nlohmann::json calls = nlohmann::json::array();
+            for (const auto& c : device.Calls()) calls.push_back({{"call", c.call}, {"atMs", c.atMs}});
+            return nlohmann::json{{"calls", calls}};
+        });
+        return true;
+    } catch (const Engine::JavaError& e) {
+        std::fprintf(stderr, "zelbo: --native java: %s\n", e.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,17 +132,25 @@ int main(int argc, char** argv) {
     app.add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
     app.add_option("--seed", o.seed, "Seed of the shared random generator")->check(CLI::NonNegativeNumber);
     app.add_option("--report", o.report, "Write the run's report as JSON to FILE (- for standard output)");
-    app.add_option("--screenshot", o.screenshot, "Save the image of frame --at as PNG");
-    app.add_option("--at", o.at, "Frame of the screenshot")->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", o.screenshot,
+                   "Save the image of frame --at as PNG ({frame} in FILE is the frame number, for several)");
+    app.add_option("--at", o.at, "Frame of the screenshot: N, A,B,C or FIRST:LAST:STEP");
     app.add_option("--window", o.window, "Window size WxH");
     app.add_option("--trace", o.traces,
                    "Add the named object's world and screen position per frame to the report (repeatable)")
         ->expected(1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option(
+           "--native", o.native,
+           "Device services of the native plugin: editor (the desktop's own) or java (the Android path "
+           "through JNI, over a JVM in this process)")
+        ->check(CLI::IsMember({"editor", "java"}));
     app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
     app.add_flag("--summary", o.summary, "Headless: print a short account of the run at the end");
     app.add_flag("--update-total-levels", o.updateTotalLevels,
                  "Derive totalLevels of Config/GameConfig from the build's scene names, write it and exit");
+    app.set_version_flag("--version",
+                         std::string("zelbo ") + ZELBO_VERSION + " (commit " + ZELBO_COMMIT + ")");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -107,9 +163,19 @@ int main(int argc, char** argv) {
         std::fprintf(result.ok ? stdout : stderr, "zelbo: %s\n", result.message.c_str());
         return result.ok ? 0 : 1;
     }
-    if (!o.screenshot.empty() && o.at < 0) {
-        std::fprintf(stderr, "zelbo: --screenshot needs --at N\n");
-        return 2;
+    std::vector<int> shotFrames;
+    if (!o.screenshot.empty() || !o.at.empty()) {
+        const auto frames = Engine::FrameCapture::ParseFrames(o.at);
+        if (o.screenshot.empty() || !frames) {
+            std::fprintf(stderr,
+                         "zelbo: --screenshot FILE needs --at N, A,B,C or FIRST:LAST:STEP (rising frames)\n");
+            return 2;
+        }
+        if (frames->size() > 1 && o.screenshot.find("{frame}") == std::string::npos) {
+            std::fprintf(stderr, "zelbo: --screenshot needs {frame} in its file name for several frames\n");
+            return 2;
+        }
+        shotFrames = *frames;
     }
 
     std::unique_ptr<Engine::InputSource> input;
@@ -132,20 +198,23 @@ int main(int argc, char** argv) {
         try {
             ro.seed = std::stoull(o.seed);
         } catch (const std::exception&) {
-            std::fprintf(stderr, "zelbo: --seed: %s is not a seed (an integer from 0 to 2^64-1)\n", o.seed.c_str());
+            std::fprintf(stderr, "zelbo: --seed: %s is not a seed (an integer from 0 to 2^64-1)\n",
+                         o.seed.c_str());
             return 2;
         }
     }
 
     Zelbo::App::RunReport report(o.traces);
     Engine::Runtime runtime(ro);
+    if (o.native == "java" && !UseJavaNative(o, report)) return 1;
     if (o.headless) return RunHeadless(o, runtime, report, std::move(input), lastScriptFrame);
     Zelbo::App::WindowRunOptions wo;
     wo.offscreen = o.offscreen;
     wo.size = o.window;
     wo.frames = o.frames;
     wo.screenshot = o.screenshot;
-    wo.at = o.at;
+    wo.at = shotFrames;
+    wo.icon = ro.assets / "Icons" / "zelbo-64.png";
     wo.scene = o.scene;
     wo.record = o.record;
     wo.afterFrame = [&report] { report.Sample(); };

@@ -1,5 +1,6 @@
 #include "engine/ui/UIButton.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/ui/UIGameEvents.h"
 #include "engine/ui/UIOpacityGroup.h"
 
@@ -7,6 +8,7 @@ namespace Engine {
 
 void UIButton::Describe(TypeBuilder<UIButton>& t) {
     t.Field("interactable", &UIButton::interactable);
+    t.Field("clickSound", &UIButton::clickSound);
     t.Method("Click", &UIButton::Click);
 }
 ZELBO_COMPONENT(UIButton, "UIButton");
@@ -20,6 +22,7 @@ void UIButton::Click() {
     // Before the listeners, which may unload the button's scene.
     UIGameEvents::Send(Object());
     onClick.Invoke();
+    if (!clickSound.empty()) Audio::Play(clickSound);
 }
 
 void UIButton::OnPointerDown(const UIPointerEvent&) {

@@ -1,7 +1,11 @@
 #pragma once
 // A clickable element: a press and a release inside its hit area (a graphic on its object or below)
 // call the click listeners, unless the button or an opacity group above it is not interactable. Each
-// click is also a UI game event message with the button as its source.
+// click is also a UI game event message with the button as its source. A click then plays `clickSound`
+// (a sound name, none when empty) after the listeners, so that a click that turns the sound back on is
+// heard.
+#include <string>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CallbackList.h"
 #include "engine/ui/PointerEvents.h"
@@ -14,6 +18,7 @@ class UIButton : public SceneComponent,
                  public IClickListener {
 public:
     bool interactable = true;
+    std::string clickSound;
     CallbackList<> onClick;
 
     static void Describe(TypeBuilder<UIButton>& t);
