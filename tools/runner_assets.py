@@ -204,11 +204,11 @@ def level(track, content, gems, stages, fail_height=-4):
         {"type": "Tovik_Runner.WinBlock", "zLength": 10}],
         "children": [{"name": "Line", "position": [0, 0.02, 1.5], "rotation": [90, 0, 0], "scale": [6, 3, 1],
                       "components": [{"type": "MeshRenderer", "mesh": "Quad", "materials": ["Materials/Finish"]}]},
-                     {"name": "Post L", "position": [-3.2, 1.6, 0.5], "scale": [0.3, 3.2, 0.3],
+                     {"name": "Post L", "position": [-3.2, 2.2, 0.5], "scale": [0.3, 4.4, 0.3],
                       "components": [{"type": "MeshRenderer", "mesh": "Box", "materials": ["Materials/Finish"]}]},
-                     {"name": "Post R", "position": [3.2, 1.6, 0.5], "scale": [0.3, 3.2, 0.3],
+                     {"name": "Post R", "position": [3.2, 2.2, 0.5], "scale": [0.3, 4.4, 0.3],
                       "components": [{"type": "MeshRenderer", "mesh": "Box", "materials": ["Materials/Finish"]}]},
-                     {"name": "Banner", "position": [0, 3.3, 0.5], "scale": [6.7, 0.6, 0.3],
+                     {"name": "Banner", "position": [0, 4.5, 0.5], "scale": [6.7, 0.6, 0.3],
                       "components": [{"type": "MeshRenderer", "mesh": "Box", "materials": ["Materials/Finish"]}]}]}
     hint = "Canvas/SwerveHint"
     stage_refs = [s["name"] + ":StageLevelBlock" for s in stages]
