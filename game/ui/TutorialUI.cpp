@@ -10,7 +10,7 @@ namespace Tovik {
 using namespace Zelbo;
 
 void TutorialUI::Describe(Engine::TypeBuilder<TutorialUI>& t) {
-    t.Inject("m_signalBus", &TutorialUI::m_signalBus);
+    t.Listen<LevelStartSignal>(&TutorialUI::OnLevelStart);
     t.Field("view", &TutorialUI::view);
     t.Field("label", &TutorialUI::label);
     t.Field("gesture", &TutorialUI::gesture);
@@ -21,11 +21,8 @@ void TutorialUI::OnEnable() {
         if (label) label->SetText(own->text);
         if (gesture) gesture->SetActive(false);
     }
-    m_signalBus->Subscribe<LevelStartSignal>(this, &TutorialUI::OnLevelStart);
 }
-void TutorialUI::OnDisable() {
-    m_signalBus->Unsubscribe<LevelStartSignal>(this, &TutorialUI::OnLevelStart);
-}
+
 void TutorialUI::OnLevelStart() {
     view->Hide();
 }

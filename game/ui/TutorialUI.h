@@ -16,11 +16,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<TutorialUI>& t);
     void OnEnable() override;
-    void OnDisable() override;
     void OnLevelStart();
-
-private:
-    Engine::SignalHub* m_signalBus = nullptr;  // injected
 };
 
 }  // namespace Tovik
