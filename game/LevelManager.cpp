@@ -1,6 +1,9 @@
 #include "game/LevelManager.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Instantiate.h"
 #include "framework/GameInitializer.h"
 
@@ -77,7 +80,7 @@ void LevelManager::Update() {
 
 void LevelManager::LoadNext() {
     if (_gameConfig->gameSettings.loadLevelsAutomatically) return;
-    _storageManager->SetCurrentLevel(_storageManager->CurrentLevel() + 1);
+    _storageManager->SetCurrentLevel(Engine::SaturatedAdd(_storageManager->CurrentLevel(), 1));
     Engine::SceneManager::Current().LoadScene(kMainScene, Engine::LoadSceneMode::Single);
 }
 
