@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/DebugPanel.h"
@@ -31,7 +33,8 @@ public:
     void Poll(int frame, std::vector<Engine::InputEvent>& out) override {
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_.Handle(), &ww, &wh);
-        const float width = static_cast<float>(window_.Width()), height = static_cast<float>(window_.Height());
+        const float width = static_cast<float>(window_.Width()),
+                    height = static_cast<float>(window_.Height());
         const float sx = width / static_cast<float>(ww), sy = height / static_cast<float>(wh);
         for (const SDL_Event& e : events_) {
             Engine::InputEvent ev;
@@ -91,11 +94,25 @@ void ForwardPause(const SDL_Event& e, Engine::Runtime& runtime) {
     if (e.type != SDL_WINDOWEVENT) return;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: runtime.SetPaused(true); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            runtime.SetPaused(true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED: runtime.SetPaused(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            runtime.SetPaused(false);
+            break;
+        default:
+            break;
+    }
+}
+
+// A missing or unreadable icon only costs the window its picture.
+void SetIcon(Engine::Window& window, const std::filesystem::path& file) {
+    try {
+        window.SetIcon(Engine::Image::LoadPng(file));
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(std::string("Window icon: ") + e.what());
     }
 }
 
@@ -121,6 +138,16 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
         std::fprintf(stderr, "zelbo: %s\n", e.what());
         return 1;
     }
+    // A window plays on the sound card; without one (or offscreen) the game stays silent and plays on.
+    if (!o.offscreen) {
+        try {
+            auto device = std::make_unique<Engine::SdlAudioDevice>(Engine::Audio::kRate);
+            Engine::Log::Info("Sound through SDL's " + device->Driver() + " audio driver");
+            Engine::Audio::UseDevice(std::move(device));
+        } catch (const std::exception& e) {
+            Engine::Log::Warning(std::string("Silent: ") + e.what());
+        }
+    }
     Engine::GuiLayer gui(*window);
     Engine::SceneRenderer::Attach(window.get(), renderer.get());
     Engine::SceneRenderer::SetAfterDraw([&gui] { gui.Frame([] { Engine::DebugPanel::Draw(); }); });
@@ -134,11 +161,12 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
     // The splash's video clip over everything while it plays.
     const int videoOverlay = Engine::SceneRenderer::AddOverlay(10, Engine::VideoPainter::Paint);
     if (!o.screenshot.empty()) Engine::SceneRenderer::SetScreenshot(o.screenshot, o.at);
+    if (!o.icon.empty()) SetIcon(*window, o.icon);
 
+    const int lastShot = o.screenshot.empty() ? -1 : o.at.back();
     int frames = o.frames;
     if (frames < 0 && o.offscreen) frames = lastScriptFrame >= 0 ? lastScriptFrame + 120 : 600;
-    if (frames < 0 && !o.screenshot.empty() && o.offscreen) frames = o.at + 1;
-    if (!o.screenshot.empty() && frames >= 0 && frames <= o.at) frames = o.at + 1;
+    if (frames >= 0 && frames <= lastShot) frames = lastShot + 1;
 
     std::vector<SDL_Event> events;
     LiveInput live(events, *window);
@@ -181,7 +209,7 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
     Engine::UIFonts::SetMetrics(nullptr);
     Engine::SceneRenderer::Detach();
     if (!o.screenshot.empty() && !Engine::SceneRenderer::ScreenshotTaken()) {
-        std::fprintf(stderr, "zelbo: the screenshot of frame %d was not written to %s\n", o.at,
+        std::fprintf(stderr, "zelbo: the screenshot of frame %d was not written to %s\n", lastShot,
                      o.screenshot.c_str());
         code = 1;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The runner with a picture: a window (or an offscreen surface) that the scene renderer draws into
 // every frame, with an optional screenshot of frame N.
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
@@ -12,10 +14,11 @@ struct WindowRunOptions {
     bool offscreen = false;  ///< No display needed; fixed real delta of 1/60 s like headless runs.
     std::string size = "540x960";
     int frames = -1;         ///< Stop after N frames; -1: until the window closes (offscreen: as headless).
-    std::string screenshot;  ///< Save frame `at` as PNG when set.
-    int at = -1;
+    std::string screenshot;  ///< Save the frames `at` as PNG when set ("{frame}" in the name for several).
+    std::vector<int> at;
     std::string scene = "0";
-    std::string record;  ///< Write the input of the run to this script file when set.
+    std::string record;          ///< Write the input of the run to this script file when set.
+    std::filesystem::path icon;  ///< The window's icon (PNG) when set.
 };
 
 /// Runs the game into a window; `input` (scripted) replaces the live mouse and keys when given.

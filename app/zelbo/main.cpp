@@ -5,12 +5,16 @@
 #include <iostream>
 #include <optional>
 
+#include "BuildInfo.h"
 #include "RunReport.h"
 #include "WindowRun.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FrameClockTimer.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/scene/Runtime.h"
+#include "framework/native/DesktopJavaNative.h"
 #include "game/TotalLevelsTool.h"
 
 namespace {
@@ -27,16 +31,39 @@ struct Options {
     std::string seed;
     std::string report;
     std::string screenshot;
-    int at = -1;
+    std::string at;
     std::string window = "540x960";
     bool quiet = false;
     bool summary = false;
     bool updateTotalLevels = false;
+    std::string native = "editor";
 };
 
+// The installed game keeps its data beside the binary's prefix (PREFIX/bin/zelbo and PREFIX/share/zelbo),
+// so it runs from any folder; empty when `file` is not there (a build tree).
+std::filesystem::path Installed(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "zelbo" / file;
+    return fs::exists(installed, ec) ? installed : fs::path();
+}
+
+// The installed assets, else the source tree's.
 std::filesystem::path DefaultAssets() {
-    if (std::filesystem::exists("assets/build.json")) return "assets";
-    return ZELBO_SOURCE_ASSETS;
+    namespace fs = std::filesystem;
+    if (const fs::path installed = Installed("assets/build.json"); !installed.empty())
+        return installed.parent_path();
+    std::error_code ec;
+    if (fs::exists(fs::path(ZELBO_SOURCE_ASSETS) / "build.json", ec)) return ZELBO_SOURCE_ASSETS;
+    return "assets";
+}
+
+// The native plugin's Java classes: the installed jar, else the build's.
+std::filesystem::path NativeJar() {
+    const std::filesystem::path installed = Installed("java/norvane-native.jar");
+    return installed.empty() ? std::filesystem::path(ZELBO_NATIVE_JAR) : installed;
 }
 
 bool WriteReport(const std::string& target, const nlohmann::json& report) {
@@ -74,6 +101,28 @@ int RunHeadless(const Options& o, Engine::Runtime& runtime, Zelbo::App::RunRepor
     return code;
 }
 
+// The native plugin over the Java side in a JVM of this process; its calls go into the report.
+bool UseJavaNative(const Options& o, Zelbo::App::RunReport* report) {
+    using Norvane::Framework::Native::DesktopJavaNative;
+    // A run on a fixed delta times the cooldown on its own clock, so every run of a script is the same.
+    const bool fixedDelta = o.headless || o.offscreen;
+    try {
+        const Engine::TimerFactory timers = fixedDelta ? Engine::TimerFactory(Engine::FrameClockTimer::Make)
+                                                       : Engine::TimerFactory(Engine::ThreadTimer::Make);
+        auto& device = DesktopJavaNative::Install(NativeJar().string(), timers).Device();
+        if (report)
+            report->AddSection("java", [&device] {
+                nlohmann::json calls = nlohmann::json::array();
+                for (const auto& c : device.Calls()) calls.push_back({{"call", c.call}, {"atMs", c.atMs}});
+                return nlohmann::json{{"calls", calls}};
+            });
+        return true;
+    } catch (const Engine::JavaError& e) {
+        std::fprintf(stderr, "zelbo: --native java: %s\n", e.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,13 +144,21 @@ int main(int argc, char** argv) {
     app.add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
     app.add_option("--seed", o.seed, "Seed of the shared random generator")->check(CLI::NonNegativeNumber);
     app.add_option("--report", o.report, "Write the run's report as JSON to FILE (- for standard output)");
-    app.add_option("--screenshot", o.screenshot, "Save the image of frame --at as PNG");
-    app.add_option("--at", o.at, "Frame of the screenshot")->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", o.screenshot,
+                   "Save the image of frame --at as PNG ({frame} in FILE is the frame number, for several)");
+    app.add_option("--at", o.at, "Frame of the screenshot: N, A,B,C or FIRST:LAST:STEP");
     app.add_option("--window", o.window, "Window size WxH");
+    app.add_option(
+           "--native", o.native,
+           "Device services of the native plugin: editor (the desktop's own) or java (the Android path "
+           "through JNI, over a JVM in this process)")
+        ->check(CLI::IsMember({"editor", "java"}));
     app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
     app.add_flag("--summary", o.summary, "Headless: print a short account of the run at the end");
     app.add_flag("--update-total-levels", o.updateTotalLevels,
                  "Derive totalLevels of Config/GameConfig from the build's scene names, write it and exit");
+    app.set_version_flag("--version",
+                         std::string("zelbo ") + ZELBO_VERSION + " (commit " + ZELBO_COMMIT + ")");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -115,9 +172,19 @@ int main(int argc, char** argv) {
         if (!result.warning.empty()) std::fprintf(stderr, "zelbo: warning: %s\n", result.warning.c_str());
         return result.ok ? 0 : 1;
     }
-    if (!o.screenshot.empty() && o.at < 0) {
-        std::fprintf(stderr, "zelbo: --screenshot needs --at N\n");
-        return 2;
+    std::vector<int> shotFrames;
+    if (!o.screenshot.empty() || !o.at.empty()) {
+        const auto frames = Engine::FrameCapture::ParseFrames(o.at);
+        if (o.screenshot.empty() || !frames) {
+            std::fprintf(stderr,
+                         "zelbo: --screenshot FILE needs --at N, A,B,C or FIRST:LAST:STEP (rising frames)\n");
+            return 2;
+        }
+        if (frames->size() > 1 && o.screenshot.find("{frame}") == std::string::npos) {
+            std::fprintf(stderr, "zelbo: --screenshot needs {frame} in its file name for several frames\n");
+            return 2;
+        }
+        shotFrames = *frames;
     }
 
     std::unique_ptr<Engine::InputSource> input;
@@ -140,7 +207,8 @@ int main(int argc, char** argv) {
         try {
             ro.seed = std::stoull(o.seed);
         } catch (const std::exception&) {
-            std::fprintf(stderr, "zelbo: --seed: %s is not a seed (an integer from 0 to 2^64-1)\n", o.seed.c_str());
+            std::fprintf(stderr, "zelbo: --seed: %s is not a seed (an integer from 0 to 2^64-1)\n",
+                         o.seed.c_str());
             return 2;
         }
     }
@@ -149,6 +217,7 @@ int main(int argc, char** argv) {
     std::optional<Zelbo::App::RunReport> report;
     if (!o.report.empty() || (o.headless && o.summary)) report.emplace();
     Engine::Runtime runtime(ro);
+    if (o.native == "java" && !UseJavaNative(o, report ? &*report : nullptr)) return 1;
     if (o.headless)
         return RunHeadless(o, runtime, report ? &*report : nullptr, std::move(input), lastScriptFrame);
     Zelbo::App::WindowRunOptions wo;
@@ -156,7 +225,8 @@ int main(int argc, char** argv) {
     wo.size = o.window;
     wo.frames = o.frames;
     wo.screenshot = o.screenshot;
-    wo.at = o.at;
+    wo.at = shotFrames;
+    wo.icon = ro.assets / "Icons" / "zelbo-64.png";
     wo.scene = o.scene;
     wo.record = o.record;
     int code = Zelbo::App::RunWindowed(wo, runtime, input.get(), lastScriptFrame);

@@ -73,8 +73,8 @@ bool SceneRenderer::Attached() {
     return S().window && S().renderer;
 }
 
-void SceneRenderer::SetScreenshot(std::string path, int frame) {
-    S().capture.emplace(std::move(path), frame);
+void SceneRenderer::SetScreenshot(std::string path, std::vector<int> frames) {
+    S().capture.emplace(std::move(path), std::move(frames));
 }
 bool SceneRenderer::ScreenshotTaken() {
     return S().capture && S().capture->Done();

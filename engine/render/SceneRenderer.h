@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/RuntimeModule.h"
 #include "engine/render/FrameCapture.h"
@@ -31,9 +32,13 @@ public:
     static void Attach(Window* window, Renderer* renderer);
     static void Detach();
     static bool Attached();
-    /// Saves the image of frame `frame` (Time::FrameCount, from 0) to `path` as PNG.
-    static void SetScreenshot(std::string path, int frame);
-    /// True once the requested screenshot was written; a write failure is logged as an error.
+    /// Saves the image of each of `frames` (Time::FrameCount, from 0) as PNG: to `path`, or with more than
+    /// one frame to `path` with "{frame}" replaced by the frame number (see FrameCapture).
+    static void SetScreenshot(std::string path, std::vector<int> frames);
+    static void SetScreenshot(std::string path, int frame) {
+        SetScreenshot(std::move(path), std::vector<int>{frame});
+    }
+    /// True once every requested screenshot was written; a write failure is logged as an error.
     static bool ScreenshotTaken();
 
     /// Adds to the frame after the components (UI into frame.Ui(), drawn over the cameras; world shapes):

@@ -121,6 +121,19 @@ bool Window::HandleEvent(const SDL_Event& event) {
     return w != width_ || h != height_;
 }
 
+void Window::SetIcon(const Image& icon) {
+    // Image rows start at the bottom; SDL's surfaces start at the top.
+    const int w = icon.Width(), h = icon.Height();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    const uint8_t* src = icon.Pixels().data();
+    for (int y = 0; y < h; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+                    src + static_cast<size_t>(h - 1 - y) * w * 4, static_cast<size_t>(w) * 4);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::Present() {
     if (options_.offscreen) {
         glFlush();

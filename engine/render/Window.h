@@ -52,6 +52,8 @@ public:
     bool HandleEvent(const SDL_Event& event);
     /// Re-reads the drawable size (after a resize the window learnt of elsewhere).
     void RefreshSize();
+    /// Sets the picture the desktop shows for the window (title bar, task switcher).
+    void SetIcon(const Image& icon);
     /// Shows the rendered frame (a no-op flush offscreen).
     void Present();
     /// Reads back the frame rendered so far into the default framebuffer (call before Present).

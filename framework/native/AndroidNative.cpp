@@ -34,7 +34,8 @@ int AndroidNative::GetScreenHeight() {
 }
 
 int AndroidNative::GetScreenScaleFactor() {
-    return static_cast<int>(std::nearbyint(bridge_.CallStaticFloat(_nativeScreenProperties, "getScreenScaleFactor")));
+    return static_cast<int>(
+        std::nearbyint(bridge_.CallStaticFloat(_nativeScreenProperties, "getScreenScaleFactor")));
 }
 
 namespace {
@@ -82,7 +83,9 @@ bool AndroidNative::HapticSupport() {
     return _hapticSupport;
 }
 
-void AndroidNative::HapticCancel() { bridge_.CallStaticVoid(_nativeHaptic, "hapticCancel"); }
+void AndroidNative::HapticCancel() {
+    bridge_.CallStaticVoid(_nativeHaptic, "hapticCancel");
+}
 
 void AndroidNative::CooldownTimerElapsed() {
     if (_cooldownTimer) _cooldownTimer->Stop();

@@ -1,17 +1,16 @@
-// The dash levels played end to end by the zelbo runner: the demo scripts win levels 1 to 3 (and the
-// fail script loses level 2), and the edge cases of the dash and the jump hold in scripted runs.
+// The dash levels played end to end by the zelbo runner: the committed scripts in assets/Solutions/ win
+// levels 1 to 3 (and the fail script loses level 2), and the edge cases of the dash and the jump hold in
+// scripted runs.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "support/RunZelbo.h"
-#include "support/TempDir.h"
+#include "support/LevelRun.h"
 
 namespace {
 
@@ -20,21 +19,11 @@ using nlohmann::json;
 const std::string kAssets = ZELBO_SOURCE_ASSETS;
 
 json Play(const std::string& scene, const std::string& script, int frames) {
-    TempDir dir;
-    const std::string cmd = "--headless --assets '" + kAssets + "' --scene " + scene + " --input '" + script +
-                            "' --frames " + std::to_string(frames) + " --seed 3 --data-dir '" +
-                            dir.path.string() + "' --report -";
-    const ZelboRun r = RunZelbo(cmd, (dir.path / "err.txt").string());
-    EXPECT_EQ(r.code, 0) << r.err;
-    if (r.code != 0) return json::object();
-    return json::parse(r.out);
+    return LevelRun::Play(scene, script, {.frames = frames});
 }
 
 json PlayEvents(const std::string& scene, const json& events, int frames) {
-    TempDir dir;
-    const auto file = dir.path / "script.json";
-    std::ofstream(file) << json{{"events", events}}.dump();
-    return Play(scene, file.string(), frames);
+    return LevelRun::PlayEvents(scene, events, {.frames = frames});
 }
 
 json Down(int at, float x, float y) {
@@ -47,12 +36,7 @@ json Up(int at, float x, float y) {
     return {{"at", at}, {"pointer", "up"}, {"x", x}, {"y", y}};
 }
 
-std::vector<json> Fired(const json& report, const std::string& name) {
-    std::vector<json> out;
-    for (const json& s : report["signals"])
-        if (s["signal"] == name) out.push_back(s);
-    return out;
-}
+using LevelRun::Fired;
 
 int IndexOf(const json& report, const std::string& name, size_t from = 0) {
     const json& s = report["signals"];
@@ -87,14 +71,14 @@ Point ParsePoint(const std::string& line, const char* format) {
 
 }  // namespace
 
-TEST(DashLevels, EachDemoScriptWinsItsLevelInTheKillOrder) {
+TEST(DashLevels, EachWinningScriptWinsItsLevelInTheKillOrder) {
     struct Case {
         std::string scene;
         int enemies;
     } cases[] = {{"1", 1}, {"2", 3}, {"3", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + c.scene);
-        const json r = Play(c.scene, kAssets + "/Demo/level" + c.scene + ".json", 420);
+        const json r = Play(c.scene, kAssets + "/Solutions/" + c.scene + ".json", 420);
         const int release = IndexOf(r, "GameSignals.ProjectileReleaseSignal");
         const int aim = IndexOf(r, "GameSignals.DashAimStartSignal");
         const int dash = IndexOf(r, "GameSignals.DashReleaseSignal");
@@ -119,7 +103,7 @@ TEST(DashLevels, EachDemoScriptWinsItsLevelInTheKillOrder) {
 }
 
 TEST(DashLevels, StrikingTheAllyFailsLevelTwoWithoutCredit) {
-    const json r = Play("2", kAssets + "/Demo/level2-fail.json", 420);
+    const json r = Play("2", kAssets + "/Solutions/2-fail.json", 420);
     ASSERT_EQ(Fired(r, "LevelFailSignal").size(), 1u);
     EXPECT_TRUE(Fired(r, "LevelCompleteSignal").empty());
     EXPECT_EQ(Fired(r, "GameSignals.KillSignal").size(), 2u) << "the two enemies of the first dash";

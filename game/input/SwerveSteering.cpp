@@ -1,0 +1,46 @@
+#include "game/input/SwerveSteering.h"
+
+#include "engine/core/Time.h"
+#include "game/LevelSignals.h"
+#include "game/input/ISwerveInput.h"
+
+namespace Tovik {
+
+void SwerveSteering::Describe(Engine::TypeBuilder<SwerveSteering>& t) {
+    t.Inject("_swerveInput", &SwerveSteering::_swerveInput);
+    t.Inject("_signalBus", &SwerveSteering::_signalBus);
+    t.Field("slideSensitivity", &SwerveSteering::slideSensitivity);
+}
+
+void SwerveSteering::OnEnable() {
+    _signalBus->Subscribe<Zelbo::LevelStartSignal>(this, &SwerveSteering::LevelStart);
+    _signalBus->Subscribe<Zelbo::LevelFailSignal>(this, &SwerveSteering::LevelFail);
+    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &SwerveSteering::LevelComplete);
+}
+
+void SwerveSteering::OnDisable() {
+    _signalBus->Unsubscribe<Zelbo::LevelStartSignal>(this, &SwerveSteering::LevelStart);
+    _signalBus->Unsubscribe<Zelbo::LevelFailSignal>(this, &SwerveSteering::LevelFail);
+    _signalBus->Unsubscribe<Zelbo::LevelCompleteSignal>(this, &SwerveSteering::LevelComplete);
+}
+
+void SwerveSteering::LevelStart() {
+    _canMove = true;
+}
+
+void SwerveSteering::LevelFail() {
+    _canMove = false;
+}
+
+void SwerveSteering::LevelComplete() {
+    _canMove = false;
+}
+
+float SwerveSteering::Step(float localX, float moveMax) const {
+    const float a = _swerveInput->MoveFactor().x * Engine::Time::DeltaTime() * slideSensitivity;
+    const float b = localX;
+    if (b + a > moveMax || b + a < -moveMax) return 0;
+    return a;
+}
+
+}  // namespace Tovik
