@@ -101,7 +101,11 @@ void Runtime::InstallProject(const std::string& file, const nlohmann::json& list
         Installer* installer = InstallerRecords::AsInstaller(typeName, record.get());
         if (!installer) throw LoadError(recFile + ": '" + typeName + "' is not an installer");
         projectRecords_.push_back(record);
-        project_->Inject(record.get(), *type->info, InjectContext{nullptr, type->info->type});
+        try {
+            project_->Inject(record.get(), *type->info, InjectContext{nullptr, type->info->type});
+        } catch (const InjectionError& e) {
+            throw LoadError(recFile + ": " + e.what());
+        }
         try {
             installer->InstallBindings(*project_);
         } catch (const std::logic_error& e) {
@@ -121,17 +125,27 @@ bool Runtime::Start(const std::string& firstScene) {
                 throw LoadError(file +
                                 ": expected {\"installers\": [record paths], \"context\": template path}");
             SceneObject* context = nullptr;
+            std::string contextFile;
             if (doc->contains("context")) {
                 if (!(*doc)["context"].is_string()) throw LoadError(file + ": field 'context': expected a template path");
                 const TemplateRef t = Resources::LoadTemplate((*doc)["context"].get<std::string>());
-                auto root = SceneLoader::BuildObject((*t.doc)["object"], Resources::DisplayName(Resources::FileOf(t.path)));
+                contextFile = Resources::DisplayName(Resources::FileOf(t.path));
+                auto root = SceneLoader::BuildObject((*t.doc)["object"], contextFile);
                 root->SetActive(false);
                 context = world_->KeptScene().AddRoot(std::move(root));
             }
             InstallProject(file, (*doc)["installers"]);
-            project_->InjectQueued();
+            try {
+                project_->InjectQueued();
+            } catch (const InjectionError& e) {
+                throw LoadError(file + ": " + e.what());
+            }
             if (context) {
-                world_->InjectTree(context);
+                try {
+                    world_->InjectTree(context);
+                } catch (const InjectionError& e) {
+                    throw LoadError(contextFile + ": " + e.what());
+                }
                 context->SetActive(true);
             }
             project_->Initialize();
