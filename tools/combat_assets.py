@@ -47,7 +47,24 @@ write("Materials/Ledge.json", toon([0.6, 0.55, 0.5, 1]))
 write("Materials/Pad.json", toon([1.0, 0.85, 0.1, 1]))
 write("Materials/Arrow.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 0.9]}})
 write("Materials/Dot.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 1], "_TintColor": [1, 0.92, 0.016, 1]}})
-write("Materials/HelpSign.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 0.3, 1]}})
+# The ally's sign: "HELP!" in red block letters (5 x 7 cells, 3 pixels each) on yellow.
+GLYPHS = {"H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+          "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+          "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+          "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+          "!": ["00100", "00100", "00100", "00100", "00100", "00000", "00100"]}
+def sign_pixel(text, w, h, cell):
+    cols = len(text) * 6 - 1
+    x0, y0 = (w - cols * cell) // 2, (h - 7 * cell) // 2
+    def pixel(x, y):
+        cx, cy = (x - x0) // cell, (y - y0) // cell
+        if 0 <= cx < cols and 0 <= cy < 7 and cx % 6 < 5 and GLYPHS[text[cx // 6]][cy][cx % 6] == "1":
+            return (220, 30, 30, 255)
+        edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
+        return (40, 40, 50, 255) if edge else (255, 235, 70, 255)
+    return pixel
+png("Textures/HelpSign.png", 100, 60, sign_pixel("HELP!", 100, 60, 3))
+write("Materials/HelpSign.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 1], "_MainTex": "Textures/HelpSign"}})
 write("Materials/Echo.json", {"shader": "Zelbo/UnlitTransparent", "properties": {"_Color": [0.4, 1, 1, 0.18]}})
 
 # ---- stickman body ----
@@ -134,9 +151,7 @@ def stickman(name, tag, materials, extra_components, extra_children=()):
 write("Templates/Enemy.json", stickman("Enemy", "Obstacle", ["Materials/EnemyBody", "Materials/EnemyBodyTex"], [{"type": "Enemy"}]))
 
 write("Templates/HelpSign.json", {"object": {"name": "HelpSign", "position": [0, 2.5, 0], "scale": [0.9, 0.9, 0.9], "children": [
-    {"name": "Board", "scale": [1, 0.6, 1], "components": [{"type": "MeshRenderer", "mesh": "Quad", "materials": ["Materials/HelpSign"]}]},
-    {"name": "Mark", "position": [0, 0, -0.01], "scale": [0.12, 0.4, 1],
-     "components": [{"type": "MeshRenderer", "mesh": "Quad", "materials": ["Materials/EnemyBody"]}]}]}})
+    {"name": "Board", "scale": [1.4, 0.84, 1], "components": [{"type": "MeshRenderer", "mesh": "Quad", "materials": ["Materials/HelpSign"]}]}]}})
 
 ally = stickman("Ally", "Obstacle", ["Materials/AllyBody", "Materials/AllyBodyTex"],
                 [{"type": "Ally", "helpVisual": "Ally/HelpSign"}],
@@ -222,7 +237,8 @@ hero = {"object": {"name": "Hero", "tag": "Player", "layer": "Player", "rotation
     {"type": "Tovik.Projectile.Projectile", "rigid": "Hero:Rigidbody", "pullStrength": 0.085, "totalIndicators": 10},
     {"type": "Tovik.Projectile.ProjectileViewer", "indicatorTemplate": "Hero/Dot", "viewer": "Hero/Viewer",
      "indicatorsClip": [0.1, 1], "indicatorMat": "Materials/Dot"},
-    {"type": "Tovik.Projectile.PullReleaseInputListener", "projectileCenter": "Hero/Center", "minDistance": 400, "maxDistance": 40000},
+    # A full pull (130 pixels) launches about the width of the view, or up to the ledges.
+    {"type": "Tovik.Projectile.PullReleaseInputListener", "projectileCenter": "Hero/Center", "minDistance": 400, "maxDistance": 16900},
     {"type": "PlayerStateController", "rayLength": 3.0, "groundRayLength": 2.55, "groundLayer": ["Ground"], "enemyLayer": ["Enemy"]},
     {"type": "PlayerCollision", "playerCollisionForce": 10, "playerDash": "Hero:PlayerDash", "bounceTime": 0.2, "bounceForce": 14},
     {"type": "PlayerAnimation", "idle": "Anim/Idle", "jumpLoad": "Anim/JumpLoad", "jumpStart": "Anim/JumpStart",
@@ -232,11 +248,49 @@ hero = {"object": {"name": "Hero", "tag": "Player", "layer": "Player", "rotation
 ], "children": hero_children}}
 write("Templates/Hero.json", hero)
 
+# ---- camera moves ----
+# Played by the level camera's state machine on its "Move" object: local rotation turns the camera about
+# what it frames, local position shifts it along its own axes.
+def camera_clip(keys):
+    return {"type": "AnimationClip", "length": keys[-1][0], "loop": False, "tracks": [
+        {"bone": "Move", "positions": [[t, *p] for t, p, _ in keys], "rotations": [[t, *r] for t, _, r in keys]}]}
+
+write("Anim/CameraStart.json", camera_clip([(0.1, (0, -2.8, 0), (0, 0, 0))]))
+write("Anim/CameraNormal.json", camera_clip([(0.1, (0, 0, 0), (0, 0, 0))]))
+# The win sways the camera (a roll keeps its locked depth) while the lens closes in on the hero.
+write("Anim/CameraWin.json", camera_clip([(0, (0, 0, 0), (0, 0, 0)), (0.7, (0, -0.6, 0), (0, 0, 6)),
+                                          (1.6, (0, -0.8, 0), (0, 0, -4)), (2.4, (0, -0.8, 0), (0, 0, 2))]))
+write("Anim/CameraLose.json", camera_clip([(0, (0, 0, 0), (0, 0, 0)), (1.2, (0, 1.2, 0), (0, 0, -7))]))
+write("Anim/CameraRig.json", {"type": "AnimationStateGraph", "defaultState": "Start",
+    "states": [{"name": n, "clip": "Anim/Camera" + n} for n in ("Start", "Normal", "Win", "Lose")],
+    "parameters": [{"name": "Win", "value": False}, {"name": "Lose", "value": False}],
+    "transitions": [{"from": "Any", "to": "Win", "conditions": [{"parameter": "Win", "value": True}], "duration": 0.3},
+                    {"from": "Any", "to": "Lose", "conditions": [{"parameter": "Lose", "value": True}], "duration": 0.3}]})
+
 # ---- levels ----
 def block(name, x, y, w, h, material="Materials/Ground"):
     return {"name": name, "layer": "Ground", "position": [x, y - h / 2, 0], "scale": [w, h, 3],
             "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
                            {"type": "MeshRenderer", "mesh": "Box", "materials": [material]}]}
+
+# The level camera: one virtual camera framing the hero and the enemies left (the hero always in view),
+# inside the play area from the floor up, at the locked depth; the rig's state machine plays its moves
+# (lowered on the start screen so the stickmen show above the PLAY button, the win and lose moves) on the
+# "Move" object, which the virtual camera follows.
+def camera_rig(left, right):
+    return {"name": "Camera Rig", "components": [
+        {"type": "AnimationPlayer"},
+        {"type": "AnimationStateMachine", "graph": "Anim/CameraRig"},
+        {"type": "CameraAnimator"}],
+        "children": [
+            {"name": "Move"},
+            {"name": "CM Play", "components": [
+                {"type": "VirtualCamera", "priority": 10, "follow": "Camera Targets", "followOffset": [0, 0, -20],
+                 "damping": [0.35, 0.45], "deadZone": [0.2, 0.35], "keepInViewMargin": 0.12,
+                 "orthographicSize": 8, "minOrthographicSize": 6.5, "maxOrthographicSize": 10, "lensDamping": 0.8,
+                 "move": "Camera Rig/Move", "moveDamping": 0.45},
+                {"type": "LockCameraZ", "m_ZPosition": -20},
+                {"type": "CameraConfiner", "min": [left, -1.5], "max": [right, 40]}]}]}
 
 def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False):
     # area: the play area's left and right edges; the floor spans it, and leaving it fails the level.
@@ -260,7 +314,11 @@ def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False):
              "dashCollisionFb": "Feedback/DashCollision", "killFb": "Feedback/Kill"},
             {"type": "EffectsManager", "winEffects": "WinEffects:ParticleSystem"}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6.5, -20],
-         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 8, "clearFlags": "Skybox"}]},
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 8, "clearFlags": "Skybox"},
+                        {"type": "CameraBrain", "defaultBlend": 0.6}]},
+        camera_rig(left, right),
+        {"name": "Camera Targets", "components": [{"type": "CameraTargetGroup", "padding": 1.6},
+                                                  {"type": "EnemiesLeftFraming", "hero": "Hero", "enemies": "Enemies"}]},
         {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight", "intensity": 1}]},
         {"name": "Sky", "components": [{"type": "Sky", "topColor": [0.35, 0.6, 0.95, 1], "bottomColor": [0.95, 0.85, 0.7, 1]}]},
         {"template": "Templates/Effects/Confetti", "name": "Confetti", "position": [0, 0, 0]},

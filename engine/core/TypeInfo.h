@@ -23,6 +23,8 @@ struct FieldInfo {
     std::string name;
     std::function<void(void* obj, const nlohmann::json&, ReadContext&)> read;
     std::function<nlohmann::json(const void* obj, WriteContext&)> write;
+    /// What the field does, in the words shown to a designer ("" when undescribed).
+    std::string description = {};
 };
 
 /// A collaborator the container supplies: a field or one parameter of the `Construct` method.
@@ -129,6 +131,12 @@ public:
             [member](const void* obj, WriteContext& ctx) {
                 return FieldCodec<F>::Write(static_cast<const T*>(obj)->*member, ctx);
             }});
+        return *this;
+    }
+
+    /// Describes the field declared last to the designer.
+    TypeBuilder& Tooltip(std::string text) {
+        info_.fields.back().description = std::move(text);
         return *this;
     }
 

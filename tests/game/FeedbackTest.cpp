@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/CameraBrain.h"
 #include "engine/platform/FeedbackPlayer.h"
 #include "engine/platform/HapticsService.h"
 #include "engine/ui/UIButton.h"
@@ -75,6 +76,8 @@ TEST(FeedbackPlayer, ASequencePlaysAsAWholeAndPutsBackWhatItMoved) {
     CombatTest::Level level("1");
     Engine::SceneObject* camera = level.runtime->Scenes().GetActiveScene()->Find("Main Camera");
     Engine::SceneObject* hero = level.runtime->Scenes().GetActiveScene()->Find("Hero");
+    // The camera held still (its brain off), so that only the sequence moves it.
+    camera->GetComponent<Engine::CameraBrain>()->SetEnabled(false);
     const Vec3 cameraAt = camera->Position();
     const Vec3 heroScale = hero->LocalScale();
     auto seq = std::make_shared<Engine::FeedbackSequence>();
