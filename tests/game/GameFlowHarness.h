@@ -17,8 +17,9 @@
 namespace GameFlowTest {
 
 /// The game's assets with levels 1 and 3 starting by themselves (the shipped levels wait for the first
-/// press) and a splash clip of 0.1 s, made once per test process: the flow's own tests play the cycle
-/// without the start screen and at the pace their scripts were written for.
+/// press), a splash clip of 0.1 s, and the dash levels 1 to 3 as the only authored levels, made once per
+/// test process: the flow's own tests play the cycle without the start screen, at the pace their scripts
+/// were written for, whatever levels other mechanics add to the build.
 inline std::string AutoStartAssets() {
     static const std::string path = [] {
         static TempDir dir;
@@ -35,8 +36,23 @@ inline std::string AutoStartAssets() {
         const auto splash = assets / "Scenes" / "Splash.json";
         std::string text = *Engine::ReadWholeFile(splash);
         const std::string shipped = "\"length\": 1.6", quick = "\"length\": 0.1";
-        if (const size_t at = text.find(shipped); at != std::string::npos) text.replace(at, shipped.size(), quick);
+        if (const size_t at = text.find(shipped); at != std::string::npos)
+            text.replace(at, shipped.size(), quick);
         Engine::WriteFileAtomically(splash, text);
+        const auto build = assets / "build.json";
+        nlohmann::json list = nlohmann::json::parse(*Engine::ReadWholeFile(build));
+        nlohmann::json kept = nlohmann::json::array();
+        for (const auto& name : list["scenes"]) {
+            const std::string n = name;
+            if (n.find_first_not_of("0123456789") != std::string::npos || std::stoi(n) <= 3)
+                kept.push_back(n);
+        }
+        list["scenes"] = kept;
+        Engine::WriteFileAtomically(build, list.dump());
+        const auto config = assets / "Config" / "GameConfig.json";
+        nlohmann::json record = nlohmann::json::parse(*Engine::ReadWholeFile(config));
+        record["gameSettings"]["totalLevels"] = 3;
+        Engine::WriteFileAtomically(config, record.dump(1));
         return assets.string();
     }();
     return path;
