@@ -115,6 +115,8 @@ void LevelManager::Sim_PopupScore(const Engine::Vec3& worldPos) {
 }
 
 void LevelManager::Sim_PopupAddCurrency(const Engine::Vec3& worldPos) {
+    // The sender credits the coins; the popup only shows them arriving.
+    _storageManager->SetCurrency(_storageManager->Currency() + 10);
     SignalBus->Fire(CurrencyAddPopupSignal{worldPos, 10});
 }
 

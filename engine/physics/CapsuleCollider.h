@@ -13,6 +13,8 @@ public:
     int Direction() const { return direction_; }
     void SetDirection(int axis);
     std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
+    float SurfaceDistance(const Vec3& point, Vec3& surface, Vec3& normal) const override;
+    float BoundingRadius() const override;
     static void Describe(TypeBuilder<CapsuleCollider>& t);
 
 private:

@@ -58,6 +58,10 @@ void Collider::SetMaterial(std::shared_ptr<PhysicsMaterial> material) {
     Refresh();
 }
 
+Vec3 Collider::WorldCenter() const {
+    return Object()->TransformPoint(center_);
+}
+
 void Collider::WorldPose(Vec3& position, Quat& rotation) const {
     position = Object()->TransformPoint(center_);
     rotation = Object()->Rotation();

@@ -38,6 +38,13 @@ public:
 
     /// The Bullet shape of this volume at the given world scale, centred on its own origin.
     virtual std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const = 0;
+    /// Signed distance from a world point to the volume's surface (negative inside), with the nearest
+    /// surface point and the outward normal there.
+    virtual float SurfaceDistance(const Vec3& point, Vec3& surface, Vec3& normal) const = 0;
+    /// Radius of a world sphere around the volume's centre that holds all of it.
+    virtual float BoundingRadius() const = 0;
+    /// The volume's centre in the world.
+    Vec3 WorldCenter() const;
 
     static void Describe(TypeBuilder<Collider>& t);
     void OnEnable() override;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
+
 namespace Engine {
 
 void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
@@ -20,6 +22,26 @@ void SphereCollider::SetRadius(float radius) {
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vec3& scale) const {
     const float s = std::max({scale.x, scale.y, scale.z});
     return std::make_unique<btSphereShape>(std::max(radius_ * s, 1e-3f));
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+float SphereCollider::SurfaceDistance(const Vec3& point, Vec3& surface, Vec3& normal) const {
+    const Vec3 scale = glm::abs(Object()->LossyScale());
+    const float r = radius_ * std::max({scale.x, scale.y, scale.z});
+    const Vec3 centre = Object()->TransformPoint(Center());
+    const Vec3 away = point - centre;
+    const float d = glm::length(away);
+    normal = d > 1e-6f ? away / d : Vec3(0, 1, 0);
+    surface = centre + normal * r;
+    return d - r;
+}
+
+float SphereCollider::BoundingRadius() const {
+    const Vec3 scale = glm::abs(Object()->LossyScale());
+    return radius_ * std::max({scale.x, scale.y, scale.z});
 }
 
 }  // namespace Engine

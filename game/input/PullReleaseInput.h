@@ -46,6 +46,7 @@ private:
     bool _canTakeInput = false;
     Engine::Vec3 _previousTouchPosition{0, 0, 0};
     bool _levelStarted = false;
+    bool _buttonPress = false;  // the press being held went to a start-screen button
 };
 
 }  // namespace Tovik

@@ -52,14 +52,18 @@ void CurrencyUI::SetCurrency(int value) {
     currencyText->SetText(UIUtils::MakeKmb(value));
 }
 
+int CurrencyUI::Shown() const {
+    return _storageManager->Currency() - _inFlight;
+}
+
 void CurrencyUI::UpdateCurrency() {
     StartRoutine(_utils->IncrementScore(
-        _currency, _storageManager->Currency(), 0.1f, [this](int v) { SetCurrency(v); }, nullptr));
+        _currency, Shown(), 0.1f, [this](int v) { SetCurrency(v); }, nullptr));
 }
 
 void CurrencyUI::UpdateCurrencyInstant() {
     currencyView->Show();
-    SetCurrency(_storageManager->Currency());
+    SetCurrency(Shown());
 }
 
 void CurrencyUI::HideCurrency() {
@@ -89,21 +93,23 @@ void PunchIcon(Engine::SceneObject* icon) {
 }
 
 void CurrencyUI::AddCurrencyPopup(const CurrencyAddPopupSignal& signal) {
+    // The sender has credited the coins already (once, so that a coin in flight is never lost); the
+    // counter holds them back until their coin arrives.
     const int value = signal.CurrencyValue;
     if (!_gameConfig->visualSettings.showCurrencyPopup) {
-        _storageManager->SetCurrency(_storageManager->Currency() + value);
         _signalBus->Fire(CurrencyUpdateSignal{});
         return;
     }
     Engine::SceneObject* coin = Engine::Instantiate(currencyTemplate, ToScreen(signal.WorldPosition),
                                                     Engine::Quat(1, 0, 0, 0), Object());
     if (!coin) return;
+    _inFlight += value;
     Engine::Ref<Engine::SceneObject> coinRef(coin);
     Engine::Tweens::MoveTo(coin, finalCurrencyTransform->Position(),
                            _gameConfig->visualSettings.currencyMoveTime)
         .SetEase(_gameConfig->visualSettings.currencyPopupEase)
         .OnComplete([this, coinRef, value] {
-            _storageManager->SetCurrency(_storageManager->Currency() + value);
+            _inFlight -= value;
             PunchIcon(finalCurrencyTransform.Get());
             if (coinRef) coinRef->Destroy();
             _signalBus->Fire(CurrencyUpdateSignal{});

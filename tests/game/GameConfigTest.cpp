@@ -112,6 +112,7 @@ TEST(GameConfig, TheShippedRecordLoadsAsAResource) {
     const auto config = Engine::Resources::Load<GameConfig>("Config/GameConfig");
     ASSERT_NE(config, nullptr);
     EXPECT_TRUE(config->gameSettings.loadLevelsAutomatically);
+    // Kept equal to the numbered levels of the build list by --update-total-levels.
     EXPECT_EQ(config->gameSettings.totalLevels,
               static_cast<int>(LevelRun::NumberedLevels(ZELBO_SOURCE_ASSETS).size()));
     EXPECT_EQ(config->gameSettings.repeatFrom, 2);
