@@ -85,7 +85,7 @@ write("Expandables/MoveRack.json", {"type": "Tovik_Expandable.ExpandableStorage"
 # ---- levels ----
 dash = {o["name"]: o for o in load("Scenes/1.json")["objects"]}
 
-def level_object(extra_installers):
+def level_object(extra_installers, hint):
     level = copy.deepcopy(dash["Level"])
     keep = [c for c in level["components"] if c["type"] not in ("PullReleaseInputInstaller", "KillScore")]
     for c in keep:
@@ -94,7 +94,8 @@ def level_object(extra_installers):
         if c["type"] == "LayerCollisionRules":
             # Shoved stickmen fly through their neighbours rather than stopping against them.
             c["ignore"].append({"a": "Enemy", "b": "Enemy"})
-    level["components"] = keep[:1] + [{"type": t} for t in extra_installers] + keep[1:]
+    level["components"] = keep[:1] + [{"type": t} for t in extra_installers] + keep[1:] + [
+        {"type": "Tovik.TutorialHint", "text": hint}]
     return level
 
 def block(name, x, top, w, h, material="Materials/Ledge", layer="Ground", extra=()):
@@ -102,18 +103,18 @@ def block(name, x, top, w, h, material="Materials/Ledge", layer="Ground", extra=
             "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
                            {"type": "MeshRenderer", "mesh": "Box", "materials": [material]}] + list(extra)}
 
-def scene(installers, content, crowd, moves_object, fail_check, before=()):
+def scene(installers, hint, content, crowd, moves_object, fail_check, before=()):
     """`before` comes ahead of the level's own object, so its components subscribe to the level signals
     before the bookkeeping does (a blade's bonus reaches the coins credited on a win)."""
     avatars = {"name": "Avatars", "components": [{"type": "Tovik_Elimination.AvatarsController", "failCheckDuration": fail_check}],
                "children": [{"template": "Templates/Avatar", "name": "Avatar %d" % (i + 1), "position": [x, y, 0]}
                             for i, (x, y) in enumerate(crowd)]}
     common = [dash[n] for n in ("Main Camera", "Sun", "Sky", "Confetti", "WinEffects")]
-    return list(before) + [level_object(installers)] + common + content + [avatars, moves_object]
+    return list(before) + [level_object(installers, hint)] + common + content + [avatars, moves_object]
 
 # The pusher level: four groups on ledges around a pusher, over water; five moves, shown as crates.
 pusher_level = scene(
-    ["Tovik_Elimination.EliminationInstaller", "SwipeInputInstaller"],
+    ["Tovik_Elimination.EliminationInstaller", "SwipeInputInstaller"], "SWIPE TO PUSH THEM OFF",
     [block("Seabed", 0, -0.4, 40, 1, "Materials/Ground"),
      {"name": "Water", "position": [0, 0.1, 0], "components": [
          {"type": "BoxCollider", "isTrigger": True, "size": [80, 1.0, 3]},
@@ -152,6 +153,7 @@ pivot = {"name": "Pivot", "position": [0, 4.0, 0], "rotation": [0, 0, -90], "com
 
 blade_level = scene(
     ["Tovik_Elimination.EliminationInstaller", "SwipeInputInstaller", "DragSwipeInputInstaller"],
+    "SWIPE TO SWING THE BLADE",
     [block("Ground", 0, 0, 30, 3, "Materials/Ground"),
      block("Ledge Left", -3.6, 4.0, 1.8, 0.5), block("Ledge Top", 0, 6.8, 2.6, 0.5),
      block("Ledge Right", 3.6, 3.0, 1.8, 0.5),

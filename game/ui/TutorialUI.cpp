@@ -1,6 +1,8 @@
 #include "game/ui/TutorialUI.h"
 
+#include "engine/core/World.h"
 #include "game/LevelSignals.h"
+#include "game/ui/TutorialHint.h"
 
 namespace Tovik {
 
@@ -9,6 +11,7 @@ using namespace Zelbo;
 void TutorialUI::Describe(Engine::TypeBuilder<TutorialUI>& t) {
     t.Inject("m_signalBus", &TutorialUI::m_signalBus);
     t.Field("view", &TutorialUI::view);
+    t.Field("line", &TutorialUI::line);
 }
 
 void TutorialUI::OnEnable() {
@@ -17,6 +20,12 @@ void TutorialUI::OnEnable() {
 void TutorialUI::OnDisable() {
     m_signalBus->Unsubscribe<LevelStartSignal>(this, &TutorialUI::OnLevelStart);
 }
+void TutorialUI::Start() {
+    // The level scene is up before the UI scene that is loaded beside it.
+    const auto* hint = Engine::World::Current().FindComponent<TutorialHint>();
+    if (hint && line) line->SetText(hint->text);
+}
+
 void TutorialUI::OnLevelStart() {
     view->Hide();
 }

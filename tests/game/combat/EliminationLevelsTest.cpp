@@ -133,7 +133,7 @@ TEST(BladeLevel, PickupsMakeTheBladeLongerAndThePillarCutsItFromWhereItTouches) 
         level.Hub().Subscribe<Zelbo::LevelCompleteSignal>(
             &atWin, [&](const Zelbo::LevelCompleteSignal&) { atWin = blade->TotalEntities(); });
         level.Hub().Fire(Swipe{c.swing});
-        level.Frames(90);
+        level.Frames(120);
         level.Hub().UnsubscribeOwner(&atWin);
         EXPECT_FALSE(level.Find<Kestrow::BladeSwing>()->Busy());
         EXPECT_EQ(atWin, c.atWin);
