@@ -38,6 +38,20 @@ void FeedbackManager::Describe(Engine::TypeBuilder<FeedbackManager>& t) {
     t.Inject("_hapticsManager", &FeedbackManager::_hapticsManager);
     t.Inject("_gameConfig", &FeedbackManager::_gameConfig);
     t.Inject("_confettiTag", &FeedbackManager::_confettiTag);
+    t.Listen<LevelCompleteSignal>(&FeedbackManager::LevelComplete);
+    t.Listen<LevelFailSignal>(&FeedbackManager::LevelFail);
+    t.Listen<GameSignals::DashAimStartSignal>(&FeedbackManager::DashAimStart);
+    t.Listen<GameSignals::DashAimingSignal>(&FeedbackManager::DashAiming);
+    t.Listen<GameSignals::DashReleaseSignal>(&FeedbackManager::DashRelease);
+    t.Listen<GameSignals::DashCollisionSignal>(&FeedbackManager::DashCollision);
+    t.Listen<GameSignals::KillSignal>(&FeedbackManager::Kill);
+    t.Listen<CurrencyAddPopupSignal>(&FeedbackManager::CurrencyAdd);
+    t.Listen<LevelLoadSignal>(&FeedbackManager::LevelLoaded);
+    t.Listen<GameSignals::ProjectileAimStartSignal>(&FeedbackManager::PullStart);
+    t.Listen<GameSignals::ProjectileAimingSignal>(&FeedbackManager::Pulling);
+    t.Listen<GameSignals::ProjectileReleaseSignal>(&FeedbackManager::PullRelease);
+    t.Listen<GameSignals::JumpPadSignal>(&FeedbackManager::JumpPad);
+    t.Listen<CurrencyUpdateSignal>(&FeedbackManager::CoinArrived);
     t.Field("keyCollectEffect", &FeedbackManager::keyCollectEffect);
     t.Field("dashExplosionTemplate", &FeedbackManager::dashExplosionTemplate);
     t.Field("killTemplate", &FeedbackManager::killTemplate);
@@ -60,40 +74,6 @@ void FeedbackManager::Start() {
     Audio::PlayMusic("Music", 1);
 }
 
-void FeedbackManager::OnEnable() {
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &FeedbackManager::LevelComplete);
-    _signalBus->Subscribe<LevelFailSignal>(this, &FeedbackManager::LevelFail);
-    _signalBus->Subscribe<GameSignals::DashAimStartSignal>(this, &FeedbackManager::DashAimStart);
-    _signalBus->Subscribe<GameSignals::DashAimingSignal>(this, &FeedbackManager::DashAiming);
-    _signalBus->Subscribe<GameSignals::DashReleaseSignal>(this, &FeedbackManager::DashRelease);
-    _signalBus->Subscribe<GameSignals::DashCollisionSignal>(this, &FeedbackManager::DashCollision);
-    _signalBus->Subscribe<GameSignals::KillSignal>(this, &FeedbackManager::Kill);
-    _signalBus->Subscribe<CurrencyAddPopupSignal>(this, &FeedbackManager::CurrencyAdd);
-    _signalBus->Subscribe<LevelLoadSignal>(this, &FeedbackManager::LevelLoaded);
-    _signalBus->Subscribe<GameSignals::ProjectileAimStartSignal>(this, &FeedbackManager::PullStart);
-    _signalBus->Subscribe<GameSignals::ProjectileAimingSignal>(this, &FeedbackManager::Pulling);
-    _signalBus->Subscribe<GameSignals::ProjectileReleaseSignal>(this, &FeedbackManager::PullRelease);
-    _signalBus->Subscribe<GameSignals::JumpPadSignal>(this, &FeedbackManager::JumpPad);
-    _signalBus->Subscribe<CurrencyUpdateSignal>(this, &FeedbackManager::CoinArrived);
-}
-
-void FeedbackManager::OnDisable() {
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &FeedbackManager::LevelComplete);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &FeedbackManager::LevelFail);
-    _signalBus->Unsubscribe<GameSignals::DashAimStartSignal>(this, &FeedbackManager::DashAimStart);
-    _signalBus->Unsubscribe<GameSignals::DashAimingSignal>(this, &FeedbackManager::DashAiming);
-    _signalBus->Unsubscribe<GameSignals::DashReleaseSignal>(this, &FeedbackManager::DashRelease);
-    _signalBus->Unsubscribe<GameSignals::DashCollisionSignal>(this, &FeedbackManager::DashCollision);
-    _signalBus->Unsubscribe<GameSignals::KillSignal>(this, &FeedbackManager::Kill);
-    _signalBus->Unsubscribe<CurrencyAddPopupSignal>(this, &FeedbackManager::CurrencyAdd);
-    _signalBus->Unsubscribe<LevelLoadSignal>(this, &FeedbackManager::LevelLoaded);
-    _signalBus->Unsubscribe<GameSignals::ProjectileAimStartSignal>(this, &FeedbackManager::PullStart);
-    _signalBus->Unsubscribe<GameSignals::ProjectileAimingSignal>(this, &FeedbackManager::Pulling);
-    _signalBus->Unsubscribe<GameSignals::ProjectileReleaseSignal>(this, &FeedbackManager::PullRelease);
-    _signalBus->Unsubscribe<GameSignals::JumpPadSignal>(this, &FeedbackManager::JumpPad);
-    _signalBus->Unsubscribe<CurrencyUpdateSignal>(this, &FeedbackManager::CoinArrived);
-}
-
 void FeedbackManager::Play(const std::shared_ptr<Engine::FeedbackSequence>& sequence) {
     if (sequence) Engine::FeedbackPlayer::PlayOn(sequence, Object());
 }
@@ -103,6 +83,7 @@ void FeedbackManager::DashAimStart(const GameSignals::DashAimStartSignal&) {
     _hapticsManager->PlayHaptic(HapticKind::LightImpact);
     Audio::Play("DashAim");
     Audio::SetMusicLevel(kAimMusicLevel, kAimMusicDown);
+    _musicLowered = true;
 }
 
 void FeedbackManager::DashAiming(const GameSignals::DashAimingSignal&) {
@@ -113,7 +94,6 @@ void FeedbackManager::DashRelease(const GameSignals::DashReleaseSignal&) {
     Play(aimReleaseFb);
     _hapticsManager->PlayHaptic(HapticKind::HeavyImpact);
     Audio::Play("Dash");
-    Audio::SetMusicLevel(1, kAimMusicUp);
 }
 
 void FeedbackManager::DashCollision(const GameSignals::DashCollisionSignal& s) {
@@ -187,6 +167,11 @@ void FeedbackManager::CoinArrived() {
 }
 
 void FeedbackManager::LateUpdate() {
+    // The music stays low while the aim slows the game, however the aim ends (a release, a landing).
+    if (_musicLowered && Engine::Time::TimeScale() >= 1) {
+        Audio::SetMusicLevel(1, kAimMusicUp);
+        _musicLowered = false;
+    }
     // The counter is also refreshed while a level loads (its handlers run in any order around ours):
     // those refreshes are not coins arriving.
     if (Engine::Time::FrameCount() != _loadFrame)

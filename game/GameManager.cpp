@@ -1,10 +1,8 @@
 #include "game/GameManager.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Math.h"
 #include "game/AnalyticsManager.h"
 #include "game/GameConfig.h"
 #include "game/LevelSignals.h"
@@ -15,6 +13,10 @@ namespace Zelbo {
 
 void GameManager::Describe(Engine::TypeBuilder<GameManager>& t) {
     t.Construct(&GameManager::Construct);
+    t.Listen<LevelLoadSignal>(&GameManager::LevelLoaded);
+    t.Listen<LevelStartSignal>(&GameManager::LevelStarted);
+    t.Listen<LevelCompleteSignal>(&GameManager::LevelComplete);
+    t.Listen<LevelFailSignal>(&GameManager::LevelFail);
 }
 
 void GameManager::Construct(Engine::SignalHub* signalBus, Tovik::AnalyticsManager* analyticsManager,
@@ -31,20 +33,6 @@ void GameManager::Awake() {
     _analyticsManager->Initialize();
 }
 
-void GameManager::OnEnable() {
-    _signalBus->Subscribe<LevelLoadSignal>(this, &GameManager::LevelLoaded);
-    _signalBus->Subscribe<LevelStartSignal>(this, &GameManager::LevelStarted);
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &GameManager::LevelComplete);
-    _signalBus->Subscribe<LevelFailSignal>(this, &GameManager::LevelFail);
-}
-
-void GameManager::OnDisable() {
-    _signalBus->Unsubscribe<LevelLoadSignal>(this, &GameManager::LevelLoaded);
-    _signalBus->Unsubscribe<LevelStartSignal>(this, &GameManager::LevelStarted);
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &GameManager::LevelComplete);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &GameManager::LevelFail);
-}
-
 void GameManager::LevelLoaded(const LevelLoadSignal&) {
     Engine::Log::Info("GameManager: Level Loaded");
     _storageManager->SetCurrentScore(0);
@@ -59,9 +47,9 @@ void GameManager::LevelStarted(const LevelStartSignal&) {
 
 void GameManager::LevelComplete(const LevelCompleteSignal&) {
     Engine::Log::Info("GameManager: Level Complete");
-    // Summed wide and saturated: a balance near the int limit must not wrap round to a negative one.
-    const int64_t sum = int64_t{_storageManager->Currency()} + _storageManager->CurrentScore();
-    _storageManager->SetCurrency(static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+    // Saturated: a balance near the int limit must not wrap round to a negative one.
+    _storageManager->SetCurrency(
+        Engine::SaturatedAdd(_storageManager->Currency(), _storageManager->CurrentScore()));
     _analyticsManager->LevelComplete(_runningLevel);
 }
 

@@ -1,6 +1,9 @@
 #include "game/LevelManager.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Instantiate.h"
 #include "framework/GameInitializer.h"
 
@@ -24,6 +27,8 @@ void LevelManager::Describe(Engine::TypeBuilder<LevelManager>& t) {
     t.Inject("_gameConfig", &LevelManager::_gameConfig);
     t.Inject("_signalBus", &LevelManager::_signalBus);
     t.Inject("_storageManager", &LevelManager::_storageManager);
+    t.Listen<LevelLoadNextSignal>(&LevelManager::LoadNext);
+    t.Listen<LevelLoadSameSignal>(&LevelManager::LoadSame);
     t.Field("gameInitializerTemplate", &LevelManager::gameInitializerTemplate);
     t.Method("LoadNext", &LevelManager::LoadNext);
     t.Method("LoadSame", &LevelManager::LoadSame);
@@ -42,18 +47,6 @@ void LevelManager::Awake() {
     // the framework's services exist even when a level is the first scene of the process.
     if (!gameInitializerTemplate || Engine::World::Current().FindComponent<GameInitializer>(true)) return;
     Engine::Instantiate(gameInitializerTemplate);
-}
-
-void LevelManager::OnEnable() {
-    LevelManagerBase::OnEnable();
-    _signalBus->Subscribe<LevelLoadNextSignal>(this, &LevelManager::LoadNext);
-    _signalBus->Subscribe<LevelLoadSameSignal>(this, &LevelManager::LoadSame);
-}
-
-void LevelManager::OnDisable() {
-    LevelManagerBase::OnDisable();
-    _signalBus->Unsubscribe<LevelLoadNextSignal>(this, &LevelManager::LoadNext);
-    _signalBus->Unsubscribe<LevelLoadSameSignal>(this, &LevelManager::LoadSame);
 }
 
 void LevelManager::LoadUIScene() {
@@ -77,7 +70,7 @@ void LevelManager::Update() {
 
 void LevelManager::LoadNext() {
     if (_gameConfig->gameSettings.loadLevelsAutomatically) return;
-    _storageManager->SetCurrentLevel(_storageManager->CurrentLevel() + 1);
+    _storageManager->SetCurrentLevel(Engine::SaturatedAdd(_storageManager->CurrentLevel(), 1));
     Engine::SceneManager::Current().LoadScene(kMainScene, Engine::LoadSceneMode::Single);
 }
 

@@ -7,7 +7,7 @@ Run from the repository root after tools/combat_assets.py; the JSON it writes is
 import copy, json, os
 
 A = "assets"
-PUSHER_LEVEL, BLADE_LEVEL = "6", "7"
+PUSHER_LEVEL, BLADE_LEVEL = "8", "9"
 
 def load(path):
     with open(os.path.join(A, path)) as f:
@@ -95,7 +95,7 @@ def level_object(extra_installers, hint):
             # Shoved stickmen fly through their neighbours rather than stopping against them.
             c["ignore"].append({"a": "Enemy", "b": "Enemy"})
     level["components"] = keep[:1] + [{"type": t} for t in extra_installers] + keep[1:] + [
-        {"type": "Tovik.TutorialHint", "text": hint}]
+        {"type": "LevelTutorial", "text": hint}]
     return level
 
 def block(name, x, top, w, h, material="Materials/Ledge", layer="Ground", extra=()):

@@ -33,13 +33,15 @@ JavaVM* Create(const std::string& classPath) {
     auto create = reinterpret_cast<CreateJavaVm>(dlsym(library, "JNI_CreateJavaVM"));
     if (!create) throw JavaError("The Java library has no JNI_CreateJavaVM");
 
-    // A small, quiet JVM: it only serves short static calls. -Xrs leaves SIGINT and friends to the game.
+    // A small, quiet JVM: it only serves short static calls. -Xrs leaves SIGINT and friends to the game;
+    // the JVM's own messages go to standard error, so that a report written to standard output stays JSON.
     std::vector<std::string> options = {"-Djava.class.path=" + classPath,
                                         "-Xrs",
                                         "-Xmx64m",
                                         "-XX:+UseSerialGC",
                                         "-XX:TieredStopAtLevel=1",
-                                        "-XX:-UsePerfData"};
+                                        "-XX:-UsePerfData",
+                                        "-XX:+DisplayVMOutputToStderr"};
     std::vector<JavaVMOption> jvmOptions;
     for (auto& o : options) jvmOptions.push_back({o.data(), nullptr});
     JavaVMInitArgs args{};

@@ -205,7 +205,9 @@ JavaValue ReadResult(JNIEnv* env, JavaType result, jclass cls, jmethodID id, con
 JniJavaBridge::JniJavaBridge(JavaVM* vm) : vm_(vm) {}
 
 JniJavaBridge::~JniJavaBridge() {
-    JNIEnv* env = Env();
+    // Only from a thread the JVM knows: a destructor attaches nothing and throws nothing.
+    JNIEnv* env = nullptr;
+    if (vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return;
     for (auto& [name, cls] : classes_) env->DeleteGlobalRef(cls);
 }
 

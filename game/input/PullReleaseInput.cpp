@@ -18,6 +18,9 @@ using Engine::Vec3;
 void PullReleaseInput::Describe(Engine::TypeBuilder<PullReleaseInput>& t) {
     t.Construct(&PullReleaseInput::Construct);
     t.Construct(&PullReleaseInput::InjectMinDistance);
+    t.Listen<Zelbo::LevelStartSignal>(&PullReleaseInput::StartTakingInput);
+    t.Listen<Zelbo::LevelFailSignal>(&PullReleaseInput::StopTakingInput);
+    t.Listen<Zelbo::LevelCompleteSignal>(&PullReleaseInput::StopTakingInput);
 }
 
 void PullReleaseInput::Construct(Engine::SignalHub* signalBus, Zelbo::HapticsManager* hapticsManager) {
@@ -31,15 +34,6 @@ void PullReleaseInput::InjectMinDistance(float* minDistance) {
 
 void PullReleaseInput::Initialize() {
     _canTakeInput = true;
-    _signalBus->Subscribe<Zelbo::LevelStartSignal>(this, &PullReleaseInput::StartTakingInput);
-    _signalBus->Subscribe<Zelbo::LevelFailSignal>(this, &PullReleaseInput::StopTakingInput);
-    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &PullReleaseInput::StopTakingInput);
-}
-
-void PullReleaseInput::Dispose() {
-    _signalBus->TryUnsubscribe<Zelbo::LevelStartSignal>(this, &PullReleaseInput::StartTakingInput);
-    _signalBus->TryUnsubscribe<Zelbo::LevelFailSignal>(this, &PullReleaseInput::StopTakingInput);
-    _signalBus->TryUnsubscribe<Zelbo::LevelCompleteSignal>(this, &PullReleaseInput::StopTakingInput);
 }
 
 void PullReleaseInput::StartTakingInput() {

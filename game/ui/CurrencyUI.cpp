@@ -18,6 +18,12 @@ void CurrencyUI::Describe(Engine::TypeBuilder<CurrencyUI>& t) {
     t.Inject("_gameConfig", &CurrencyUI::_gameConfig);
     t.Inject("_storageManager", &CurrencyUI::_storageManager);
     t.Inject("_utils", &CurrencyUI::_utils);
+    t.Listen<CurrencyUpdateSignal>(&CurrencyUI::UpdateCurrency);
+    t.Listen<LevelLoadSignal>(&CurrencyUI::UpdateCurrencyInstant);
+    t.Listen<LevelStartSignal>(&CurrencyUI::HideCurrency);
+    t.Listen<LevelCompleteSignal>(&CurrencyUI::ShowCurrency);
+    t.Listen<LevelFailSignal>(&CurrencyUI::ShowCurrency);
+    t.Listen<CurrencyAddPopupSignal>(&CurrencyUI::AddCurrencyPopup);
     t.Field("currencyText", &CurrencyUI::currencyText);
     t.Field("currencyView", &CurrencyUI::currencyView);
     t.Field("currencyTemplate", &CurrencyUI::currencyTemplate);
@@ -30,21 +36,6 @@ void CurrencyUI::Awake() {
 
 void CurrencyUI::OnEnable() {
     UpdateCurrencyInstant();
-    _signalBus->Subscribe<CurrencyUpdateSignal>(this, &CurrencyUI::UpdateCurrency);
-    _signalBus->Subscribe<LevelLoadSignal>(this, &CurrencyUI::UpdateCurrencyInstant);
-    _signalBus->Subscribe<LevelStartSignal>(this, &CurrencyUI::HideCurrency);
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &CurrencyUI::ShowCurrency);
-    _signalBus->Subscribe<LevelFailSignal>(this, &CurrencyUI::ShowCurrency);
-    _signalBus->Subscribe<CurrencyAddPopupSignal>(this, &CurrencyUI::AddCurrencyPopup);
-}
-
-void CurrencyUI::OnDisable() {
-    _signalBus->Unsubscribe<CurrencyUpdateSignal>(this, &CurrencyUI::UpdateCurrency);
-    _signalBus->Unsubscribe<LevelLoadSignal>(this, &CurrencyUI::UpdateCurrencyInstant);
-    _signalBus->Unsubscribe<LevelStartSignal>(this, &CurrencyUI::HideCurrency);
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &CurrencyUI::ShowCurrency);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &CurrencyUI::ShowCurrency);
-    _signalBus->Unsubscribe<CurrencyAddPopupSignal>(this, &CurrencyUI::AddCurrencyPopup);
 }
 
 void CurrencyUI::SetCurrency(int value) {

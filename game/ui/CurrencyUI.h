@@ -32,7 +32,6 @@ public:
     static void Describe(Engine::TypeBuilder<CurrencyUI>& t);
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     int Currency() const { return _currency; }
     /// Shows the value in compact form.

@@ -1,29 +1,26 @@
 #include "game/ui/TutorialUI.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/LevelSignals.h"
-#include "game/ui/TutorialHint.h"
+#include "game/LevelTutorial.h"
 
 namespace Tovik {
 
 using namespace Zelbo;
 
 void TutorialUI::Describe(Engine::TypeBuilder<TutorialUI>& t) {
-    t.Inject("m_signalBus", &TutorialUI::m_signalBus);
+    t.Listen<LevelStartSignal>(&TutorialUI::OnLevelStart);
     t.Field("view", &TutorialUI::view);
-    t.Field("line", &TutorialUI::line);
+    t.Field("label", &TutorialUI::label);
+    t.Field("gesture", &TutorialUI::gesture);
 }
 
 void TutorialUI::OnEnable() {
-    m_signalBus->Subscribe<LevelStartSignal>(this, &TutorialUI::OnLevelStart);
-}
-void TutorialUI::OnDisable() {
-    m_signalBus->Unsubscribe<LevelStartSignal>(this, &TutorialUI::OnLevelStart);
-}
-void TutorialUI::Start() {
-    // The level scene is up before the UI scene that is loaded beside it.
-    const auto* hint = Engine::World::Current().FindComponent<TutorialHint>();
-    if (hint && line) line->SetText(hint->text);
+    if (const auto* own = Engine::World::Current().FindComponent<LevelTutorial>()) {
+        if (label) label->SetText(own->text);
+        if (gesture) gesture->SetActive(false);
+    }
 }
 
 void TutorialUI::OnLevelStart() {

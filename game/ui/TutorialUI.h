@@ -1,6 +1,6 @@
 #pragma once
-// A tutorial panel that hides itself when the level starts. A level with a TutorialHint of its own gets
-// that line in place of the panel's.
+// A tutorial panel that hides itself when the level starts. A level with its own tutorial line
+// (LevelTutorial) has it shown here instead, and shows its gesture itself.
 #include "engine/core/SceneComponent.h"
 #include "engine/di/SignalHub.h"
 #include "engine/ui/UIText.h"
@@ -11,17 +11,12 @@ namespace Tovik {
 class TutorialUI : public Engine::SceneComponent {
 public:
     Engine::Ref<Engine::UIView> view;
-    /// The panel's line (optional).
-    Engine::Ref<Engine::UIText> line;
+    Engine::Ref<Engine::UIText> label;
+    Engine::Ref<Engine::SceneObject> gesture;
 
     static void Describe(Engine::TypeBuilder<TutorialUI>& t);
     void OnEnable() override;
-    void OnDisable() override;
-    void Start() override;
     void OnLevelStart();
-
-private:
-    Engine::SignalHub* m_signalBus = nullptr;  // injected
 };
 
 }  // namespace Tovik

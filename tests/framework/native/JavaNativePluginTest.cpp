@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/FrameClockTimer.h"
+#include "engine/platform/HapticsService.h"
 #include "framework/SaveSystemJson.h"
+#include "framework/ServiceLocator.h"
 #include "framework/native/AndroidNative.h"
 #include "framework/native/DesktopJavaNative.h"
 #include "framework/native/NativePlugin.h"
@@ -18,14 +20,14 @@ namespace {
 struct JavaNativePlugin : DataFolderFixture {
     DesktopJavaNative* java = nullptr;
     std::unique_ptr<SaveSystemJson> save;
-    std::unique_ptr<NativePlugin> plugin;
+    std::shared_ptr<NativePlugin> plugin;
 
     void SetUp() override {
         DataFolderFixture::SetUp();
         Engine::Time::Reset();
         java = &DesktopJavaNative::Install(ZELBO_NATIVE_JAR, Engine::FrameClockTimer::Make);
         save = std::make_unique<SaveSystemJson>();
-        plugin = std::make_unique<NativePlugin>(*save, true);
+        plugin = std::make_shared<NativePlugin>(*save, true);
     }
     void TearDown() override {
         plugin.reset();
@@ -119,4 +121,21 @@ TEST_F(JavaNativePlugin, AJavaExceptionInAListenerIsLoggedAndSurvived) {
     EXPECT_TRUE(log.ContainsText(
         "HapticActivityListener.vibrate: java.lang.IllegalArgumentException: vibrate(0, 300)"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 3);
+}
+
+TEST_F(JavaNativePlugin, ThePlatformHapticsPlayThroughThePluginBehindItsSwitch) {
+    ServiceLocator::Instance().RegisterService<NativePlugin>(plugin);
+    using K = Engine::HapticKind;
+    for (const K kind : {K::Selection, K::Success, K::Warning, K::Failure, K::LightImpact, K::MediumImpact,
+                         K::HeavyImpact}) {
+        Engine::HapticsService::Play(kind);
+        Advance(200);
+    }
+    EXPECT_TRUE(Engine::HapticsService::Supported());
+    plugin->SetHapticsEnabled(false);
+    Engine::HapticsService::Play(K::Success);
+    ServiceLocator::ClearAllForTests();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"hasVibrator", "vibrate 1 1", "vibrate 10 85",
+                                                 "vibrate 50 170", "vibrate 100 255", "vibrate 50 10",
+                                                 "vibrate 100 100", "vibrate 150 255"}));
 }
