@@ -11,8 +11,8 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "engine/render/GlShaderSources.h"
-#include "engine/render/GpuContext.h"
+#include "engine/render/detail/GlShaderSources.h"
+#include "engine/render/detail/GpuContext.h"
 #include "engine/render/ShaderPropertyId.h"
 
 namespace Engine {
