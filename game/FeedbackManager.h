@@ -10,7 +10,7 @@
 #include "engine/di/SignalHub.h"
 #include "engine/platform/FeedbackSequence.h"
 #include "engine/render/ParticleSimulation.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/core/CallbackList.h"
 #include "game/CurrencyTag.h"
 #include "game/GameSignals.h"
 

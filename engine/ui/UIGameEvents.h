@@ -1,7 +1,7 @@
 #pragma once
 // The UI view system's game event messages: an element tells the game that the player did something on
 // it (a button clicked), naming itself as the message's source. The game listens to give feedback.
-#include "engine/ui/CallbackList.h"
+#include "engine/core/CallbackList.h"
 
 namespace Engine {
 
