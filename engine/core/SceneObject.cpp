@@ -202,6 +202,7 @@ SceneComponent* SceneObject::AddComponent(std::unique_ptr<SceneComponent> compon
     SceneComponent* c = component.get();
     c->object_ = this;
     c->type_ = type;
+    c->ClassIndex();  // numbered here, on the thread that builds the scene, before any lookup reads it
     components_.push_back(std::move(component));
     if (World::Exists()) {
         World& world = World::Current();
