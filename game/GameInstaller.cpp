@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/di/DependencyContainer.h"
+#include "engine/platform/Inspector.h"
 #include "engine/scene/Resources.h"
 #include "game/AnalyticsManager.h"
 #include "game/GameConfig.h"
@@ -36,6 +37,7 @@ void GameInstaller::InstallBindings(Engine::DependencyContainer& c) {
             ": field 'gameConfig': GameConfig is null");
     c.InstallSignalHub();
     c.Bind<GameConfig>().FromInstance(gameConfig.get());
+    Engine::Inspector::ShowRecord("GameConfig", Engine::TypeOf<GameConfig>(), gameConfig);
     c.Bind<Tovik::LevelLoader>().FromComponentInHierarchy().AsSingle();
     // The same loader, for the framework's splash screen.
     c.BindInterfacesTo<Tovik::LevelLoader, Norvane::Framework::ILevelSceneSource>()

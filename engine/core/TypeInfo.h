@@ -22,6 +22,12 @@ struct FieldInfo {
     std::string name;
     std::function<void(void* obj, const nlohmann::json&, ReadContext&)> read;
     std::function<nlohmann::json(const void* obj, WriteContext&)> write;
+    /// The editor's value-changed hook (the live inspector runs it after changing the field); may be empty.
+    std::function<void(void* obj)> changed;
+    /// For a field that is itself a described record: its description and where it lives in the object,
+    /// so that an editor can reach its own fields.
+    const TypeInfo* (*nested)() = nullptr;
+    std::function<void*(void* obj)> address;
 };
 
 /// A collaborator the container supplies: a field or one parameter of the `Construct` method.
@@ -34,7 +40,11 @@ struct InjectInfo {
 
 struct MethodInfo {
     std::string name;
+    /// Calls the method; one that takes a number gets `argument`.
     std::function<void(void* obj)> call;
+    /// For a method that takes a number (an editor button with a value): calls it with the given one.
+    std::function<void(void* obj, float)> callWith;
+    float argument = 0;
 };
 
 class TypeInfo {
@@ -94,6 +104,10 @@ public:
             [member](const void* obj, WriteContext& ctx) {
                 return FieldCodec<F>::Write(static_cast<const T*>(obj)->*member, ctx);
             }});
+        if constexpr (Described<F> && !std::is_base_of_v<SceneComponent, F>) {
+            info_.fields.back().nested = [] { return &TypeOf<F>(); };
+            info_.fields.back().address = [member](void* obj) -> void* { return &(static_cast<T*>(obj)->*member); };
+        }
         return *this;
     }
 
@@ -131,6 +145,18 @@ public:
         info_.methods.push_back(MethodInfo{std::move(name), [method](void* obj) { (static_cast<T*>(obj)->*method)(); }});
         return *this;
     }
+    /// A method that takes a number: by name it gets `argument`; an editor may pass another.
+    TypeBuilder& Method(std::string name, void (T::*method)(float), float argument) {
+        auto with = [method](void* obj, float v) { (static_cast<T*>(obj)->*method)(v); };
+        info_.methods.push_back(MethodInfo{std::move(name), [with, argument](void* obj) { with(obj, argument); }, with, argument});
+        return *this;
+    }
+    /// Runs `method` when an editor changes the field `field` (described before).
+    TypeBuilder& OnChanged(std::string_view field, void (T::*method)()) {
+        for (FieldInfo& f : info_.fields)
+            if (f.name == field) f.changed = [method](void* obj) { (static_cast<T*>(obj)->*method)(); };
+        return *this;
+    }
 
     /// Takes over everything a base class describes.
     template <class B>
@@ -143,7 +169,10 @@ public:
                 f.name, [r = f.read, up](void* obj, const nlohmann::json& j, ReadContext& c) { r(up(obj), j, c); },
                 [w = f.write](const void* obj, WriteContext& c) {
                     return w(static_cast<const B*>(static_cast<const T*>(obj)), c);
-                }});
+                },
+                f.changed ? std::function<void(void*)>([ch = f.changed, up](void* obj) { ch(up(obj)); }) : nullptr,
+                f.nested,
+                f.address ? std::function<void*(void*)>([a = f.address, up](void* obj) { return a(up(obj)); }) : nullptr});
         }
         for (const InjectInfo& i : base.injects) info_.injects.push_back(i);
         if (base.inject) {
@@ -153,8 +182,11 @@ public:
                 if (previous) previous(obj, src);
             };
         }
-        for (const MethodInfo& m : base.methods)
-            info_.methods.push_back(MethodInfo{m.name, [c = m.call, up](void* obj) { c(up(obj)); }});
+        for (const MethodInfo& m : base.methods) {
+            MethodInfo up_m{m.name, [c = m.call, up](void* obj) { c(up(obj)); }, nullptr, m.argument};
+            if (m.callWith) up_m.callWith = [c = m.callWith, up](void* obj, float v) { c(up(obj), v); };
+            info_.methods.push_back(std::move(up_m));
+        }
         return *this;
     }
 
