@@ -12,6 +12,8 @@ foreach(size 16 24 32 48 64 128 256 512)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME zelbo.png)
 endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The native plugin's Java classes, for --native java (see NativeJar in app/zelbo/main.cpp).
+install_jar(zelbo_native_jar DESTINATION ${CMAKE_INSTALL_DATADIR}/zelbo/java)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelbo)
@@ -31,4 +33,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Offscreen screenshots and GLES need Mesa's EGL, which the binary loads at run time rather than links.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libegl1, libgl1-mesa-dri")
+# --native java loads the JVM at run time; the game runs without it otherwise.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "openjdk-17-jre-headless")
 include(CPack)

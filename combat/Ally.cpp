@@ -1,4 +1,5 @@
 #include "combat/Ally.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
@@ -8,7 +9,7 @@ namespace Project::Scripts::Zelbo {
 
 void Ally::Describe(Engine::TypeBuilder<Ally>& t) {
     t.Field("helpVisual", &Ally::helpVisual);
-    t.Inject("_signalBus", &Ally::_signalBus);
+    t.Listen<::Zelbo::LevelCompleteSignal>(&Ally::SetWin);
     t.Method("SetWin", &Ally::SetWin);
 }
 
@@ -20,13 +21,6 @@ void Ally::Start() {
     }
     for (Engine::SceneObject* o = Object(); o && !_rb; o = o->Parent())
         _rb = o->GetComponent<Engine::Rigidbody>();
-}
-
-void Ally::OnEnable() {
-    _signalBus->Subscribe<::Zelbo::LevelCompleteSignal>(this, &Ally::SetWin);
-}
-void Ally::OnDisable() {
-    _signalBus->Unsubscribe<::Zelbo::LevelCompleteSignal>(this, &Ally::SetWin);
 }
 
 void Ally::SetWin() {

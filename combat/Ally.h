@@ -16,12 +16,9 @@ public:
 
     static void Describe(Engine::TypeBuilder<Ally>& t);
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void SetWin();
 
 private:
-    Engine::SignalHub* _signalBus = nullptr;  // injected
     Engine::Rigidbody* _rb = nullptr;
     Engine::Vec3 _initScale{1, 1, 1};
 };

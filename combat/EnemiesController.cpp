@@ -1,5 +1,6 @@
 // Counts the enemies of a level and completes it once all are killed.
 #include "combat/EnemiesController.h"
+
 #include "combat/Enemy.h"
 #include "engine/core/SceneObject.h"
 #include "game/LevelSignals.h"
@@ -11,18 +12,12 @@ namespace Zelbo {
 void EnemiesController::Describe(Engine::TypeBuilder<EnemiesController>& t) {
     t.Inject("_signalBus", &EnemiesController::_signalBus);
     t.Inject("_storageManager", &EnemiesController::_storageManager);
+    t.Listen<GameSignals::KillSignal>(&EnemiesController::EnemyKill);
 }
 
 void EnemiesController::Awake() {
     _enemies = Object()->GetComponentsInChildren<Enemy>();
     _storageManager->SetTotalEntities(static_cast<int>(_enemies.size()));
-}
-
-void EnemiesController::OnEnable() {
-    _signalBus->Subscribe<GameSignals::KillSignal>(this, &EnemiesController::EnemyKill);
-}
-void EnemiesController::OnDisable() {
-    _signalBus->Unsubscribe<GameSignals::KillSignal>(this, &EnemiesController::EnemyKill);
 }
 
 void EnemiesController::EnemyKill(const GameSignals::KillSignal&) {

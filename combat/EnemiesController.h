@@ -16,8 +16,6 @@ class EnemiesController : public Engine::SceneComponent {
 public:
     static void Describe(Engine::TypeBuilder<EnemiesController>& t);
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void EnemyKill(const GameSignals::KillSignal& killSignal);
     size_t EnemyCount() const { return _enemies.size(); }
 

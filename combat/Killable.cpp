@@ -1,5 +1,6 @@
 // Something an attack can kill: ragdolls on death, reports kills or a lost ally.
 #include "combat/Killable.h"
+
 #include "combat/Ally.h"
 #include "combat/avatars/AvatarRagdoll.h"
 #include "engine/core/SceneObject.h"
@@ -16,18 +17,12 @@ void Killable::Describe(Engine::TypeBuilder<Killable>& t) {
     t.Field("rigid", &Killable::rigid);
     t.Field("col", &Killable::col);
     t.Inject("_signalBus", &Killable::_signalBus);
+    t.Listen<LevelCompleteSignal>(&Killable::SetWin);
     t.Method("SetWin", &Killable::SetWin);
 }
 
 void Killable::Awake() {
     _isAlly = Object()->GetComponent<Project::Scripts::Zelbo::Ally>() != nullptr;
-}
-
-void Killable::OnEnable() {
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &Killable::SetWin);
-}
-void Killable::OnDisable() {
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &Killable::SetWin);
 }
 
 void Killable::SetWin() {

@@ -24,8 +24,6 @@ public:
 
     static void Describe(Engine::TypeBuilder<Killable>& t);
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void AddDeathForce(const Engine::Vec3& direction, float force);
     void SetWin();

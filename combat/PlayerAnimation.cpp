@@ -1,4 +1,5 @@
 #include "combat/PlayerAnimation.h"
+
 #include "engine/anim/AnimationPlayer.h"
 #include "game/GameSignals.h"
 #include "game/LevelSignals.h"
@@ -7,7 +8,11 @@ namespace Zelbo {
 
 void PlayerAnimation::Describe(Engine::TypeBuilder<PlayerAnimation>& t) {
     t.Inject("_animationPlayer", &PlayerAnimation::_animationPlayer);
-    t.Inject("_signalBus", &PlayerAnimation::_signalBus);
+    t.Listen<GameSignals::DashAimStartSignal>(&PlayerAnimation::DashLoad);
+    t.Listen<GameSignals::DashReleaseSignal>(&PlayerAnimation::DashStart);
+    t.Listen<GameSignals::ProjectileAimStartSignal>(&PlayerAnimation::JumpLoad);
+    t.Listen<GameSignals::ProjectileReleaseSignal>(&PlayerAnimation::JumpStart);
+    t.Listen<LevelCompleteSignal>(&PlayerAnimation::Win);
     t.Field("idle", &PlayerAnimation::idle);
     t.Field("jumpLoad", &PlayerAnimation::jumpLoad);
     t.Field("jumpStart", &PlayerAnimation::jumpStart);
@@ -32,22 +37,6 @@ void PlayerAnimation::Describe(Engine::TypeBuilder<PlayerAnimation>& t) {
 
 void PlayerAnimation::Start() {
     Idle();
-}
-
-void PlayerAnimation::OnEnable() {
-    _signalBus->Subscribe<GameSignals::DashAimStartSignal>(this, &PlayerAnimation::DashLoad);
-    _signalBus->Subscribe<GameSignals::DashReleaseSignal>(this, &PlayerAnimation::DashStart);
-    _signalBus->Subscribe<GameSignals::ProjectileAimStartSignal>(this, &PlayerAnimation::JumpLoad);
-    _signalBus->Subscribe<GameSignals::ProjectileReleaseSignal>(this, &PlayerAnimation::JumpStart);
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &PlayerAnimation::Win);
-}
-
-void PlayerAnimation::OnDisable() {
-    _signalBus->Unsubscribe<GameSignals::DashAimStartSignal>(this, &PlayerAnimation::DashLoad);
-    _signalBus->Unsubscribe<GameSignals::DashReleaseSignal>(this, &PlayerAnimation::DashStart);
-    _signalBus->Unsubscribe<GameSignals::ProjectileAimStartSignal>(this, &PlayerAnimation::JumpLoad);
-    _signalBus->Unsubscribe<GameSignals::ProjectileReleaseSignal>(this, &PlayerAnimation::JumpStart);
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &PlayerAnimation::Win);
 }
 
 void PlayerAnimation::Fade(const std::shared_ptr<Engine::AnimationClip>& clip, float speed) {

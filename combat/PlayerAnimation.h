@@ -19,8 +19,6 @@ public:
 
     static void Describe(Engine::TypeBuilder<PlayerAnimation>& t);
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void Idle();
     void JumpLoad();
@@ -37,7 +35,6 @@ private:
     void Fade(const std::shared_ptr<Engine::AnimationClip>& clip, float speed = 1);
 
     Engine::AnimationPlayer* _animationPlayer = nullptr;  // injected
-    Engine::SignalHub* _signalBus = nullptr;              // injected
 };
 
 }  // namespace Zelbo

@@ -55,6 +55,7 @@ void PlayerCollision::OnCollisionEnter(const Engine::Contact& collision) {
         if (pad && _canBounce) {
             _canBounce = false;
             pad->Bounce(bounceTime);
+            _signalBus->Fire(GameSignals::JumpPadSignal{hit->Position()});
             Invoke("BounceUp", bounceTime);
         }
     }

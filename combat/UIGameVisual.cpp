@@ -12,7 +12,12 @@ namespace Zelbo {
 using Engine::Vec2;
 
 void UIGameVisual::Describe(Engine::TypeBuilder<UIGameVisual>& t) {
-    t.Inject("_signalBus", &UIGameVisual::_signalBus);
+    t.Listen<GameSignals::DashAimStartSignal>(&UIGameVisual::DashAimStart);
+    t.Listen<GameSignals::DashAimingSignal>(&UIGameVisual::DashAiming);
+    t.Listen<GameSignals::DashReleaseSignal>(&UIGameVisual::DashRelease);
+    t.Listen<GameSignals::ProjectileAimStartSignal>(&UIGameVisual::ProjectileAimStart);
+    t.Listen<GameSignals::ProjectileAimingSignal>(&UIGameVisual::ProjectileAiming);
+    t.Listen<GameSignals::ProjectileReleaseSignal>(&UIGameVisual::ProjectileRelease);
     t.Field("_showLine", &UIGameVisual::_showLine);
     t.Field("line", &UIGameVisual::line);
     t.Field("anchorImage", &UIGameVisual::anchorImage);
@@ -23,24 +28,6 @@ void UIGameVisual::Describe(Engine::TypeBuilder<UIGameVisual>& t) {
 void UIGameVisual::Awake() {
     _camera = Engine::Camera::Main();
     if (Engine::UIImage* img = anchorImage.Get()) img->Object()->SetActive(false);
-}
-
-void UIGameVisual::OnEnable() {
-    _signalBus->Subscribe<GameSignals::DashAimStartSignal>(this, &UIGameVisual::DashAimStart);
-    _signalBus->Subscribe<GameSignals::DashAimingSignal>(this, &UIGameVisual::DashAiming);
-    _signalBus->Subscribe<GameSignals::DashReleaseSignal>(this, &UIGameVisual::DashRelease);
-    _signalBus->Subscribe<GameSignals::ProjectileAimStartSignal>(this, &UIGameVisual::ProjectileAimStart);
-    _signalBus->Subscribe<GameSignals::ProjectileAimingSignal>(this, &UIGameVisual::ProjectileAiming);
-    _signalBus->Subscribe<GameSignals::ProjectileReleaseSignal>(this, &UIGameVisual::ProjectileRelease);
-}
-
-void UIGameVisual::OnDisable() {
-    _signalBus->Unsubscribe<GameSignals::DashAimStartSignal>(this, &UIGameVisual::DashAimStart);
-    _signalBus->Unsubscribe<GameSignals::DashAimingSignal>(this, &UIGameVisual::DashAiming);
-    _signalBus->Unsubscribe<GameSignals::DashReleaseSignal>(this, &UIGameVisual::DashRelease);
-    _signalBus->Unsubscribe<GameSignals::ProjectileAimStartSignal>(this, &UIGameVisual::ProjectileAimStart);
-    _signalBus->Unsubscribe<GameSignals::ProjectileAimingSignal>(this, &UIGameVisual::ProjectileAiming);
-    _signalBus->Unsubscribe<GameSignals::ProjectileReleaseSignal>(this, &UIGameVisual::ProjectileRelease);
 }
 
 float UIGameVisual::ArrowAngle(Vec2 aimDirection) {

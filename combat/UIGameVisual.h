@@ -25,8 +25,6 @@ public:
 
     static void Describe(Engine::TypeBuilder<UIGameVisual>& t);
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void DashAimStart(const GameSignals::DashAimStartSignal& signal);
     void DashAiming(const GameSignals::DashAimingSignal& signal);
@@ -42,7 +40,6 @@ private:
     void SetLinePoint(size_t index, Engine::Vec2 screen);
     void ShowLine(bool show);
 
-    Engine::SignalHub* _signalBus = nullptr;  // injected
     Engine::Camera* _camera = nullptr;
 };
 

@@ -7,15 +7,8 @@ namespace Zelbo {
 
 void EffectsManager::Describe(Engine::TypeBuilder<EffectsManager>& t) {
     t.Field("winEffects", &EffectsManager::winEffects);
-    t.Inject("m_signalBus", &EffectsManager::m_signalBus);
+    t.Listen<LevelCompleteSignal>(&EffectsManager::PlayWinEffects);
     t.Method("PlayWinEffects", &EffectsManager::PlayWinEffects);
-}
-
-void EffectsManager::OnEnable() {
-    m_signalBus->Subscribe<LevelCompleteSignal>(this, &EffectsManager::PlayWinEffects);
-}
-void EffectsManager::OnDisable() {
-    m_signalBus->Unsubscribe<LevelCompleteSignal>(this, &EffectsManager::PlayWinEffects);
 }
 
 void EffectsManager::PlayWinEffects() {

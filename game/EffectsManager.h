@@ -13,12 +13,9 @@ class EffectsManager : public Engine::SceneComponent {
 public:
     Engine::Ref<Engine::ParticleSystem> winEffects;
     static void Describe(Engine::TypeBuilder<EffectsManager>& t);
-    void OnEnable() override;
-    void OnDisable() override;
     void PlayWinEffects();
 
 private:
-    Engine::SignalHub* m_signalBus = nullptr;
 };
 
 }  // namespace Zelbo

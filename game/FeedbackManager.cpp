@@ -1,6 +1,11 @@
 #include "game/FeedbackManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/Audio.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/FeedbackPlayer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
@@ -12,13 +17,41 @@
 
 namespace Zelbo {
 
+using Engine::Audio;
 using Engine::Quat;
+
+namespace {
+// The tension rises a notch, a semitone and a half higher, for every this many pixels of pull.
+constexpr float kPixelsPerNotch = 30;
+constexpr int kNotches = 12;
+// The music under a slow-motion dash aim, and how fast it goes down and comes back.
+constexpr float kAimMusicLevel = 0.3f;
+constexpr float kAimMusicDown = 0.2f;
+constexpr float kAimMusicUp = 0.4f;
+constexpr float kMusicFade = 0.4f;
+// The fail sting follows the hit on the ally.
+constexpr double kFailStingDelay = 0.35;
+}  // namespace
 
 void FeedbackManager::Describe(Engine::TypeBuilder<FeedbackManager>& t) {
     t.Inject("_signalBus", &FeedbackManager::_signalBus);
     t.Inject("_hapticsManager", &FeedbackManager::_hapticsManager);
     t.Inject("_gameConfig", &FeedbackManager::_gameConfig);
     t.Inject("_confettiTag", &FeedbackManager::_confettiTag);
+    t.Listen<LevelCompleteSignal>(&FeedbackManager::LevelComplete);
+    t.Listen<LevelFailSignal>(&FeedbackManager::LevelFail);
+    t.Listen<GameSignals::DashAimStartSignal>(&FeedbackManager::DashAimStart);
+    t.Listen<GameSignals::DashAimingSignal>(&FeedbackManager::DashAiming);
+    t.Listen<GameSignals::DashReleaseSignal>(&FeedbackManager::DashRelease);
+    t.Listen<GameSignals::DashCollisionSignal>(&FeedbackManager::DashCollision);
+    t.Listen<GameSignals::KillSignal>(&FeedbackManager::Kill);
+    t.Listen<CurrencyAddPopupSignal>(&FeedbackManager::CurrencyAdd);
+    t.Listen<LevelLoadSignal>(&FeedbackManager::LevelLoaded);
+    t.Listen<GameSignals::ProjectileAimStartSignal>(&FeedbackManager::PullStart);
+    t.Listen<GameSignals::ProjectileAimingSignal>(&FeedbackManager::Pulling);
+    t.Listen<GameSignals::ProjectileReleaseSignal>(&FeedbackManager::PullRelease);
+    t.Listen<GameSignals::JumpPadSignal>(&FeedbackManager::JumpPad);
+    t.Listen<CurrencyUpdateSignal>(&FeedbackManager::CoinArrived);
     t.Field("keyCollectEffect", &FeedbackManager::keyCollectEffect);
     t.Field("dashExplosionTemplate", &FeedbackManager::dashExplosionTemplate);
     t.Field("killTemplate", &FeedbackManager::killTemplate);
@@ -37,28 +70,8 @@ void FeedbackManager::Describe(Engine::TypeBuilder<FeedbackManager>& t) {
 
 void FeedbackManager::Start() {
     if (_confettiTag) _confetti = _confettiTag->Object()->GetComponent<Engine::ParticleSystem>();
-}
-
-void FeedbackManager::OnEnable() {
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &FeedbackManager::LevelComplete);
-    _signalBus->Subscribe<LevelFailSignal>(this, &FeedbackManager::LevelFail);
-    _signalBus->Subscribe<GameSignals::DashAimStartSignal>(this, &FeedbackManager::DashAimStart);
-    _signalBus->Subscribe<GameSignals::DashAimingSignal>(this, &FeedbackManager::DashAiming);
-    _signalBus->Subscribe<GameSignals::DashReleaseSignal>(this, &FeedbackManager::DashRelease);
-    _signalBus->Subscribe<GameSignals::DashCollisionSignal>(this, &FeedbackManager::DashCollision);
-    _signalBus->Subscribe<GameSignals::KillSignal>(this, &FeedbackManager::Kill);
-    _signalBus->Subscribe<CurrencyAddPopupSignal>(this, &FeedbackManager::CurrencyAdd);
-}
-
-void FeedbackManager::OnDisable() {
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &FeedbackManager::LevelComplete);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &FeedbackManager::LevelFail);
-    _signalBus->Unsubscribe<GameSignals::DashAimStartSignal>(this, &FeedbackManager::DashAimStart);
-    _signalBus->Unsubscribe<GameSignals::DashAimingSignal>(this, &FeedbackManager::DashAiming);
-    _signalBus->Unsubscribe<GameSignals::DashReleaseSignal>(this, &FeedbackManager::DashRelease);
-    _signalBus->Unsubscribe<GameSignals::DashCollisionSignal>(this, &FeedbackManager::DashCollision);
-    _signalBus->Unsubscribe<GameSignals::KillSignal>(this, &FeedbackManager::Kill);
-    _signalBus->Unsubscribe<CurrencyAddPopupSignal>(this, &FeedbackManager::CurrencyAdd);
+    Audio::SetMusicLevel(1, 0);
+    Audio::PlayMusic("Music", 1);
 }
 
 void FeedbackManager::Play(const std::shared_ptr<Engine::FeedbackSequence>& sequence) {
@@ -68,6 +81,9 @@ void FeedbackManager::Play(const std::shared_ptr<Engine::FeedbackSequence>& sequ
 void FeedbackManager::DashAimStart(const GameSignals::DashAimStartSignal&) {
     Play(aimStartFb);
     _hapticsManager->PlayHaptic(HapticKind::LightImpact);
+    Audio::Play("DashAim");
+    Audio::SetMusicLevel(kAimMusicLevel, kAimMusicDown);
+    _musicLowered = true;
 }
 
 void FeedbackManager::DashAiming(const GameSignals::DashAimingSignal&) {
@@ -77,6 +93,7 @@ void FeedbackManager::DashAiming(const GameSignals::DashAimingSignal&) {
 void FeedbackManager::DashRelease(const GameSignals::DashReleaseSignal&) {
     Play(aimReleaseFb);
     _hapticsManager->PlayHaptic(HapticKind::HeavyImpact);
+    Audio::Play("Dash");
 }
 
 void FeedbackManager::DashCollision(const GameSignals::DashCollisionSignal& s) {
@@ -90,6 +107,7 @@ void FeedbackManager::Kill(const GameSignals::KillSignal& s) {
     _hapticsManager->PlayHaptic(HapticKind::MediumImpact);
     _signalBus->Fire(GamePopupSignal{s.Position + Engine::Vec3(0, 4, 0), "+1", Engine::ColorRGBA::White()});
     Play(killFb);
+    Audio::Play("Kill");
 }
 
 void FeedbackManager::CurrencyAdd(const CurrencyAddPopupSignal& s) {
@@ -100,10 +118,65 @@ void FeedbackManager::CurrencyAdd(const CurrencyAddPopupSignal& s) {
 void FeedbackManager::LevelComplete() {
     if (_confetti) _confetti->Play(true);
     _hapticsManager->PlayHaptic(HapticKind::Success);
+    Audio::StopMusic(kMusicFade);
+    Audio::Play("Win");
 }
 
 void FeedbackManager::LevelFail() {
     _hapticsManager->PlayHaptic(HapticKind::HeavyImpact);
+    Audio::StopMusic(kMusicFade);
+    Audio::Play("AllyHit");
+    StartRoutine(FailSting());
+}
+
+Engine::Routine FeedbackManager::FailSting() {
+    co_await Engine::WaitForRealSeconds(kFailStingDelay);
+    Audio::Play("Fail");
+}
+
+void FeedbackManager::LevelLoaded() {
+    _loadFrame = Engine::Time::FrameCount();
+}
+
+void FeedbackManager::PullStart(const GameSignals::ProjectileAimStartSignal&) {
+    _pulled = false;
+    _pullNotch = 0;
+    Audio::Play("PullStart");
+}
+
+void FeedbackManager::Pulling(const GameSignals::ProjectileAimingSignal& s) {
+    const int notch = std::min(kNotches, static_cast<int>(glm::length(s.AimDirection) / kPixelsPerNotch));
+    _pulled = _pulled || notch > 0;
+    // Pulling back in lowers the count silently, so that pulling out again rises once more.
+    if (notch > _pullNotch) Audio::Play("PullTension", 1, std::exp2(1.5f * static_cast<float>(notch) / 12));
+    _pullNotch = notch;
+}
+
+void FeedbackManager::PullRelease(const GameSignals::ProjectileReleaseSignal&) {
+    // An airborne release ends a dash aim, not a pull; a tap that never pulled a notch does not jump.
+    if (_pulled) Audio::Play("Jump");
+    _pulled = false;
+}
+
+void FeedbackManager::JumpPad(const GameSignals::JumpPadSignal&) {
+    Audio::Play("JumpPad");
+}
+
+void FeedbackManager::CoinArrived() {
+    ++_coinsArrived;
+}
+
+void FeedbackManager::LateUpdate() {
+    // The music stays low while the aim slows the game, however the aim ends (a release, a landing).
+    if (_musicLowered && Engine::Time::TimeScale() >= 1) {
+        Audio::SetMusicLevel(1, kAimMusicUp);
+        _musicLowered = false;
+    }
+    // The counter is also refreshed while a level loads (its handlers run in any order around ours):
+    // those refreshes are not coins arriving.
+    if (Engine::Time::FrameCount() != _loadFrame)
+        for (int i = 0; i < _coinsArrived; ++i) Audio::Play("Coin");
+    _coinsArrived = 0;
 }
 
 void FeedbackManager::OnMessage(const Engine::SceneObject* messageSource) {

@@ -11,6 +11,7 @@
 #include "game/LevelLoader.h"
 #include "game/LevelSignals.h"
 #include "game/PresentationSignals.h"
+#include "game/SoundManager.h"
 #include "game/StorageManager.h"
 
 namespace Zelbo {
@@ -46,6 +47,7 @@ void GameInstaller::InstallBindings(Engine::DependencyContainer& c) {
     BindNewService<StorageManager>(c);
     BindNewService<HapticsManager>(c);
     BindNewService<Tovik::AnalyticsManager>(c);
+    c.Bind<SoundManager>().FromInstance(c.Own(std::make_unique<SoundManager>())).AsSingle();
 
     c.DeclareSignal<LevelLoadSignal>();
     c.DeclareSignal<LevelStartSignal>();

@@ -15,6 +15,10 @@ namespace Zelbo {
 
 void GameManager::Describe(Engine::TypeBuilder<GameManager>& t) {
     t.Construct(&GameManager::Construct);
+    t.Listen<LevelLoadSignal>(&GameManager::LevelLoaded);
+    t.Listen<LevelStartSignal>(&GameManager::LevelStarted);
+    t.Listen<LevelCompleteSignal>(&GameManager::LevelComplete);
+    t.Listen<LevelFailSignal>(&GameManager::LevelFail);
 }
 
 void GameManager::Construct(Engine::SignalHub* signalBus, Tovik::AnalyticsManager* analyticsManager,
@@ -29,20 +33,6 @@ void GameManager::Awake() {
     Engine::Time::SetTargetFrameRate(60);
     Engine::Time::SetTimeScale(1);
     _analyticsManager->Initialize();
-}
-
-void GameManager::OnEnable() {
-    _signalBus->Subscribe<LevelLoadSignal>(this, &GameManager::LevelLoaded);
-    _signalBus->Subscribe<LevelStartSignal>(this, &GameManager::LevelStarted);
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &GameManager::LevelComplete);
-    _signalBus->Subscribe<LevelFailSignal>(this, &GameManager::LevelFail);
-}
-
-void GameManager::OnDisable() {
-    _signalBus->Unsubscribe<LevelLoadSignal>(this, &GameManager::LevelLoaded);
-    _signalBus->Unsubscribe<LevelStartSignal>(this, &GameManager::LevelStarted);
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &GameManager::LevelComplete);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &GameManager::LevelFail);
 }
 
 void GameManager::LevelLoaded(const LevelLoadSignal&) {

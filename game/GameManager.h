@@ -27,8 +27,6 @@ public:
     const Zelbo::GameConfig* GameConfig() const { return _gameConfig; }
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void LevelLoaded(const LevelLoadSignal& signal);
     void LevelStarted(const LevelStartSignal& signal);

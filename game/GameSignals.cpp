@@ -33,6 +33,9 @@ void GameSignals::KillSignal::Describe(Engine::TypeBuilder<KillSignal>& t) {
 void GameSignals::PlayerLandSignal::Describe(Engine::TypeBuilder<PlayerLandSignal>& t) {
     t.Field("Position", &PlayerLandSignal::Position);
 }
+void GameSignals::JumpPadSignal::Describe(Engine::TypeBuilder<JumpPadSignal>& t) {
+    t.Field("Position", &JumpPadSignal::Position);
+}
 
 ZELBO_SIGNAL(GameSignals::DashAimStartSignal, "GameSignals.DashAimStartSignal");
 ZELBO_SIGNAL(GameSignals::DashAimingSignal, "GameSignals.DashAimingSignal");
@@ -43,5 +46,6 @@ ZELBO_SIGNAL(GameSignals::ProjectileAimingSignal, "GameSignals.ProjectileAimingS
 ZELBO_SIGNAL(GameSignals::ProjectileReleaseSignal, "GameSignals.ProjectileReleaseSignal");
 ZELBO_SIGNAL(GameSignals::KillSignal, "GameSignals.KillSignal");
 ZELBO_SIGNAL(GameSignals::PlayerLandSignal, "GameSignals.PlayerLandSignal");
+ZELBO_SIGNAL(GameSignals::JumpPadSignal, "GameSignals.JumpPadSignal");
 
 }  // namespace Zelbo

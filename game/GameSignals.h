@@ -55,6 +55,11 @@ struct GameSignals {
         Engine::Vec3 Position{0, 0, 0};
         static void Describe(Engine::TypeBuilder<PlayerLandSignal>& t);
     };
+    /// The hero struck a jump pad at this position (the pad's own position).
+    struct JumpPadSignal {
+        Engine::Vec3 Position{0, 0, 0};
+        static void Describe(Engine::TypeBuilder<JumpPadSignal>& t);
+    };
 };
 
 }  // namespace Zelbo

@@ -6,15 +6,8 @@ namespace Zelbo {
 
 void KillScore::Describe(Engine::TypeBuilder<KillScore>& t) {
     t.Field("scorePerKill", &KillScore::scorePerKill);
-    t.Inject("_signalBus", &KillScore::_signalBus);
     t.Inject("_storageManager", &KillScore::_storageManager);
-}
-
-void KillScore::OnEnable() {
-    _signalBus->Subscribe<GameSignals::KillSignal>(this, &KillScore::Kill);
-}
-void KillScore::OnDisable() {
-    _signalBus->Unsubscribe<GameSignals::KillSignal>(this, &KillScore::Kill);
+    t.Listen<GameSignals::KillSignal>(&KillScore::Kill);
 }
 
 void KillScore::Kill(const GameSignals::KillSignal&) {

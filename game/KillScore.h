@@ -14,12 +14,9 @@ class KillScore : public Engine::SceneComponent {
 public:
     int scorePerKill = 1;
     static void Describe(Engine::TypeBuilder<KillScore>& t);
-    void OnEnable() override;
-    void OnDisable() override;
     void Kill(const GameSignals::KillSignal& killSignal);
 
 private:
-    Engine::SignalHub* _signalBus = nullptr;    // injected
     StorageManager* _storageManager = nullptr;  // injected
 };
 

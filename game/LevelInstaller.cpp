@@ -40,6 +40,7 @@ void LevelInstaller::InstallBindings(Engine::DependencyContainer& c) {
     c.DeclareSignal<GameSignals::ProjectileReleaseSignal>(true);
     c.DeclareSignal<GameSignals::KillSignal>(true);
     c.DeclareSignal<GameSignals::PlayerLandSignal>(true);
+    c.DeclareSignal<GameSignals::JumpPadSignal>(true);
 }
 
 ZELBO_COMPONENT(LevelInstaller, "LevelInstaller");

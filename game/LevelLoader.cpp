@@ -10,21 +10,12 @@ namespace Tovik {
 
 void LevelLoader::Describe(Engine::TypeBuilder<LevelLoader>& t) {
     t.Construct(&LevelLoader::Construct);
+    t.Listen<Zelbo::LevelLoadNextSignal>(&LevelLoader::LevelComplete);
 }
 
-void LevelLoader::Construct(Zelbo::GameConfig* gameConfig, Engine::SignalHub* signalBus,
-                            Zelbo::StorageManager* storageManager) {
+void LevelLoader::Construct(Zelbo::GameConfig* gameConfig, Zelbo::StorageManager* storageManager) {
     _gameConfig = gameConfig;
-    m_signalBus = signalBus;
     m_storageManager = storageManager;
-}
-
-void LevelLoader::OnEnable() {
-    m_signalBus->Subscribe<Zelbo::LevelLoadNextSignal>(this, &LevelLoader::LevelComplete);
-}
-
-void LevelLoader::OnDisable() {
-    m_signalBus->Unsubscribe<Zelbo::LevelLoadNextSignal>(this, &LevelLoader::LevelComplete);
 }
 
 void LevelLoader::Start() {

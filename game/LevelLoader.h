@@ -18,11 +18,8 @@ namespace Tovik {
 class LevelLoader : public Engine::SceneComponent, public Norvane::Framework::ILevelSceneSource {
 public:
     static void Describe(Engine::TypeBuilder<LevelLoader>& t);
-    void Construct(Zelbo::GameConfig* gameConfig, Engine::SignalHub* signalBus,
-                   Zelbo::StorageManager* storageManager);
+    void Construct(Zelbo::GameConfig* gameConfig, Zelbo::StorageManager* storageManager);
 
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     /// Stored level plus one, then the scene of the new level (only when levels load automatically).
@@ -35,7 +32,6 @@ public:
 
 private:
     Zelbo::GameConfig* _gameConfig = nullptr;
-    Engine::SignalHub* m_signalBus = nullptr;
     Zelbo::StorageManager* m_storageManager = nullptr;
     int m_currentLevel = 0;
 };

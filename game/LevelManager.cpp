@@ -1,5 +1,6 @@
 #include "game/LevelManager.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/scene/Instantiate.h"
 #include "framework/GameInitializer.h"
@@ -24,6 +25,8 @@ void LevelManager::Describe(Engine::TypeBuilder<LevelManager>& t) {
     t.Inject("_gameConfig", &LevelManager::_gameConfig);
     t.Inject("_signalBus", &LevelManager::_signalBus);
     t.Inject("_storageManager", &LevelManager::_storageManager);
+    t.Listen<LevelLoadNextSignal>(&LevelManager::LoadNext);
+    t.Listen<LevelLoadSameSignal>(&LevelManager::LoadSame);
     t.Field("gameInitializerTemplate", &LevelManager::gameInitializerTemplate);
     t.Method("LoadNext", &LevelManager::LoadNext);
     t.Method("LoadSame", &LevelManager::LoadSame);
@@ -42,18 +45,6 @@ void LevelManager::Awake() {
     // the framework's services exist even when a level is the first scene of the process.
     if (!gameInitializerTemplate || Engine::World::Current().FindComponent<GameInitializer>(true)) return;
     Engine::Instantiate(gameInitializerTemplate);
-}
-
-void LevelManager::OnEnable() {
-    LevelManagerBase::OnEnable();
-    _signalBus->Subscribe<LevelLoadNextSignal>(this, &LevelManager::LoadNext);
-    _signalBus->Subscribe<LevelLoadSameSignal>(this, &LevelManager::LoadSame);
-}
-
-void LevelManager::OnDisable() {
-    LevelManagerBase::OnDisable();
-    _signalBus->Unsubscribe<LevelLoadNextSignal>(this, &LevelManager::LoadNext);
-    _signalBus->Unsubscribe<LevelLoadSameSignal>(this, &LevelManager::LoadSame);
 }
 
 void LevelManager::LoadUIScene() {
@@ -115,6 +106,8 @@ void LevelManager::Sim_PopupScore(const Engine::Vec3& worldPos) {
 }
 
 void LevelManager::Sim_PopupAddCurrency(const Engine::Vec3& worldPos) {
+    // The sender credits the coins; the popup only shows them arriving.
+    _storageManager->SetCurrency(_storageManager->Currency() + 10);
     SignalBus->Fire(CurrencyAddPopupSignal{worldPos, 10});
 }
 

@@ -17,8 +17,6 @@ public:
     static void Describe(Engine::TypeBuilder<LevelManager>& t);
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void Update() override;
 

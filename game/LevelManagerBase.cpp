@@ -9,6 +9,10 @@ namespace Zelbo {
 void LevelManagerBase::Describe(Engine::TypeBuilder<LevelManagerBase>& t) {
     t.Inject("SignalBus", &LevelManagerBase::SignalBus);
     t.Inject("_storageManager", &LevelManagerBase::_storageManager);
+    t.Listen<LevelLoadNextSignal>(&LevelManagerBase::LevelLoad);
+    t.Listen<LevelStartSignal>(&LevelManagerBase::LevelStart);
+    t.Listen<LevelCompleteSignal>(&LevelManagerBase::LevelComplete);
+    t.Listen<LevelFailSignal>(&LevelManagerBase::LevelFail);
     t.Field("autoStart", &LevelManagerBase::autoStart);
     t.Field("m_gameState", &LevelManagerBase::m_gameState);
     t.Method("LevelLoad", &LevelManagerBase::LevelLoad);
@@ -17,20 +21,6 @@ void LevelManagerBase::Describe(Engine::TypeBuilder<LevelManagerBase>& t) {
 
 void LevelManagerBase::Start() {
     LevelLoad();
-}
-
-void LevelManagerBase::OnEnable() {
-    SignalBus->Subscribe<LevelLoadNextSignal>(this, &LevelManagerBase::LevelLoad);
-    SignalBus->Subscribe<LevelStartSignal>(this, &LevelManagerBase::LevelStart);
-    SignalBus->Subscribe<LevelCompleteSignal>(this, &LevelManagerBase::LevelComplete);
-    SignalBus->Subscribe<LevelFailSignal>(this, &LevelManagerBase::LevelFail);
-}
-
-void LevelManagerBase::OnDisable() {
-    SignalBus->Unsubscribe<LevelLoadNextSignal>(this, &LevelManagerBase::LevelLoad);
-    SignalBus->Unsubscribe<LevelStartSignal>(this, &LevelManagerBase::LevelStart);
-    SignalBus->Unsubscribe<LevelCompleteSignal>(this, &LevelManagerBase::LevelComplete);
-    SignalBus->Unsubscribe<LevelFailSignal>(this, &LevelManagerBase::LevelFail);
 }
 
 void LevelManagerBase::LevelLoad() {

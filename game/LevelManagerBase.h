@@ -25,8 +25,6 @@ public:
     GameState State() const { return m_gameState; }
 
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     /// State WaitingToStart, then LevelLoadSignal.
     virtual void LevelLoad();
     virtual void LevelStart();

@@ -17,7 +17,9 @@ namespace {
 /// Signal fields are plain values; references show as object paths.
 class SignalWriter : public Engine::WriteContext {
 public:
-    nlohmann::json ObjectPath(const Engine::SceneObject* o) override { return o ? nlohmann::json(o->Path()) : nlohmann::json(); }
+    nlohmann::json ObjectPath(const Engine::SceneObject* o) override {
+        return o ? nlohmann::json(o->Path()) : nlohmann::json();
+    }
     nlohmann::json ComponentPath(const Engine::SceneComponent* c) override {
         return c ? nlohmann::json(c->Object()->Path() + ":" + c->TypeName()) : nlohmann::json();
     }
@@ -55,14 +57,20 @@ nlohmann::json RunReport::Finish(Engine::Runtime& runtime) const {
         save = nlohmann::json::parse(*text, nullptr, false);
         if (save.is_discarded()) save = *text;
     }
-    return {{"frames", runtime.FramesRun()},
-            {"gameTime", Engine::Time::GameTime()},
-            {"scenes", runtime.Scenes().History()},
-            {"signals", signals_},
-            {"log", log_},
-            {"sounds", sounds_},
-            {"prefs", runtime.Prefs().ToJson()},
-            {"save", save}};
+    nlohmann::json report = {{"frames", runtime.FramesRun()},
+                             {"gameTime", Engine::Time::GameTime()},
+                             {"scenes", runtime.Scenes().History()},
+                             {"signals", signals_},
+                             {"log", log_},
+                             {"sounds", sounds_},
+                             {"prefs", runtime.Prefs().ToJson()},
+                             {"save", save}};
+    for (const auto& [key, section] : sections_) report[key] = section();
+    return report;
+}
+
+void RunReport::AddSection(std::string key, std::function<nlohmann::json()> section) {
+    sections_.emplace_back(std::move(key), std::move(section));
 }
 
 std::string RunReport::Summary(const nlohmann::json& report) {
@@ -83,12 +91,15 @@ std::string RunReport::Summary(const nlohmann::json& report) {
     }
     char game[64];
     std::snprintf(game, sizeof game, "%.1f", report["gameTime"].get<double>());
-    std::string out = "Played " + std::to_string(report["frames"].get<int>()) + " frames (" + game +
-                      " s of game time).\n";
+    std::string out =
+        "Played " + std::to_string(report["frames"].get<int>()) + " frames (" + game + " s of game time).\n";
     out += "Scenes: " + (scenes.empty() ? std::string("none") : scenes) + "\n";
     out += "Levels started: " + std::to_string(starts) + ", enemies killed: " + std::to_string(kills) + "\n";
-    out += "Outcome: " + std::string(wins ? "level complete" : fails ? "level failed" : "no level ended") + " (" +
-           std::to_string(wins) + " won, " + std::to_string(fails) + " lost)\n";
+    out += "Outcome: " +
+           std::string(wins    ? "level complete"
+                       : fails ? "level failed"
+                               : "no level ended") +
+           " (" + std::to_string(wins) + " won, " + std::to_string(fails) + " lost)\n";
     if (warnings || errors)
         out += "Log: " + std::to_string(warnings) + " warnings, " + std::to_string(errors) + " errors\n";
     return out;

@@ -1,9 +1,11 @@
 #pragma once
 // The runner's account of a run as JSON: frames, game time, scenes, every signal fired, the log, the
 // sounds asked for, the preference store and the save file at the end.
-#include <string>
-
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
@@ -18,6 +20,8 @@ public:
     RunReport& operator=(const RunReport&) = delete;
 
     nlohmann::json Finish(Engine::Runtime& runtime) const;
+    /// Adds `key` to the report, filled by `section` when the run finishes.
+    void AddSection(std::string key, std::function<nlohmann::json()> section);
     /// A few lines for a person: the scenes played, the kills and how the levels ended.
     static std::string Summary(const nlohmann::json& report);
 
@@ -25,6 +29,7 @@ private:
     nlohmann::json signals_ = nlohmann::json::array();
     nlohmann::json log_ = nlohmann::json::array();
     nlohmann::json sounds_ = nlohmann::json::array();
+    std::vector<std::pair<std::string, std::function<nlohmann::json()>>> sections_;
     int observer_;
     int sink_;
     int listener_;

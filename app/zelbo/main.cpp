@@ -9,8 +9,10 @@
 #include "WindowRun.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/FrameClockTimer.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/scene/Runtime.h"
+#include "framework/native/DesktopJavaNative.h"
 #include "game/TotalLevelsTool.h"
 
 namespace {
@@ -32,20 +34,34 @@ struct Options {
     bool quiet = false;
     bool summary = false;
     bool updateTotalLevels = false;
+    std::string native = "editor";
 };
 
-// The installed game keeps its assets beside the binary's prefix (PREFIX/bin/zelbo and
-// PREFIX/share/zelbo/assets), so it runs from any folder; a build tree uses the source tree's assets.
-std::filesystem::path DefaultAssets() {
+// The installed game keeps its data beside the binary's prefix (PREFIX/bin/zelbo and PREFIX/share/zelbo),
+// so it runs from any folder; empty when `file` is not there (a build tree).
+std::filesystem::path Installed(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path installed = exe.parent_path().parent_path() / "share" / "zelbo" / "assets";
-        if (fs::exists(installed / "build.json", ec)) return installed;
-    }
+    if (ec) return {};
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "zelbo" / file;
+    return fs::exists(installed, ec) ? installed : fs::path();
+}
+
+// The installed assets, else the source tree's.
+std::filesystem::path DefaultAssets() {
+    namespace fs = std::filesystem;
+    if (const fs::path installed = Installed("assets/build.json"); !installed.empty())
+        return installed.parent_path();
+    std::error_code ec;
     if (fs::exists(fs::path(ZELBO_SOURCE_ASSETS) / "build.json", ec)) return ZELBO_SOURCE_ASSETS;
     return "assets";
+}
+
+// The native plugin's Java classes: the installed jar, else the build's.
+std::filesystem::path NativeJar() {
+    const std::filesystem::path installed = Installed("java/norvane-native.jar");
+    return installed.empty() ? std::filesystem::path(ZELBO_NATIVE_JAR) : installed;
 }
 
 bool WriteReport(const std::string& target, const nlohmann::json& report) {
@@ -75,6 +91,27 @@ int RunHeadless(const Options& o, Engine::Runtime& runtime, Zelbo::App::RunRepor
     return code;
 }
 
+// The native plugin over the Java side in a JVM of this process; its calls go into the report.
+bool UseJavaNative(const Options& o, Zelbo::App::RunReport& report) {
+    using Norvane::Framework::Native::DesktopJavaNative;
+    // A run on a fixed delta times the cooldown on its own clock, so every run of a script is the same.
+    const bool fixedDelta = o.headless || o.offscreen;
+    try {
+        const Engine::TimerFactory timers = fixedDelta ? Engine::TimerFactory(Engine::FrameClockTimer::Make)
+                                                       : Engine::TimerFactory(Engine::ThreadTimer::Make);
+        auto& device = DesktopJavaNative::Install(NativeJar().string(), timers).Device();
+        report.AddSection("java", [&device] {
+            nlohmann::json calls = nlohmann::json::array();
+            for (const auto& c : device.Calls()) calls.push_back({{"call", c.call}, {"atMs", c.atMs}});
+            return nlohmann::json{{"calls", calls}};
+        });
+        return true;
+    } catch (const Engine::JavaError& e) {
+        std::fprintf(stderr, "zelbo: --native java: %s\n", e.what());
+        return false;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,6 +132,11 @@ int main(int argc, char** argv) {
                    "Save the image of frame --at as PNG ({frame} in FILE is the frame number, for several)");
     app.add_option("--at", o.at, "Frame of the screenshot: N, A,B,C or FIRST:LAST:STEP");
     app.add_option("--window", o.window, "Window size WxH");
+    app.add_option(
+           "--native", o.native,
+           "Device services of the native plugin: editor (the desktop's own) or java (the Android path "
+           "through JNI, over a JVM in this process)")
+        ->check(CLI::IsMember({"editor", "java"}));
     app.add_flag("--quiet", o.quiet, "Print only warnings and errors");
     app.add_flag("--summary", o.summary, "Headless: print a short account of the run at the end");
     app.add_flag("--update-total-levels", o.updateTotalLevels,
@@ -156,6 +198,7 @@ int main(int argc, char** argv) {
 
     Zelbo::App::RunReport report;
     Engine::Runtime runtime(ro);
+    if (o.native == "java" && !UseJavaNative(o, report)) return 1;
     if (o.headless) return RunHeadless(o, runtime, report, std::move(input), lastScriptFrame);
     Zelbo::App::WindowRunOptions wo;
     wo.offscreen = o.offscreen;

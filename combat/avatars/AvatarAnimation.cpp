@@ -1,4 +1,5 @@
 #include "combat/avatars/AvatarAnimation.h"
+
 #include "engine/anim/AnimationPlayer.h"
 #include "engine/core/Random.h"
 #include "game/LevelSignals.h"
@@ -10,7 +11,7 @@ void AvatarAnimation::Describe(Engine::TypeBuilder<AvatarAnimation>& t) {
     t.Field("idleClips", &AvatarAnimation::idleClips);
     t.Field("fallingClip", &AvatarAnimation::fallingClip);
     t.Field("winClip", &AvatarAnimation::winClip);
-    t.Inject("_signalBus", &AvatarAnimation::_signalBus);
+    t.Listen<Zelbo::LevelCompleteSignal>(&AvatarAnimation::SetWin);
     t.Method("SetIdle", &AvatarAnimation::SetIdle);
     t.Method("SetFalling", &AvatarAnimation::SetFalling);
     t.Method("SetWin", &AvatarAnimation::SetWin);
@@ -19,13 +20,6 @@ void AvatarAnimation::Describe(Engine::TypeBuilder<AvatarAnimation>& t) {
 void AvatarAnimation::Start() {
     SetIdle();
 }
-void AvatarAnimation::OnEnable() {
-    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &AvatarAnimation::SetWin);
-}
-void AvatarAnimation::OnDisable() {
-    _signalBus->Unsubscribe<Zelbo::LevelCompleteSignal>(this, &AvatarAnimation::SetWin);
-}
-
 void AvatarAnimation::SetState(AvatarStateController::State state) {
     if (state == AvatarStateController::State::Falling)
         SetFalling();

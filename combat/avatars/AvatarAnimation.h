@@ -22,8 +22,6 @@ public:
 
     static void Describe(Engine::TypeBuilder<AvatarAnimation>& t);
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void SetState(AvatarStateController::State state);
     void SetIdle();
     void SetFalling();
@@ -32,7 +30,6 @@ public:
 private:
     Engine::AnimationPlayer* _animationPlayer = nullptr;  // injected
     std::shared_ptr<Engine::AnimationClip> _selectedIdleClip;
-    Engine::SignalHub* _signalBus = nullptr;  // injected
 };
 
 }  // namespace Tovik_Elimination

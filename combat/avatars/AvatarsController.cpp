@@ -1,5 +1,6 @@
-#include "combat/avatars/AvatarTag.h"
 #include "combat/avatars/AvatarsController.h"
+
+#include "combat/avatars/AvatarTag.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/GameConfig.h"
@@ -12,6 +13,7 @@ void AvatarsController::Describe(Engine::TypeBuilder<AvatarsController>& t) {
     t.Inject("_signalBus", &AvatarsController::_signalBus);
     t.Inject("_storageManager", &AvatarsController::_storageManager);
     t.Inject("_gameConfig", &AvatarsController::_gameConfig, "", true);
+    t.Listen<Zelbo::LevelCompleteSignal>(&AvatarsController::CancelCheck);
     t.Field("failCheckDuration", &AvatarsController::failCheckDuration);
     t.Method("AvatarDeath", &AvatarsController::AvatarDeath);
     t.Method("CheckFailInvoke", &AvatarsController::CheckFailInvoke);
@@ -24,13 +26,6 @@ void AvatarsController::Start() {
     if (Engine::Scene* scene = Object()->GetScene()) _avatarTags = scene->FindComponents<AvatarTag>(true);
     _total = static_cast<int>(_avatarTags.size());
     _storageManager->SetTotalEntities(_total);
-}
-
-void AvatarsController::OnEnable() {
-    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &AvatarsController::CancelCheck);
-}
-void AvatarsController::OnDisable() {
-    _signalBus->Unsubscribe<Zelbo::LevelCompleteSignal>(this, &AvatarsController::CancelCheck);
 }
 
 void AvatarsController::AvatarDeath() {

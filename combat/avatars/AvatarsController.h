@@ -20,8 +20,6 @@ public:
 
     static void Describe(Engine::TypeBuilder<AvatarsController>& t);
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void AvatarDeath();
     void CheckFailInvoke();
     void CheckFail();

@@ -8,9 +8,11 @@
 
 namespace Engine {
 namespace {
-// How far ahead of the speaker the queue is kept: enough to ride out a slow frame, short enough that
-// a sound follows its event at once.
-constexpr double kAheadSeconds = 0.06;
+// How far ahead of the speaker the queue is kept: three frames and at least 100 ms, so that a slow frame
+// does not run it dry (a gap clicks), within bounds that keep a sound close to its event.
+constexpr double kLeastAhead = 0.1;
+constexpr double kMostAhead = 0.25;
+constexpr double kFramesAhead = 3;
 }  // namespace
 
 int SilentAudioDevice::Wanted(double realSeconds) {
@@ -43,9 +45,10 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlAudioDevice::Wanted(double) {
+int SdlAudioDevice::Wanted(double realSeconds) {
+    const double ahead = std::clamp(kFramesAhead * realSeconds, kLeastAhead, kMostAhead);
     const int queued = static_cast<int>(SDL_GetQueuedAudioSize(device_) / sizeof(float));
-    return std::max(0, static_cast<int>(kAheadSeconds * rate_) - queued);
+    return std::max(0, static_cast<int>(ahead * rate_) - queued);
 }
 
 void SdlAudioDevice::Submit(const float* samples, int count) {

@@ -30,7 +30,7 @@ private:
     double owed_ = 0;  // fraction of a sample carried to the next frame
 };
 
-/// The sound card through SDL's audio queue, a few frames ahead of what is heard.
+/// The sound card through SDL's audio queue, kept three frames (at least 100 ms) ahead of what is heard.
 class SdlAudioDevice final : public AudioDevice {
 public:
     /// Opens the default output (SDL's audio subsystem is started if needed). Throws std::runtime_error

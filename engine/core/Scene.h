@@ -14,7 +14,10 @@ class SceneComponent;
 class Injector {
 public:
     virtual ~Injector() = default;
+    /// Fills the component's injected fields; throws when a required one finds nothing.
     virtual void InjectComponent(SceneComponent& component) = 0;
+    /// Subscribes (or unsubscribes) the listeners the component's type declares, on the context's hub.
+    virtual void SetListening(SceneComponent& component, bool listening) = 0;
 };
 
 class Scene {

@@ -89,6 +89,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     bool injected_ = false;
+    bool listening_ = false;  // the type's signal listeners are subscribed
     uint32_t worldIndex_ = 0;
     std::vector<uint32_t> timers_;  // slots of this component's pending timed calls
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();

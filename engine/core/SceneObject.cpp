@@ -189,8 +189,12 @@ SceneComponent* SceneObject::AddComponent(std::unique_ptr<SceneComponent> compon
         World& world = World::Current();
         world.RegisterComponent(c);
         if (scene_ && scene_->IsLoaded() && scene_->GetInjector() && !c->injected_) {
-            c->injected_ = true;
-            World::SafeCall(c, "injection", [&] { scene_->GetInjector()->InjectComponent(*c); });
+            World::SafeCall(c, "injection", [&] {
+                scene_->GetInjector()->InjectComponent(*c);
+                c->injected_ = true;
+            });
+            // A component without its collaborators never runs.
+            if (!c->injected_) world.QueueDestroy(c);
         }
         if (activeInHierarchy_) world.RunAwakeAndEnable(c);
     }

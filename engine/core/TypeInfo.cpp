@@ -1,6 +1,11 @@
 #include "engine/core/TypeInfo.h"
 
 namespace Engine {
+namespace {
+int g_nextSignalId = 0;
+}
+
+int NextSignalId() { return g_nextSignalId++; }
 
 const FieldInfo* TypeInfo::FindField(std::string_view n) const {
     for (const auto& f : fields)

@@ -1,7 +1,7 @@
 #pragma once
-// One description per class: its fields (name, default, JSON form), its injected collaborators and the
-// methods reachable by name. The scene loader, the container, the scheduler, the debug panel and the
-// runner's report all read this one description.
+// One description per class: its fields (name, default, JSON form), its injected collaborators, its
+// signal listeners and the methods reachable by name. The scene loader, the container, the scheduler, the
+// debug panel and the runner's report all read this one description.
 #include <functional>
 #include <utility>
 #include <string>
@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/MethodKey.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -47,6 +48,29 @@ struct MethodInfo {
     float argument = 0;
 };
 
+class TypeInfo;
+
+/// Dense id of a signal type, assigned on first use.
+int NextSignalId();
+template <class S>
+int SignalId() {
+    static const int id = NextSignalId();
+    return id;
+}
+
+/// Calls a handler kept as a receiver and a method key with a fired signal object.
+using SignalCall = void (*)(void* receiver, const MethodKey& method, const void* signal);
+
+/// A signal listener: the component is subscribed after its enable phase and unsubscribed before its
+/// disable phase (a plain service after its initialise step and before its dispose step).
+struct ListenerInfo {
+    int signal = -1;
+    const TypeInfo& (*signalType)() = nullptr;
+    std::function<void*(void* obj)> receiver;  // the described object as the method's class
+    MethodKey method;
+    SignalCall call = nullptr;
+};
+
 class TypeInfo {
 public:
     std::string name;
@@ -56,6 +80,8 @@ public:
     /// Fills injected fields and calls `Construct`; the source resolves each InjectInfo in order.
     std::function<void(void* obj, InjectionSource&)> inject;
     std::vector<MethodInfo> methods;
+    /// In declaration order, a base's first: the order of subscription.
+    std::vector<ListenerInfo> listeners;
 
     const FieldInfo* FindField(std::string_view n) const;
     const MethodInfo* FindMethod(std::string_view n) const;
@@ -85,6 +111,15 @@ struct InjectTarget<Ref<X>> {
     using Type = X;
     static Ref<X> From(void* p) { return Ref<X>(static_cast<X*>(p)); }
 };
+
+template <class R>
+void CallPlain(void* receiver, const MethodKey& method, const void*) {
+    (static_cast<R*>(receiver)->*method.As<void (R::*)()>())();
+}
+template <class R, class S>
+void CallWithSignal(void* receiver, const MethodKey& method, const void* signal) {
+    (static_cast<R*>(receiver)->*method.As<void (R::*)(const S&)>())(*static_cast<const S*>(signal));
+}
 }  // namespace detail
 
 /// Builds a TypeInfo inside `T::Describe(TypeBuilder<T>&)`.
@@ -128,7 +163,9 @@ public:
     /// The injection method: every parameter (pointers to collaborators) is resolved by type.
     template <class... Args>
     TypeBuilder& Construct(void (T::*method)(Args*...)) {
-        std::vector<InjectInfo> params{InjectInfo{"Construct", typeid(Args), "", false}...};
+        int n = 0;
+        std::vector<InjectInfo> params{
+            InjectInfo{"Construct parameter " + std::to_string(++n), typeid(Args), "", false}...};
         for (const auto& p : params) info_.injects.push_back(p);
         auto previous = std::move(info_.inject);
         info_.inject = [previous, method, params](void* obj, InjectionSource& src) {
@@ -156,6 +193,17 @@ public:
         for (FieldInfo& f : info_.fields)
             if (f.name == field) f.changed = [method](void* obj) { (static_cast<T*>(obj)->*method)(); };
         return *this;
+    }
+
+    /// A listener of signal S: `t.Listen<LevelStartSignal>(&GameUI::ShowUI)`. Listeners are subscribed in
+    /// declaration order, so a subclass that describes its base first subscribes after its base.
+    template <class S, class R>
+    TypeBuilder& Listen(void (R::*method)()) {
+        return AddListener<S, R>(MethodKey::Of(method), &detail::CallPlain<R>);
+    }
+    template <class S, class R>
+    TypeBuilder& Listen(void (R::*method)(const S&)) {
+        return AddListener<S, R>(MethodKey::Of(method), &detail::CallWithSignal<R, S>);
     }
 
     /// Takes over everything a base class describes.
@@ -187,10 +235,23 @@ public:
             if (m.callWith) up_m.callWith = [c = m.callWith, up](void* obj, float v) { c(up(obj), v); };
             info_.methods.push_back(std::move(up_m));
         }
+        for (const ListenerInfo& l : base.listeners) {
+            ListenerInfo copy = l;
+            copy.receiver = [r = l.receiver, up](void* obj) { return r(up(obj)); };
+            info_.listeners.push_back(std::move(copy));
+        }
         return *this;
     }
 
 private:
+    template <class S, class R>
+    TypeBuilder& AddListener(MethodKey method, SignalCall call) {
+        static_assert(std::is_base_of_v<R, T>);
+        auto receiver = [](void* obj) -> void* { return static_cast<R*>(static_cast<T*>(obj)); };
+        info_.listeners.push_back(ListenerInfo{SignalId<S>(), &TypeOf<S>, receiver, method, call});
+        return *this;
+    }
+
     template <class... Args, size_t... I>
     static void CallWith(T* obj, void (T::*method)(Args*...), const std::vector<void*>& v, std::index_sequence<I...>) {
         (obj->*method)(static_cast<Args*>(v[I])...);

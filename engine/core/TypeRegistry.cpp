@@ -1,7 +1,11 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <memory>
 
 namespace Engine {
 namespace {
@@ -44,7 +48,12 @@ const PlainType* TypeRegistry::FindPlain(std::type_index type) {
 
 std::string TypeRegistry::NameOf(std::type_index type) {
     auto it = T().names.find(type);
-    return it == T().names.end() ? std::string(type.name()) : it->second;
+    if (it != T().names.end()) return it->second;
+    // Never a mangled name in a message: the readable C++ name of an unregistered type.
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
 
 std::vector<std::string> TypeRegistry::ComponentNames() {

@@ -32,7 +32,7 @@ public:
     static const ComponentType* FindComponent(std::string_view name);
     static const PlainType* FindPlain(std::string_view name);
     static const PlainType* FindPlain(std::type_index type);
-    /// The registered name of a type, or its C++ name when it was never registered.
+    /// The registered name of a type, or its readable C++ name when it was never registered.
     static std::string NameOf(std::type_index type);
     static std::vector<std::string> ComponentNames();
 };

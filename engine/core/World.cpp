@@ -46,8 +46,8 @@ void World::InjectTree(SceneObject* o) {
     for (size_t i = 0; i < o->components_.size(); ++i) {
         SceneComponent* c = o->components_[i].get();
         if (c->injected_ || !scene || !scene->GetInjector()) continue;
+        scene->GetInjector()->InjectComponent(*c);
         c->injected_ = true;
-        SafeCall(c, "injection", [&] { scene->GetInjector()->InjectComponent(*c); });
     }
     for (size_t i = 0; i < o->children_.size(); ++i) InjectTree(o->children_[i].get());
 }
@@ -55,7 +55,12 @@ void World::InjectTree(SceneObject* o) {
 void World::ActivateScene(Scene& scene) {
     if (scene.loaded_) return;
     scene.loaded_ = true;
-    for (size_t i = 0; i < scene.roots_.size(); ++i) InjectTree(scene.roots_[i].get());
+    try {
+        for (size_t i = 0; i < scene.roots_.size(); ++i) InjectTree(scene.roots_[i].get());
+    } catch (...) {
+        scene.loaded_ = false;
+        throw;
+    }
     // Over a snapshot: a component may move its root into the kept scene while it is created.
     std::vector<SceneObject*> roots;
     for (const auto& r : scene.roots_) roots.push_back(r.get());
@@ -116,6 +121,8 @@ void World::RunAwakeAndEnable(SceneComponent* c) {
     if (c->enabled_ && !c->enabledActive_ && c->object_->ActiveInHierarchy() && !c->destroyed_) {
         c->enabledActive_ = true;
         SafeCall(c, "OnEnable", [&] { c->OnEnable(); });
+        // OnEnable may have disabled the component again.
+        if (c->enabledActive_) SetListening(c, true);
         if (!c->started_) startQueue_.push_back(Ref<SceneComponent>(c));
     }
 }
@@ -123,8 +130,22 @@ void World::RunAwakeAndEnable(SceneComponent* c) {
 void World::RunDisable(SceneComponent* c) {
     if (!c->enabledActive_) return;
     c->enabledActive_ = false;
+    SetListening(c, false);
     SafeCall(c, "OnDisable", [&] { c->OnDisable(); });
     if (!c->object_->ActiveInHierarchy()) StopRoutines(c, nullptr);
+}
+
+void World::SetListening(SceneComponent* c, bool listening) {
+    if (!c->type_ || c->type_->listeners.empty() || c->listening_ == listening) return;
+    Scene* scene = c->object_->GetScene();
+    Injector* injector = scene ? scene->GetInjector() : nullptr;
+    if (!injector) {
+        LogPhaseError(c, "listening", "its scene has no container to subscribe its signal listeners");
+        return;
+    }
+    c->listening_ = listening;
+    SafeCall(c, listening ? "subscribing listeners" : "unsubscribing listeners",
+             [&] { injector->SetListening(*c, listening); });
 }
 
 void World::StartPending() {
@@ -335,6 +356,7 @@ void World::DestroyComponentNow(SceneComponent* c) {
     c->destroyed_ = true;
     if (c->enabledActive_) {
         c->enabledActive_ = false;
+        SetListening(c, false);
         SafeCall(c, "OnDisable", [&] { c->OnDisable(); });
     }
     if (c->awoken_) SafeCall(c, "OnDestroy", [&] { c->OnDestroy(); });

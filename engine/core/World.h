@@ -28,6 +28,7 @@ public:
     /// Adds a scene that is not yet activated; its objects are built before `ActivateScene`.
     Scene& AddScene(std::string name, int buildIndex, std::string path);
     /// Injects every component of the scene, then runs the creation and enable phases in hierarchy order.
+    /// A failed injection (an exception) leaves the scene not activated, with none of its phases run.
     void ActivateScene(Scene& scene);
     /// Destroys the scene's objects now (disable and destroy phases) and removes it.
     void UnloadScene(Scene& scene);
@@ -79,7 +80,8 @@ public:
     }
     static void LogPhaseError(SceneComponent* c, const char* phase, const char* what);
 
-    /// Injects every component of a tree that has not been injected yet (placing copies into a scene).
+    /// Injects every component of a tree that has not been injected yet (placing copies into a scene);
+    /// throws what the scene's injector throws.
     void InjectTree(SceneObject* o);
 
     size_t ComponentCount() const { return liveComponents_; }
@@ -111,6 +113,7 @@ private:
     void ForgetComponent(SceneComponent* c);
     void RunAwakeAndEnable(SceneComponent* c);
     void RunDisable(SceneComponent* c);
+    void SetListening(SceneComponent* c, bool listening);
     void QueueDestroy(SceneObject* o);
     void QueueDestroy(SceneComponent* c);
     void DestroyNow(SceneObject* o);

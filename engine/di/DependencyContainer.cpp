@@ -36,27 +36,42 @@ void* DependencyContainer::ResolveFor(const InjectInfo& what, const InjectContex
     return nullptr;
 }
 
+namespace {
+/// "field '_signalBus' (Engine::SignalHub)" or "Construct parameter 2 (Engine::SignalHub)".
+std::string Describe(const InjectInfo& what) {
+    const bool parameter = what.name.rfind("Construct parameter", 0) == 0;
+    return (parameter ? what.name : "field '" + what.name + "'") + " (" + TypeRegistry::NameOf(what.type) +
+           (what.id.empty() ? "" : " with id \"" + what.id + "\"") + ")";
+}
+}  // namespace
+
 void DependencyContainer::Inject(void* object, const TypeInfo& type, const InjectContext& ctx) {
-    if (!type.inject) return;
+    // Everything is resolved first, so that a missing collaborator stops the injection before any field
+    // or Construct sees a null.
     struct Source : InjectionSource {
-        DependencyContainer& container;
-        const InjectContext& ctx;
-        const TypeInfo& type;
-        Source(DependencyContainer& c, const InjectContext& x, const TypeInfo& t) : container(c), ctx(x), type(t) {}
+        std::vector<std::pair<const InjectInfo*, void*>> values;
         void* Resolve(const InjectInfo& what) override {
-            void* value = container.ResolveFor(what, ctx);
-            if (!value && !what.optional) {
-                std::string where = type.name.empty() ? TypeRegistry::NameOf(type.type) : type.name;
-                if (ctx.receiverComponent && ctx.receiverComponent->Object())
-                    where += " on '" + ctx.receiverComponent->Object()->Path() + "'";
-                Log::Error("Could not resolve " + TypeRegistry::NameOf(what.type) +
-                           (what.id.empty() ? "" : " with id \"" + what.id + "\"") + " for " + what.name + " of " +
-                           where);
-            }
-            return value;
+            for (const auto& [info, value] : values)
+                if (info->type == what.type && info->id == what.id) return value;
+            return nullptr;
         }
-    } source(*this, ctx, type);
-    type.inject(object, source);
+    } source;
+    std::string missing;
+    for (const InjectInfo& what : type.injects) {
+        void* value = ResolveFor(what, ctx);
+        source.values.emplace_back(&what, value);
+        if (!value && !what.optional) missing += (missing.empty() ? "" : ", ") + Describe(what);
+    }
+    if (!type.listeners.empty() && !Hub())
+        missing += (missing.empty() ? "" : ", ") + std::string("signal listeners (") +
+                   TypeRegistry::NameOf(typeid(SignalHub)) + ")";
+    if (!missing.empty()) {
+        std::string who = type.name.empty() ? TypeRegistry::NameOf(type.type) : type.name;
+        if (ctx.receiverComponent && ctx.receiverComponent->Object())
+            who = "object '" + ctx.receiverComponent->Object()->Path() + "', component " + who;
+        throw InjectionError(who + ": nothing is bound for " + missing);
+    }
+    if (type.inject) type.inject(object, source);
 }
 
 void DependencyContainer::InjectComponent(SceneComponent& component) {
@@ -65,6 +80,15 @@ void DependencyContainer::InjectComponent(SceneComponent& component) {
     InjectContext ctx{&component, type->type};
     // Descriptions address the most derived object.
     Inject(dynamic_cast<void*>(&component), *type, ctx);
+}
+
+void DependencyContainer::SetListening(SceneComponent& component, bool listening) {
+    SignalHub* hub = Hub();
+    if (!hub) throw std::logic_error("no SignalHub is bound for its signal listeners");
+    if (listening)
+        hub->Subscribe(*component.Type(), dynamic_cast<void*>(&component));
+    else
+        hub->Unsubscribe(*component.Type(), dynamic_cast<void*>(&component));
 }
 
 void DependencyContainer::InjectQueued() {
@@ -83,6 +107,18 @@ void DependencyContainer::Initialize() {
             Log::Error(std::string("Exception in Initialize: ") + e.what());
         }
     }
+    if (!listeners_.empty()) {
+        SignalHub* hub = Hub();
+        for (const auto& [object, type] : listeners_) {
+            try {
+                if (!hub) throw std::logic_error("no SignalHub is bound");
+                hub->Subscribe(*type, object);
+            } catch (const std::exception& e) {
+                Log::Error("Could not subscribe the listeners of " + TypeRegistry::NameOf(type->type) + ": " +
+                           e.what());
+            }
+        }
+    }
 }
 
 void DependencyContainer::Tick() {
@@ -99,6 +135,9 @@ void DependencyContainer::Dispose() {
     if (disposed_) return;
     disposed_ = true;
     if (!initialized_) return;
+    if (SignalHub* hub = Hub())
+        for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it)
+            hub->Unsubscribe(*it->second, it->first);
     for (auto it = disposables_.rbegin(); it != disposables_.rend(); ++it) {
         try {
             (*it)->Dispose();

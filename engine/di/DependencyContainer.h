@@ -2,10 +2,12 @@
 // The container tree: one project-wide parent and one child per loaded scene. Bindings give values for
 // types (instances, components found in the hierarchy, on the receiver's object or in its children),
 // optionally under interfaces, with an id or only for one receiver type; single or transient.
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -17,6 +19,12 @@
 #include "engine/di/SignalHub.h"
 
 namespace Engine {
+
+/// A required collaborator found nothing; the text names the object, the component and the fields.
+class InjectionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Who asks: the object being injected and its type.
 struct InjectContext {
@@ -160,9 +168,11 @@ public:
     void* ResolveFor(const InjectInfo& what, const InjectContext& ctx);
 
     /// Injects any described object; components get their sibling and in-children values from their object.
+    /// Throws InjectionError, before anything is filled, when a required collaborator finds nothing.
     void Inject(void* object, const TypeInfo& type, const InjectContext& ctx);
     void InjectComponent(SceneComponent& component) override;
-    /// Injects the objects queued by the installers.
+    void SetListening(SceneComponent& component, bool listening) override;
+    /// Injects the objects queued by the installers (subscribing their listeners once initialised).
     void InjectQueued();
 
     // Plain services' roles (registered automatically for instances that have them).
@@ -200,11 +210,20 @@ private:
     }
     /// Searches the context's objects (the scene, or the kept scene for the project-wide container).
     void* FindInHierarchy(const std::function<void*(SceneComponent*)>& match) const;
+    /// An instance bound under several contracts still takes each role once.
     template <class T>
     void AddRoles(T* instance) {
-        if constexpr (std::is_base_of_v<IInitializable, T>) initializables_.push_back(instance);
-        if constexpr (std::is_base_of_v<ITickable, T>) tickables_.push_back(instance);
-        if constexpr (std::is_base_of_v<IDisposable, T>) disposables_.push_back(instance);
+        if (!TypeOf<T>().listeners.empty())
+            AddOnce(listeners_, std::pair<void*, const TypeInfo*>{instance, &TypeOf<T>()});
+        if constexpr (std::is_base_of_v<IInitializable, T>)
+            AddOnce(initializables_, static_cast<IInitializable*>(instance));
+        if constexpr (std::is_base_of_v<ITickable, T>) AddOnce(tickables_, static_cast<ITickable*>(instance));
+        if constexpr (std::is_base_of_v<IDisposable, T>)
+            AddOnce(disposables_, static_cast<IDisposable*>(instance));
+    }
+    template <class V>
+    static void AddOnce(std::vector<V>& list, const V& value) {
+        if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
     }
 
     DependencyContainer* parent_;
@@ -216,6 +235,7 @@ private:
     std::vector<IInitializable*> initializables_;
     std::vector<ITickable*> tickables_;
     std::vector<IDisposable*> disposables_;
+    std::vector<std::pair<void*, const TypeInfo*>> listeners_;  // services with signal listeners
     bool initialized_ = false;
     bool disposed_ = false;
 };

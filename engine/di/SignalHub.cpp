@@ -13,10 +13,7 @@ ObserverList& Observers() {
     static ObserverList list;
     return list;
 }
-int g_nextSignalId = 0;
 }  // namespace
-
-int NextSignalId() { return g_nextSignalId++; }
 
 SignalHub::SignalHub() = default;
 
@@ -100,18 +97,39 @@ void SignalHub::Remove(int id, const Subscription& sub, bool quiet) {
     s->subs = next;
 }
 
+void SignalHub::Subscribe(const TypeInfo& type, void* obj) {
+    for (const ListenerInfo& l : type.listeners) {
+        l.signalType();
+        Subscription s;
+        s.receiver = l.receiver(obj);
+        s.method = l.method;
+        s.call = l.call;
+        Add(l.signal, std::move(s));
+    }
+}
+
+void SignalHub::Unsubscribe(const TypeInfo& type, void* obj) {
+    for (const ListenerInfo& l : type.listeners) {
+        Subscription s;
+        s.receiver = l.receiver(obj);
+        s.method = l.method;
+        s.call = l.call;
+        Remove(l.signal, s, true);
+    }
+}
+
 void SignalHub::UnsubscribeOwner(const void* owner) {
     for (size_t id = 0; id < slots_.size(); ++id) {
         Slot& s = slots_[id];
         if (!s.subs) continue;
         auto& items = s.subs->items;
         const bool any = std::any_of(items.begin(), items.end(), [&](const Subscription& x) {
-            return x.receiver == owner && x.thunk == &CallFunction;
+            return x.owner == owner && x.call == &CallFunction;
         });
         if (!any) continue;
         auto* next = new SubList();
         for (const auto& x : items)
-            if (!(x.receiver == owner && x.thunk == &CallFunction)) next->items.push_back(x);
+            if (!(x.owner == owner && x.call == &CallFunction)) next->items.push_back(x);
         next->refs = 1;
         Release(s.subs);
         s.subs = next;

@@ -3,7 +3,6 @@
 // receiver and method, try-unsubscribe, and synchronous re-entrant fire to the subscribers present when
 // the fire began, in subscription order.
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -16,14 +15,6 @@
 #include "engine/core/TypeRegistry.h"
 
 namespace Engine {
-
-/// Dense id of a signal type, assigned on first use.
-int NextSignalId();
-template <class S>
-int SignalId() {
-    static const int id = NextSignalId();
-    return id;
-}
 
 class SignalHub {
 public:
@@ -51,12 +42,12 @@ public:
     template <class S, class R>
     void Subscribe(R* receiver, void (R::*method)()) {
         TypeOf<S>();
-        Add(SignalId<S>(), MakeSub<S>(receiver, method, &CallPlain<R>));
+        Add(SignalId<S>(), MethodSub(receiver, method, &detail::CallPlain<R>));
     }
     template <class S, class R>
     void Subscribe(R* receiver, void (R::*method)(const S&)) {
         TypeOf<S>();
-        Add(SignalId<S>(), MakeSub<S>(receiver, method, &CallWithSignal<R, S>));
+        Add(SignalId<S>(), MethodSub(receiver, method, &detail::CallWithSignal<R, S>));
     }
     /// A handler owned by `owner` (for code that is not a method); unsubscribe it with UnsubscribeOwner.
     template <class S>
@@ -66,21 +57,26 @@ public:
     /// Removes the subscription made with the same receiver and method; an error when there is none.
     template <class S, class R>
     void Unsubscribe(R* receiver, void (R::*method)()) {
-        Remove(SignalId<S>(), MakeSub<S>(receiver, method, &CallPlain<R>), false);
+        Remove(SignalId<S>(), MethodSub(receiver, method, &detail::CallPlain<R>), false);
     }
     template <class S, class R>
     void Unsubscribe(R* receiver, void (R::*method)(const S&)) {
-        Remove(SignalId<S>(), MakeSub<S>(receiver, method, &CallWithSignal<R, S>), false);
+        Remove(SignalId<S>(), MethodSub(receiver, method, &detail::CallWithSignal<R, S>), false);
     }
     /// The same, silent when there is no such subscription.
     template <class S, class R>
     void TryUnsubscribe(R* receiver, void (R::*method)()) {
-        Remove(SignalId<S>(), MakeSub<S>(receiver, method, &CallPlain<R>), true);
+        Remove(SignalId<S>(), MethodSub(receiver, method, &detail::CallPlain<R>), true);
     }
     template <class S, class R>
     void TryUnsubscribe(R* receiver, void (R::*method)(const S&)) {
-        Remove(SignalId<S>(), MakeSub<S>(receiver, method, &CallWithSignal<R, S>), true);
+        Remove(SignalId<S>(), MethodSub(receiver, method, &detail::CallWithSignal<R, S>), true);
     }
+
+    /// The listeners a type declares (`TypeBuilder::Listen`), for the described object `obj`.
+    void Subscribe(const TypeInfo& type, void* obj);
+    /// Removes them again; silent for listeners that were not subscribed.
+    void Unsubscribe(const TypeInfo& type, void* obj);
 
     /// Delivers the signal to every current subscriber of its type before returning.
     template <class S>
@@ -97,7 +93,7 @@ public:
         ++list->refs;  // the set of subscribers is the one present when the fire began
         for (const Subscription& sub : list->items) {
             try {
-                sub.thunk(sub, &signal);
+                sub.call(sub.receiver, sub.method, &signal);
             } catch (const std::exception& e) {
                 HandlerFailed(TypeOf<S>(), e.what());
             }
@@ -120,15 +116,14 @@ public:
     static void RemoveObserver(int handle);
 
 private:
-    struct Subscription;
-    using Thunk = void (*)(const Subscription& sub, const void* signal);
     struct Subscription {
         void* receiver = nullptr;
-        unsigned char method[2 * sizeof(void*)] = {};
-        Thunk thunk = nullptr;
+        MethodKey method;
+        SignalCall call = nullptr;
         std::shared_ptr<std::function<void(const void*)>> fn;  // owner-held handlers only
+        const void* owner = nullptr;
         bool operator==(const Subscription& o) const {
-            return receiver == o.receiver && thunk == o.thunk && std::memcmp(method, o.method, sizeof method) == 0;
+            return receiver == o.receiver && call == o.call && method == o.method;
         }
     };
     /// An immutable list shared by fires in progress; changes build a new list.
@@ -144,28 +139,17 @@ private:
         SubList* subs = nullptr;
     };
 
-    template <class S, class R, class M>
-    static Subscription MakeSub(R* receiver, M method, Thunk thunk) {
-        static_assert(sizeof(M) <= sizeof(Subscription::method));
+    template <class R, class M>
+    static Subscription MethodSub(R* receiver, M method, SignalCall call) {
         Subscription s;
         s.receiver = static_cast<void*>(receiver);
-        std::memcpy(s.method, &method, sizeof(M));
-        s.thunk = thunk;
+        s.method = MethodKey::Of(method);
+        s.call = call;
         return s;
     }
-    template <class R>
-    static void CallPlain(const Subscription& s, const void*) {
-        void (R::*method)();
-        std::memcpy(&method, s.method, sizeof method);
-        (static_cast<R*>(s.receiver)->*method)();
+    static void CallFunction(void* fn, const MethodKey&, const void* sig) {
+        (*static_cast<std::function<void(const void*)>*>(fn))(sig);
     }
-    template <class R, class S>
-    static void CallWithSignal(const Subscription& s, const void* sig) {
-        void (R::*method)(const S&);
-        std::memcpy(&method, s.method, sizeof method);
-        (static_cast<R*>(s.receiver)->*method)(*static_cast<const S*>(sig));
-    }
-    static void CallFunction(const Subscription& s, const void* sig) { (*s.fn)(sig); }
 
     void Declare(int id, const TypeInfo& type, bool optional, const void* owner);
     Slot* FindSlot(int id) { return id < static_cast<int>(slots_.size()) ? &slots_[static_cast<size_t>(id)] : nullptr; }
@@ -188,15 +172,13 @@ private:
 
 template <class S>
 void SignalHub::Subscribe(const void* owner, std::function<void(const S&)> handler) {
+    // Owner-held handlers are told apart by their own function object; they never match a method.
     Subscription s;
-    s.receiver = const_cast<void*>(owner);
-    s.thunk = &CallFunction;
     s.fn = std::make_shared<std::function<void(const void*)>>(
         [h = std::move(handler)](const void* sig) { h(*static_cast<const S*>(sig)); });
-    // Owner-held handlers are told apart by their position; they never match a method subscription.
-    static int counter = 0;
-    const int n = ++counter;
-    std::memcpy(s.method, &n, sizeof n);
+    s.receiver = s.fn.get();
+    s.call = &CallFunction;
+    s.owner = owner;
     Add(SignalId<S>(), std::move(s));
 }
 

@@ -35,6 +35,7 @@ Pulse PulseOf(HapticKind kind) {
 }
 
 int g_played = 0;
+std::shared_ptr<HapticsDevice> g_device;
 SDL_GameController* g_controller = nullptr;
 
 // The first connected controller, opened only when SDL already runs (a window): a headless run never
@@ -78,12 +79,20 @@ const char* HapticKindName(HapticKind kind) {
     return "Unknown";
 }
 
+void HapticsService::UseDevice(std::shared_ptr<HapticsDevice> device) {
+    g_device = std::move(device);
+}
+
 bool HapticsService::Supported() {
-    return true;
+    return g_device ? g_device->Supported() : true;
 }
 
 void HapticsService::Play(HapticKind kind) {
     ++g_played;
+    if (g_device) {
+        g_device->Play(kind);
+        return;
+    }
     const Pulse p = PulseOf(kind);
     SDL_GameController* pad = Controller();
     const bool felt = pad && SDL_GameControllerRumble(pad, p.low, p.high, p.milliseconds) == 0;

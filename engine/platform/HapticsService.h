@@ -1,6 +1,9 @@
 #pragma once
 // The platform's haptic pulses. On the desktop a connected game controller rumbles (through SDL) where
-// there is one; otherwise nothing is felt, and every request still shows in the log at debug level.
+// there is one; otherwise nothing is felt, and every request still shows in the log at debug level. A
+// device installed with UseDevice (a phone's vibrator, reached through the native plugin) takes the
+// pulses instead.
+#include <memory>
 #include <string>
 
 #include "engine/core/FieldCodec.h"
@@ -25,8 +28,18 @@ ZELBO_ENUM_NAMES(HapticKind, {HapticKind::Selection, "Selection"}, {HapticKind::
 
 const char* HapticKindName(HapticKind kind);
 
+/// A device that plays the pulses in place of the controller rumble.
+class HapticsDevice {
+public:
+    virtual ~HapticsDevice() = default;
+    virtual bool Supported() = 0;
+    virtual void Play(HapticKind kind) = 0;
+};
+
 class HapticsService {
 public:
+    /// Sends every later pulse to `device` (nullptr: back to the controller rumble).
+    static void UseDevice(std::shared_ptr<HapticsDevice> device);
     /// Whether the device takes haptic requests (the desktop always does; a controller makes them felt).
     static bool Supported();
     /// Plays one pulse of the kind.

@@ -1,7 +1,5 @@
 #include "engine/platform/JavaBridge.h"
 
-#include <stdexcept>
-
 namespace Engine {
 namespace {
 JavaBridge*& CurrentBridge() {
@@ -12,24 +10,38 @@ JavaBridge*& CurrentBridge() {
 template <typename T>
 T As(const JavaValue& v, const JavaClass& cls, const std::string& method) {
     if (const T* value = std::get_if<T>(&v)) return *value;
-    throw std::runtime_error("Java call " + cls.name + "." + method + " returned an unexpected type");
+    throw JavaError("Java call " + cls.name + "." + method + " returned an unexpected type");
 }
 }  // namespace
 
-void JavaBridge::CallStaticVoid(const JavaClass& cls, const std::string& method, const std::vector<JavaValue>& args) {
+void JavaBridge::CallStaticVoid(const JavaClass& cls, const std::string& method,
+                                const std::vector<JavaValue>& args) {
     CallStatic(cls, method, JavaType::Void, args);
 }
 
-bool JavaBridge::CallStaticBool(const JavaClass& cls, const std::string& method, const std::vector<JavaValue>& args) {
+bool JavaBridge::CallStaticBool(const JavaClass& cls, const std::string& method,
+                                const std::vector<JavaValue>& args) {
     return As<bool>(CallStatic(cls, method, JavaType::Boolean, args), cls, method);
 }
 
-int32_t JavaBridge::CallStaticInt(const JavaClass& cls, const std::string& method, const std::vector<JavaValue>& args) {
+int32_t JavaBridge::CallStaticInt(const JavaClass& cls, const std::string& method,
+                                  const std::vector<JavaValue>& args) {
     return As<int32_t>(CallStatic(cls, method, JavaType::Int, args), cls, method);
 }
 
-float JavaBridge::CallStaticFloat(const JavaClass& cls, const std::string& method, const std::vector<JavaValue>& args) {
+float JavaBridge::CallStaticFloat(const JavaClass& cls, const std::string& method,
+                                  const std::vector<JavaValue>& args) {
     return As<float>(CallStatic(cls, method, JavaType::Float, args), cls, method);
+}
+
+std::vector<int64_t> JavaBridge::CallStaticLongs(const JavaClass& cls, const std::string& method,
+                                                 const std::vector<JavaValue>& args) {
+    return As<std::vector<int64_t>>(CallStatic(cls, method, JavaType::LongArray, args), cls, method);
+}
+
+std::vector<std::string> JavaBridge::CallStaticStrings(const JavaClass& cls, const std::string& method,
+                                                       const std::vector<JavaValue>& args) {
+    return As<std::vector<std::string>>(CallStatic(cls, method, JavaType::StringArray, args), cls, method);
 }
 
 JavaBridge& JavaBridge::Current() {
@@ -37,7 +49,9 @@ JavaBridge& JavaBridge::Current() {
     return *CurrentBridge();
 }
 
-void JavaBridge::SetCurrent(JavaBridge* bridge) { CurrentBridge() = bridge; }
+void JavaBridge::SetCurrent(JavaBridge* bridge) {
+    CurrentBridge() = bridge;
+}
 
 JavaClass RecordingJavaBridge::FindClass(const std::string& qualifiedName) {
     found_.push_back(qualifiedName);
@@ -49,18 +63,30 @@ JavaValue RecordingJavaBridge::CallStatic(const JavaClass& cls, const std::strin
     calls_.push_back({cls.name, method, args});
     if (const auto it = results_.find(cls.name + "." + method); it != results_.end()) return it->second;
     switch (result) {
-        case JavaType::Void: return std::monostate{};
-        case JavaType::Boolean: return false;
-        case JavaType::Int: return int32_t{0};
-        case JavaType::Long: return int64_t{0};
-        case JavaType::Float: return 0.0f;
-        case JavaType::Double: return 0.0;
-        case JavaType::String: return std::string();
+        case JavaType::Void:
+            return std::monostate{};
+        case JavaType::Boolean:
+            return false;
+        case JavaType::Int:
+            return int32_t{0};
+        case JavaType::Long:
+            return int64_t{0};
+        case JavaType::Float:
+            return 0.0f;
+        case JavaType::Double:
+            return 0.0;
+        case JavaType::String:
+            return std::string();
+        case JavaType::LongArray:
+            return std::vector<int64_t>();
+        case JavaType::StringArray:
+            return std::vector<std::string>();
     }
     return std::monostate{};
 }
 
-void RecordingJavaBridge::SetResult(const std::string& className, const std::string& method, JavaValue value) {
+void RecordingJavaBridge::SetResult(const std::string& className, const std::string& method,
+                                    JavaValue value) {
     results_[className + "." + method] = std::move(value);
 }
 

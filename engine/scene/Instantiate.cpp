@@ -27,7 +27,13 @@ SceneObject* PlaceInScene(std::unique_ptr<SceneObject> root, Scene& scene, Scene
     SceneObject* placed = parent ? parent->AddChild(std::move(root)) : scene.AddRoot(std::move(root));
     if (position) placed->SetPosition(*position);
     if (rotation) placed->SetRotation(*rotation);
-    World::Current().InjectTree(placed);
+    try {
+        World::Current().InjectTree(placed);
+    } catch (...) {
+        // A copy without its collaborators never runs.
+        placed->Destroy();
+        throw;
+    }
     placed->SetActive(active);
     return placed;
 }

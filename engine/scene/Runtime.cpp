@@ -76,10 +76,12 @@ bool Runtime::Start(const std::string& firstScene) {
             const auto doc = Resources::LoadJson("project");
             const std::string file = Resources::DisplayName(Resources::FileOf("project"));
             SceneObject* context = nullptr;
+            std::string contextFile;
             if (doc->contains("context")) {
                 if (!(*doc)["context"].is_string()) throw LoadError(file + ": field 'context': expected a template path");
                 const TemplateRef t = Resources::LoadTemplate((*doc)["context"].get<std::string>());
-                auto root = SceneLoader::BuildObject((*t.doc)["object"], Resources::DisplayName(Resources::FileOf(t.path)));
+                contextFile = Resources::DisplayName(Resources::FileOf(t.path));
+                auto root = SceneLoader::BuildObject((*t.doc)["object"], contextFile);
                 root->SetActive(false);
                 context = world_->KeptScene().AddRoot(std::move(root));
             }
@@ -97,13 +99,25 @@ bool Runtime::Start(const std::string& firstScene) {
                     Installer* installer = InstallerRecords::AsInstaller(typeName, record.get());
                     if (!installer) throw LoadError(Resources::DisplayName(Resources::FileOf(path)) + ": '" + typeName + "' is not an installer");
                     projectRecords_.push_back(record);
-                    project_->Inject(record.get(), *type->info, InjectContext{nullptr, type->info->type});
+                    try {
+                        project_->Inject(record.get(), *type->info, InjectContext{nullptr, type->info->type});
+                    } catch (const InjectionError& e) {
+                        throw LoadError(Resources::DisplayName(Resources::FileOf(path)) + ": " + e.what());
+                    }
                     installer->InstallBindings(*project_);
                 }
             }
-            project_->InjectQueued();
+            try {
+                project_->InjectQueued();
+            } catch (const InjectionError& e) {
+                throw LoadError(file + ": " + e.what());
+            }
             if (context) {
-                world_->InjectTree(context);
+                try {
+                    world_->InjectTree(context);
+                } catch (const InjectionError& e) {
+                    throw LoadError(contextFile + ": " + e.what());
+                }
                 context->SetActive(true);
             }
             project_->Initialize();

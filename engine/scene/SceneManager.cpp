@@ -135,14 +135,23 @@ void SceneManager::Activate(Request& r) {
     DependencyContainer& c = *container;
     containers_[&scene] = std::move(container);
     scene.SetInjector(&c);
-    std::vector<SceneInstaller*> installers;
-    for (const auto& root : scene.Roots()) CollectInstallers(root.get(), installers);
-    for (SceneInstaller* i : installers) {
-        c.InjectComponent(*i);
-        World::SafeCall(i, "InstallBindings", [&] { i->InstallBindings(c); });
+    try {
+        std::vector<SceneInstaller*> installers;
+        for (const auto& root : scene.Roots()) CollectInstallers(root.get(), installers);
+        for (SceneInstaller* i : installers) {
+            c.InjectComponent(*i);
+            World::SafeCall(i, "InstallBindings", [&] { i->InstallBindings(c); });
+        }
+        c.InjectQueued();
+        world_.ActivateScene(scene);
+    } catch (const InjectionError& e) {
+        // Like bad scene data: the scene does not load.
+        Log::Error(Resources::DisplayName(Resources::FileOf(scene.Path())) + ": " + e.what());
+        Unload(scene);
+        ++loadErrors_;
+        Complete(*r.op, true);
+        return;
     }
-    c.InjectQueued();
-    world_.ActivateScene(scene);
     c.Initialize();
     if (r.mode == LoadSceneMode::Single || !active_) active_ = &scene;
     history_.push_back(scene.Name());

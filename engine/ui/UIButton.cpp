@@ -1,11 +1,13 @@
 #include "engine/ui/UIButton.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/ui/UIOpacityGroup.h"
 
 namespace Engine {
 
 void UIButton::Describe(TypeBuilder<UIButton>& t) {
     t.Field("interactable", &UIButton::interactable);
+    t.Field("clickSound", &UIButton::clickSound);
     t.Method("Click", &UIButton::Click);
 }
 ZELBO_COMPONENT(UIButton, "UIButton");
@@ -15,7 +17,9 @@ bool UIButton::IsInteractable() const {
 }
 
 void UIButton::Click() {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    onClick.Invoke();
+    if (!clickSound.empty()) Audio::Play(clickSound);
 }
 
 void UIButton::OnPointerDown(const UIPointerEvent&) {

@@ -1,6 +1,10 @@
 #pragma once
 // A clickable element: a press and a release inside its hit area (a graphic on its object or below)
-// call the click listeners, unless the button or an opacity group above it is not interactable.
+// call the click listeners, unless the button or an opacity group above it is not interactable. A click
+// then plays `clickSound` (a sound name, none when empty) after the listeners, so that a click that
+// turns the sound back on is heard.
+#include <string>
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CallbackList.h"
 #include "engine/ui/PointerEvents.h"
@@ -13,6 +17,7 @@ class UIButton : public SceneComponent,
                  public IClickListener {
 public:
     bool interactable = true;
+    std::string clickSound;
     CallbackList<> onClick;
 
     static void Describe(TypeBuilder<UIButton>& t);

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIOpacityGroup.h"
 #include "engine/ui/UIRect.h"
@@ -104,6 +105,12 @@ std::vector<UISystem::Hit> UISystem::Raycast(Vec2 screen) {
         if (it->hittable && it->graphic->HitsLocal(it->state.ToLocal(screen), it->state))
             hits.push_back({it->graphic->Object(), it->graphic});
     return hits;
+}
+
+bool UISystem::IsOverButton(Vec2 screen) {
+    const std::vector<Hit> hits = Raycast(screen);
+    SceneObject* o = hits.empty() ? nullptr : FindUp<UIButton>(hits.front().object);
+    return o && o->GetComponent<UIButton>()->IsInteractable();
 }
 
 void UISystem::Frame() {

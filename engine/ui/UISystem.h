@@ -37,6 +37,9 @@ public:
     /// Graphics that take pointer hits at a screen point, topmost first (lays out first).
     std::vector<Hit> Raycast(Vec2 screen);
     bool IsPointerOverUI(Vec2 screen) { return !Raycast(screen).empty(); }
+    /// Whether a press at a screen point lands on an interactable button (the topmost graphic there is
+    /// on the button's object or below it).
+    bool IsOverButton(Vec2 screen);
 
 private:
     struct Element {

@@ -31,7 +31,8 @@ int AndroidNative::GetScreenHeight() {
 }
 
 int AndroidNative::GetScreenScaleFactor() {
-    return static_cast<int>(std::nearbyint(bridge_.CallStaticFloat(_nativeScreenProperties, "getScreenScaleFactor")));
+    return static_cast<int>(
+        std::nearbyint(bridge_.CallStaticFloat(_nativeScreenProperties, "getScreenScaleFactor")));
 }
 
 void AndroidNative::HapticNotification(HapticNotificationFeedback type) {
@@ -67,7 +68,9 @@ bool AndroidNative::HapticSupport() {
     return _hapticSupport;
 }
 
-void AndroidNative::HapticCancel() { bridge_.CallStaticVoid(_nativeHaptic, "hapticCancel"); }
+void AndroidNative::HapticCancel() {
+    bridge_.CallStaticVoid(_nativeHaptic, "hapticCancel");
+}
 
 void AndroidNative::CooldownTimerElapsed() {
     if (_cooldownTimer) _cooldownTimer->Stop();

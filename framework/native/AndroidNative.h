@@ -23,7 +23,8 @@ public:
     static constexpr const char* kJavaPackage = "com.norvane.framework.nativeplugin";
     static constexpr std::chrono::milliseconds kCooldown{200};
 
-    explicit AndroidNative(Engine::JavaBridge& bridge, Engine::TimerFactory timerFactory = Engine::ThreadTimer::Make);
+    explicit AndroidNative(Engine::JavaBridge& bridge,
+                           Engine::TimerFactory timerFactory = Engine::ThreadTimer::Make);
 
     void Initialize() override;
     int GetScreenScaleFactor() override;

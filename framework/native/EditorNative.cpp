@@ -4,7 +4,11 @@
 
 namespace Norvane::Framework::Native {
 
-int EditorNative::GetScreenWidth() { return Engine::ScreenMetrics::Width(); }
-int EditorNative::GetScreenHeight() { return Engine::ScreenMetrics::Height(); }
+int EditorNative::GetScreenWidth() {
+    return Engine::ScreenMetrics::Width();
+}
+int EditorNative::GetScreenHeight() {
+    return Engine::ScreenMetrics::Height();
+}
 
 }  // namespace Norvane::Framework::Native

@@ -60,8 +60,14 @@ void NativePlugin::HapticCancel() {
     if (Allowed()) NativeBase().HapticCancel();
 }
 
-int NativePlugin::GetScreenWidth() { return NativeBase().GetScreenWidth(); }
-int NativePlugin::GetScreenHeight() { return NativeBase().GetScreenHeight(); }
-int NativePlugin::GetScreenScaleFactor() { return NativeBase().GetScreenScaleFactor(); }
+int NativePlugin::GetScreenWidth() {
+    return NativeBase().GetScreenWidth();
+}
+int NativePlugin::GetScreenHeight() {
+    return NativeBase().GetScreenHeight();
+}
+int NativePlugin::GetScreenScaleFactor() {
+    return NativeBase().GetScreenScaleFactor();
+}
 
 }  // namespace Norvane::Framework::Native

@@ -18,6 +18,9 @@ using Engine::Vec3;
 
 void DragSwipeInput::Describe(Engine::TypeBuilder<DragSwipeInput>& t) {
     t.Construct(&DragSwipeInput::Construct);
+    t.Listen<Zelbo::LevelStartSignal>(&DragSwipeInput::StartTakingInput);
+    t.Listen<Zelbo::LevelFailSignal>(&DragSwipeInput::StopTakingInput);
+    t.Listen<Zelbo::LevelCompleteSignal>(&DragSwipeInput::StopTakingInput);
 }
 
 void DragSwipeInput::Construct(Engine::SignalHub* signalBus, Zelbo::HapticsManager* hapticsManager) {
@@ -27,15 +30,6 @@ void DragSwipeInput::Construct(Engine::SignalHub* signalBus, Zelbo::HapticsManag
 
 void DragSwipeInput::Initialize() {
     _canTakeInput = true;
-    _signalBus->Subscribe<Zelbo::LevelStartSignal>(this, &DragSwipeInput::StartTakingInput);
-    _signalBus->Subscribe<Zelbo::LevelFailSignal>(this, &DragSwipeInput::StopTakingInput);
-    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &DragSwipeInput::StopTakingInput);
-}
-
-void DragSwipeInput::Dispose() {
-    _signalBus->TryUnsubscribe<Zelbo::LevelStartSignal>(this, &DragSwipeInput::StartTakingInput);
-    _signalBus->TryUnsubscribe<Zelbo::LevelFailSignal>(this, &DragSwipeInput::StopTakingInput);
-    _signalBus->TryUnsubscribe<Zelbo::LevelCompleteSignal>(this, &DragSwipeInput::StopTakingInput);
 }
 
 SwipeKind DragSwipeInput::Direction(Vec2 dir) {

@@ -16,7 +16,7 @@ class HapticsManager;
 
 namespace Tovik {
 
-class DragSwipeInput : public Engine::IInitializable, public Engine::ITickable, public Engine::IDisposable {
+class DragSwipeInput : public Engine::IInitializable, public Engine::ITickable {
 public:
     float swipeTolerance = 10;
 
@@ -25,7 +25,6 @@ public:
 
     void Initialize() override;
     void Tick() override;
-    void Dispose() override;
     void StartTakingInput() { _canTakeInput = true; }
     void StopTakingInput() { _canTakeInput = false; }
 

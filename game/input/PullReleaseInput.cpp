@@ -4,6 +4,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
 #include "game/HapticsManager.h"
 #include "game/LevelSignals.h"
 #include "game/PresentationSignals.h"
@@ -17,6 +18,9 @@ using Engine::Vec3;
 void PullReleaseInput::Describe(Engine::TypeBuilder<PullReleaseInput>& t) {
     t.Construct(&PullReleaseInput::Construct);
     t.Construct(&PullReleaseInput::InjectMinDistance);
+    t.Listen<Zelbo::LevelStartSignal>(&PullReleaseInput::StartTakingInput);
+    t.Listen<Zelbo::LevelFailSignal>(&PullReleaseInput::StopTakingInput);
+    t.Listen<Zelbo::LevelCompleteSignal>(&PullReleaseInput::StopTakingInput);
 }
 
 void PullReleaseInput::Construct(Engine::SignalHub* signalBus, Zelbo::HapticsManager* hapticsManager) {
@@ -30,15 +34,6 @@ void PullReleaseInput::InjectMinDistance(float* minDistance) {
 
 void PullReleaseInput::Initialize() {
     _canTakeInput = true;
-    _signalBus->Subscribe<Zelbo::LevelStartSignal>(this, &PullReleaseInput::StartTakingInput);
-    _signalBus->Subscribe<Zelbo::LevelFailSignal>(this, &PullReleaseInput::StopTakingInput);
-    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &PullReleaseInput::StopTakingInput);
-}
-
-void PullReleaseInput::Dispose() {
-    _signalBus->TryUnsubscribe<Zelbo::LevelStartSignal>(this, &PullReleaseInput::StartTakingInput);
-    _signalBus->TryUnsubscribe<Zelbo::LevelFailSignal>(this, &PullReleaseInput::StopTakingInput);
-    _signalBus->TryUnsubscribe<Zelbo::LevelCompleteSignal>(this, &PullReleaseInput::StopTakingInput);
 }
 
 void PullReleaseInput::StartTakingInput() {
@@ -60,6 +55,11 @@ Vec3 PointerPosition3() {
 void PullReleaseInput::Tick() {
     if (!_canTakeInput) return;
     if (Input::PointerDown()) {
+        // Before the level starts, a press on one of the start screen's buttons (PLAY, the speaker) is
+        // the button's alone: it neither starts the level nor a pull.
+        Engine::UISystem* ui = Engine::UISystem::Current();
+        _buttonPress = !_levelStarted && ui && ui->IsOverButton(Input::PointerPosition());
+        if (_buttonPress) return;
         if (!_levelStarted) {
             _signalBus->Fire(Zelbo::LevelStartSignal{});
             _levelStarted = true;
@@ -68,6 +68,8 @@ void PullReleaseInput::Tick() {
         _previousTouchPosition = PointerPosition3();
         if (!PullStartEvent.Empty()) PullStartEvent.Invoke(Vec2(_previousTouchPosition));
         _signalBus->Fire(Zelbo::GameGestureSignal{Zelbo::GestureType::Cursor, PointerPosition3()});
+    } else if (_buttonPress) {
+        if (Input::PointerUp()) _buttonPress = false;
     } else if (Input::PointerHeld()) {
         const Vec3 current = PointerPosition3();
         _moveFactor = Vec2(_previousTouchPosition - current);

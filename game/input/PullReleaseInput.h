@@ -15,7 +15,7 @@ class HapticsManager;
 
 namespace Tovik {
 
-class PullReleaseInput : public Engine::IInitializable, public Engine::ITickable, public Engine::IDisposable {
+class PullReleaseInput : public Engine::IInitializable, public Engine::ITickable {
 public:
     CallbackList<Engine::Vec2> PullStartEvent;
     CallbackList<Engine::Vec2, Engine::Vec2> PullingEvent;
@@ -26,7 +26,6 @@ public:
 
     void Initialize() override;
     void Tick() override;
-    void Dispose() override;
     void StartTakingInput();
     void StopTakingInput();
 
@@ -46,6 +45,7 @@ private:
     bool _canTakeInput = false;
     Engine::Vec3 _previousTouchPosition{0, 0, 0};
     bool _levelStarted = false;
+    bool _buttonPress = false;  // the press being held went to a start-screen button
 };
 
 }  // namespace Tovik

@@ -13,24 +13,17 @@ using Engine::Input;
 
 void SwerveInput::Describe(Engine::TypeBuilder<SwerveInput>& t) {
     t.Construct(&SwerveInput::Construct);
+    t.Listen<Zelbo::LevelStartSignal>(&SwerveInput::StartTakingInput);
+    t.Listen<Zelbo::LevelFailSignal>(&SwerveInput::StopTakingInput);
+    t.Listen<Zelbo::LevelCompleteSignal>(&SwerveInput::StopTakingInput);
 }
 
-void SwerveInput::Construct(Engine::SignalHub* signalBus, Zelbo::HapticsManager* hapticsManager) {
-    _signalBus = signalBus;
+void SwerveInput::Construct(Zelbo::HapticsManager* hapticsManager) {
     _hapticsManager = hapticsManager;
 }
 
 void SwerveInput::Initialize() {
     _canTakeInput = true;
-    _signalBus->Subscribe<Zelbo::LevelStartSignal>(this, &SwerveInput::StartTakingInput);
-    _signalBus->Subscribe<Zelbo::LevelFailSignal>(this, &SwerveInput::StopTakingInput);
-    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &SwerveInput::StopTakingInput);
-}
-
-void SwerveInput::Dispose() {
-    _signalBus->TryUnsubscribe<Zelbo::LevelStartSignal>(this, &SwerveInput::StartTakingInput);
-    _signalBus->TryUnsubscribe<Zelbo::LevelFailSignal>(this, &SwerveInput::StopTakingInput);
-    _signalBus->TryUnsubscribe<Zelbo::LevelCompleteSignal>(this, &SwerveInput::StopTakingInput);
 }
 
 void SwerveInput::StartTakingInput() {

@@ -16,8 +16,7 @@ namespace Tovik {
 
 class SwerveInput : public ISwerveInput,
                     public Engine::IInitializable,
-                    public Engine::ITickable,
-                    public Engine::IDisposable {
+                    public Engine::ITickable {
 public:
     /// Per-axis dead zone in pixels.
     float slideTolerance = 0;
@@ -25,11 +24,10 @@ public:
     CallbackList<> slideEndEvent;
 
     static void Describe(Engine::TypeBuilder<SwerveInput>& t);
-    void Construct(Engine::SignalHub* signalBus, Zelbo::HapticsManager* hapticsManager);
+    void Construct(Zelbo::HapticsManager* hapticsManager);
 
     void Initialize() override;
     void Tick() override;
-    void Dispose() override;
     void StartTakingInput();
     void StopTakingInput();
 
@@ -38,7 +36,6 @@ public:
 
 private:
     Engine::Vec2 _moveFactor{0, 0};
-    Engine::SignalHub* _signalBus = nullptr;
     Zelbo::HapticsManager* _hapticsManager = nullptr;
     bool _canTakeInput = false;
     Engine::Vec3 _previousTouchPosition{0, 0, 0};

@@ -8,20 +8,10 @@ namespace Tovik {
 
 void SwerveSteering::Describe(Engine::TypeBuilder<SwerveSteering>& t) {
     t.Inject("_swerveInput", &SwerveSteering::_swerveInput);
-    t.Inject("_signalBus", &SwerveSteering::_signalBus);
+    t.Listen<Zelbo::LevelStartSignal>(&SwerveSteering::LevelStart);
+    t.Listen<Zelbo::LevelFailSignal>(&SwerveSteering::LevelFail);
+    t.Listen<Zelbo::LevelCompleteSignal>(&SwerveSteering::LevelComplete);
     t.Field("slideSensitivity", &SwerveSteering::slideSensitivity);
-}
-
-void SwerveSteering::OnEnable() {
-    _signalBus->Subscribe<Zelbo::LevelStartSignal>(this, &SwerveSteering::LevelStart);
-    _signalBus->Subscribe<Zelbo::LevelFailSignal>(this, &SwerveSteering::LevelFail);
-    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &SwerveSteering::LevelComplete);
-}
-
-void SwerveSteering::OnDisable() {
-    _signalBus->Unsubscribe<Zelbo::LevelStartSignal>(this, &SwerveSteering::LevelStart);
-    _signalBus->Unsubscribe<Zelbo::LevelFailSignal>(this, &SwerveSteering::LevelFail);
-    _signalBus->Unsubscribe<Zelbo::LevelCompleteSignal>(this, &SwerveSteering::LevelComplete);
 }
 
 void SwerveSteering::LevelStart() {

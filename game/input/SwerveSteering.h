@@ -13,8 +13,6 @@ public:
     float slideSensitivity = 0.5f;
 
     static void Describe(Engine::TypeBuilder<SwerveSteering>& t);
-    void OnEnable() override;
-    void OnDisable() override;
     void LevelStart();
     void LevelFail();
     void LevelComplete();
@@ -27,7 +25,6 @@ protected:
     float Step(float localX, float moveMax) const;
 
     ISwerveInput* _swerveInput = nullptr;
-    Engine::SignalHub* _signalBus = nullptr;
     bool _canMove = false;
 };
 

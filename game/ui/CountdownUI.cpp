@@ -9,15 +9,8 @@ using namespace Zelbo;
 void CountdownUI::Describe(Engine::TypeBuilder<CountdownUI>& t) {
     t.Field("statusView", &CountdownUI::statusView);
     t.Field("statusText", &CountdownUI::statusText);
-    t.Inject("m_signalBus", &CountdownUI::m_signalBus);
     t.Inject("m_gameConfig", &CountdownUI::m_gameConfig);
-}
-
-void CountdownUI::OnEnable() {
-    m_signalBus->Subscribe<GameMessageSignal>(this, &CountdownUI::ShowCount);
-}
-void CountdownUI::OnDisable() {
-    m_signalBus->Unsubscribe<GameMessageSignal>(this, &CountdownUI::ShowCount);
+    t.Listen<GameMessageSignal>(&CountdownUI::ShowCount);
 }
 
 void CountdownUI::ShowCount(const GameMessageSignal& signal) {

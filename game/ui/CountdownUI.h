@@ -18,12 +18,9 @@ public:
     Engine::Ref<Engine::UIText> statusText;
 
     static void Describe(Engine::TypeBuilder<CountdownUI>& t);
-    void OnEnable() override;
-    void OnDisable() override;
     void ShowCount(const Zelbo::GameMessageSignal& signal);
 
 private:
-    Engine::SignalHub* m_signalBus = nullptr;   // injected
     Zelbo::GameConfig* m_gameConfig = nullptr;  // injected
 };
 

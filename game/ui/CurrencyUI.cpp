@@ -18,6 +18,12 @@ void CurrencyUI::Describe(Engine::TypeBuilder<CurrencyUI>& t) {
     t.Inject("_gameConfig", &CurrencyUI::_gameConfig);
     t.Inject("_storageManager", &CurrencyUI::_storageManager);
     t.Inject("_utils", &CurrencyUI::_utils);
+    t.Listen<CurrencyUpdateSignal>(&CurrencyUI::UpdateCurrency);
+    t.Listen<LevelLoadSignal>(&CurrencyUI::UpdateCurrencyInstant);
+    t.Listen<LevelStartSignal>(&CurrencyUI::HideCurrency);
+    t.Listen<LevelCompleteSignal>(&CurrencyUI::ShowCurrency);
+    t.Listen<LevelFailSignal>(&CurrencyUI::ShowCurrency);
+    t.Listen<CurrencyAddPopupSignal>(&CurrencyUI::AddCurrencyPopup);
     t.Field("currencyText", &CurrencyUI::currencyText);
     t.Field("currencyView", &CurrencyUI::currencyView);
     t.Field("currencyTemplate", &CurrencyUI::currencyTemplate);
@@ -30,21 +36,6 @@ void CurrencyUI::Awake() {
 
 void CurrencyUI::OnEnable() {
     UpdateCurrencyInstant();
-    _signalBus->Subscribe<CurrencyUpdateSignal>(this, &CurrencyUI::UpdateCurrency);
-    _signalBus->Subscribe<LevelLoadSignal>(this, &CurrencyUI::UpdateCurrencyInstant);
-    _signalBus->Subscribe<LevelStartSignal>(this, &CurrencyUI::HideCurrency);
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &CurrencyUI::ShowCurrency);
-    _signalBus->Subscribe<LevelFailSignal>(this, &CurrencyUI::ShowCurrency);
-    _signalBus->Subscribe<CurrencyAddPopupSignal>(this, &CurrencyUI::AddCurrencyPopup);
-}
-
-void CurrencyUI::OnDisable() {
-    _signalBus->Unsubscribe<CurrencyUpdateSignal>(this, &CurrencyUI::UpdateCurrency);
-    _signalBus->Unsubscribe<LevelLoadSignal>(this, &CurrencyUI::UpdateCurrencyInstant);
-    _signalBus->Unsubscribe<LevelStartSignal>(this, &CurrencyUI::HideCurrency);
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &CurrencyUI::ShowCurrency);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &CurrencyUI::ShowCurrency);
-    _signalBus->Unsubscribe<CurrencyAddPopupSignal>(this, &CurrencyUI::AddCurrencyPopup);
 }
 
 void CurrencyUI::SetCurrency(int value) {
@@ -52,14 +43,18 @@ void CurrencyUI::SetCurrency(int value) {
     currencyText->SetText(UIUtils::MakeKmb(value));
 }
 
+int CurrencyUI::Shown() const {
+    return _storageManager->Currency() - _inFlight;
+}
+
 void CurrencyUI::UpdateCurrency() {
     StartRoutine(_utils->IncrementScore(
-        _currency, _storageManager->Currency(), 0.1f, [this](int v) { SetCurrency(v); }, nullptr));
+        _currency, Shown(), 0.1f, [this](int v) { SetCurrency(v); }, nullptr));
 }
 
 void CurrencyUI::UpdateCurrencyInstant() {
     currencyView->Show();
-    SetCurrency(_storageManager->Currency());
+    SetCurrency(Shown());
 }
 
 void CurrencyUI::HideCurrency() {
@@ -89,21 +84,23 @@ void PunchIcon(Engine::SceneObject* icon) {
 }
 
 void CurrencyUI::AddCurrencyPopup(const CurrencyAddPopupSignal& signal) {
+    // The sender has credited the coins already (once, so that a coin in flight is never lost); the
+    // counter holds them back until their coin arrives.
     const int value = signal.CurrencyValue;
     if (!_gameConfig->visualSettings.showCurrencyPopup) {
-        _storageManager->SetCurrency(_storageManager->Currency() + value);
         _signalBus->Fire(CurrencyUpdateSignal{});
         return;
     }
     Engine::SceneObject* coin = Engine::Instantiate(currencyTemplate, ToScreen(signal.WorldPosition),
                                                     Engine::Quat(1, 0, 0, 0), Object());
     if (!coin) return;
+    _inFlight += value;
     Engine::Ref<Engine::SceneObject> coinRef(coin);
     Engine::Tweens::MoveTo(coin, finalCurrencyTransform->Position(),
                            _gameConfig->visualSettings.currencyMoveTime)
         .SetEase(_gameConfig->visualSettings.currencyPopupEase)
         .OnComplete([this, coinRef, value] {
-            _storageManager->SetCurrency(_storageManager->Currency() + value);
+            _inFlight -= value;
             PunchIcon(finalCurrencyTransform.Get());
             if (coinRef) coinRef->Destroy();
             _signalBus->Fire(CurrencyUpdateSignal{});

@@ -32,7 +32,6 @@ public:
     static void Describe(Engine::TypeBuilder<CurrencyUI>& t);
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     int Currency() const { return _currency; }
     /// Shows the value in compact form.
@@ -46,12 +45,15 @@ public:
 
 private:
     Engine::Vec3 ToScreen(const Engine::Vec3& world);
+    /// The stored balance less the coins still flying to the counter.
+    int Shown() const;
 
     Engine::SignalHub* _signalBus = nullptr;           // injected
     Zelbo::GameConfig* _gameConfig = nullptr;          // injected
     Zelbo::StorageManager* _storageManager = nullptr;  // injected
     UIUtils* _utils = nullptr;                         // injected
     int _currency = 0;
+    int _inFlight = 0;  // credited coins whose flight has not arrived
     Engine::Ref<Engine::Camera> _camera;
 };
 

@@ -14,8 +14,8 @@ void GameGestureUI::Describe(Engine::TypeBuilder<GameGestureUI>& t) {
     t.Field("dragSprite", &GameGestureUI::dragSprite);
     t.Field("swipeSprite", &GameGestureUI::swipeSprite);
     t.Field("spriteRenderer", &GameGestureUI::spriteRenderer);
-    t.Inject("_signalBus", &GameGestureUI::_signalBus);
     t.Inject("_gameConfig", &GameGestureUI::_gameConfig);
+    t.Listen<GameGestureSignal>(&GameGestureUI::GestureUpdateSignal);
 }
 
 void GameGestureUI::Awake() {
@@ -23,13 +23,6 @@ void GameGestureUI::Awake() {
     _opacity = spriteRenderer->color.a;
     if (!_gameConfig->visualSettings.showGestures) spriteRenderer->Object()->SetActive(false);
     UpdateGesture(GestureType::None, Engine::Vec3(0));
-}
-
-void GameGestureUI::OnEnable() {
-    _signalBus->Subscribe<GameGestureSignal>(this, &GameGestureUI::GestureUpdateSignal);
-}
-void GameGestureUI::OnDisable() {
-    _signalBus->Unsubscribe<GameGestureSignal>(this, &GameGestureUI::GestureUpdateSignal);
 }
 
 void GameGestureUI::GestureUpdateSignal(const GameGestureSignal& signal) {

@@ -33,8 +33,6 @@ public:
 
     static void Describe(Engine::TypeBuilder<GameGestureUI>& t);
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void GestureUpdateSignal(const Zelbo::GameGestureSignal& signal);
     void UpdateGesture(GestureType gestureType, const Engine::Vec3& screenPosition);
@@ -46,7 +44,6 @@ private:
     void SetPicture(const std::string& sprite);
 
     Engine::Ref<Engine::Camera> _camera;
-    Engine::SignalHub* _signalBus = nullptr;   // injected
     Zelbo::GameConfig* _gameConfig = nullptr;  // injected
     std::string _picture;
     float _opacity = 1;

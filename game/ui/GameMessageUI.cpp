@@ -7,19 +7,12 @@ namespace Tovik {
 using namespace Zelbo;
 
 void GameMessageUI::Describe(Engine::TypeBuilder<GameMessageUI>& t) {
-    t.Inject("_signalBus", &GameMessageUI::_signalBus);
     t.Field("view", &GameMessageUI::view);
     t.Field("message", &GameMessageUI::message);
     t.Inject("_gameConfig", &GameMessageUI::_gameConfig);
+    t.Listen<GameMessageSignal>(&GameMessageUI::GameMessage);
     t.Method("Hide", &GameMessageUI::Hide);
     t.Method("ShowMessage", &GameMessageUI::ShowMessage);
-}
-
-void GameMessageUI::OnEnable() {
-    _signalBus->Subscribe<GameMessageSignal>(this, &GameMessageUI::GameMessage);
-}
-void GameMessageUI::OnDisable() {
-    _signalBus->Unsubscribe<GameMessageSignal>(this, &GameMessageUI::GameMessage);
 }
 
 void GameMessageUI::GameMessage(const GameMessageSignal& signal) {

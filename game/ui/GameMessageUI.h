@@ -18,8 +18,6 @@ public:
     Engine::Ref<Engine::UIText> message;
 
     static void Describe(Engine::TypeBuilder<GameMessageUI>& t);
-    void OnEnable() override;
-    void OnDisable() override;
 
     void GameMessage(const Zelbo::GameMessageSignal& signal);
     void Hide();
@@ -27,7 +25,6 @@ public:
     void ShowMessage();
 
 private:
-    Engine::SignalHub* _signalBus = nullptr;   // injected
     Zelbo::GameConfig* _gameConfig = nullptr;  // injected
 };
 

@@ -10,25 +10,18 @@ namespace Tovik {
 using namespace Zelbo;
 
 void GamePopupUI::Describe(Engine::TypeBuilder<GamePopupUI>& t) {
-    t.Inject("_signalBus", &GamePopupUI::_signalBus);
     t.Field("popupTexts", &GamePopupUI::popupTexts);
     t.Field("popupCgs", &GamePopupUI::popupCgs);
     t.Field("defaultOffset", &GamePopupUI::defaultOffset);
     t.Field("duration", &GamePopupUI::duration);
     t.Inject("_gameConfig", &GamePopupUI::_gameConfig);
+    t.Listen<GamePopupSignal>(&GamePopupUI::Popup);
 }
 
 void GamePopupUI::Awake() {
     _camera = Engine::Camera::Main();
     for (auto& cg : popupCgs)
         if (cg) cg->alpha = 0;
-}
-
-void GamePopupUI::OnEnable() {
-    _signalBus->Subscribe<GamePopupSignal>(this, &GamePopupUI::Popup);
-}
-void GamePopupUI::OnDisable() {
-    _signalBus->Unsubscribe<GamePopupSignal>(this, &GamePopupUI::Popup);
 }
 
 void GamePopupUI::Popup(const GamePopupSignal& signal) {

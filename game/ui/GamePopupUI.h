@@ -30,8 +30,6 @@ public:
 
     static void Describe(Engine::TypeBuilder<GamePopupUI>& t);
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void Popup(const Zelbo::GamePopupSignal& signal);
     void ShowPopup(const Engine::Vec3& worldPosition, const std::string& message,
@@ -46,7 +44,6 @@ private:
     Engine::Vec3 ToScreen(const Engine::Vec3& world);
     static void FadeTo(Engine::UIOpacityGroup* group, float alpha, float duration);
 
-    Engine::SignalHub* _signalBus = nullptr;  // injected
     Engine::Ref<Engine::Camera> _camera;
     int _lastIndex = 0;
     Zelbo::GameConfig* _gameConfig = nullptr;  // injected

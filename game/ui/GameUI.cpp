@@ -11,8 +11,12 @@ using namespace Zelbo;
 
 void GameUI::Describe(Engine::TypeBuilder<GameUI>& t) {
     t.Inject("_storageManager", &GameUI::_storageManager);
-    t.Inject("_signalBus", &GameUI::_signalBus);
     t.Inject("_utils", &GameUI::_utils);
+    t.Listen<ProgressUpdateSignal>(&GameUI::StatusUpdate);
+    t.Listen<LevelStartSignal>(&GameUI::ShowUI);
+    t.Listen<LevelCompleteSignal>(&GameUI::HideUI);
+    t.Listen<ScoreUpdateSignal>(&GameUI::ScoreUpdate);
+    t.Listen<EntityUpdateSignal>(&GameUI::EntityUpdate);
     t.Field("currentLevel", &GameUI::currentLevel);
     t.Field("nextLevel", &GameUI::nextLevel);
     t.Field("progressor", &GameUI::progressor);
@@ -22,22 +26,6 @@ void GameUI::Describe(Engine::TypeBuilder<GameUI>& t) {
     t.Field("entityText", &GameUI::entityText);
     t.Method("ShowUI", &GameUI::ShowUI);
     t.Method("HideUI", &GameUI::HideUI);
-}
-
-void GameUI::OnEnable() {
-    _signalBus->Subscribe<ProgressUpdateSignal>(this, &GameUI::StatusUpdate);
-    _signalBus->Subscribe<LevelStartSignal>(this, &GameUI::ShowUI);
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &GameUI::HideUI);
-    _signalBus->Subscribe<ScoreUpdateSignal>(this, &GameUI::ScoreUpdate);
-    _signalBus->Subscribe<EntityUpdateSignal>(this, &GameUI::EntityUpdate);
-}
-
-void GameUI::OnDisable() {
-    _signalBus->Unsubscribe<ProgressUpdateSignal>(this, &GameUI::StatusUpdate);
-    _signalBus->Unsubscribe<LevelStartSignal>(this, &GameUI::ShowUI);
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &GameUI::HideUI);
-    _signalBus->Unsubscribe<ScoreUpdateSignal>(this, &GameUI::ScoreUpdate);
-    _signalBus->Unsubscribe<EntityUpdateSignal>(this, &GameUI::EntityUpdate);
 }
 
 void GameUI::SetScore(int value) {

@@ -29,8 +29,6 @@ public:
     Engine::Ref<Engine::UIText> entityText;
 
     static void Describe(Engine::TypeBuilder<GameUI>& t);
-    void OnEnable() override;
-    void OnDisable() override;
 
     int Score() const { return _score; }
     void SetScore(int value);
@@ -46,7 +44,6 @@ public:
 
 private:
     Zelbo::StorageManager* _storageManager = nullptr;  // injected
-    Engine::SignalHub* _signalBus = nullptr;           // injected
     UIUtils* _utils = nullptr;                         // injected
     int _score = 0;
     int _entity = 0;

@@ -8,20 +8,13 @@ namespace Yandle {
 using namespace Zelbo;
 
 void LoadUI::Describe(Engine::TypeBuilder<LoadUI>& t) {
-    t.Inject("m_signalBus", &LoadUI::m_signalBus);
     t.Inject("m_gameConfig", &LoadUI::m_gameConfig);
+    t.Listen<LevelStartSignal>(&LoadUI::HideView);
     t.Field("view", &LoadUI::view);
 }
 
 void LoadUI::Awake() {
     if (m_gameConfig->visualSettings.showLoadingUI) view->Show(true);
-}
-
-void LoadUI::OnEnable() {
-    m_signalBus->Subscribe<LevelStartSignal>(this, &LoadUI::HideView);
-}
-void LoadUI::OnDisable() {
-    m_signalBus->Unsubscribe<LevelStartSignal>(this, &LoadUI::HideView);
 }
 
 void LoadUI::HideView() {

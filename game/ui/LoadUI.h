@@ -17,12 +17,9 @@ public:
 
     static void Describe(Engine::TypeBuilder<LoadUI>& t);
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void HideView();
 
 private:
-    Engine::SignalHub* m_signalBus = nullptr;   // injected
     Zelbo::GameConfig* m_gameConfig = nullptr;  // injected
 };
 

@@ -14,6 +14,7 @@ void LoseUI::Describe(Engine::TypeBuilder<LoseUI>& t) {
     t.Inject("_signalBus", &LoseUI::_signalBus);
     t.Inject("_gameConfig", &LoseUI::_gameConfig);
     t.Inject("_storageManager", &LoseUI::_storageManager);
+    t.Listen<LevelFailSignal>(&LoseUI::ShowViewAfter);
     t.Field("losePnl", &LoseUI::losePnl);
     t.Field("view", &LoseUI::view);
     t.Field("levelCompleteText", &LoseUI::levelCompleteText);
@@ -24,12 +25,10 @@ void LoseUI::Describe(Engine::TypeBuilder<LoseUI>& t) {
 
 void LoseUI::OnEnable() {
     _click = loadNextButton->onClick.Add([this] { LoseButtonClick(); });
-    _signalBus->Subscribe<LevelFailSignal>(this, &LoseUI::ShowViewAfter);
 }
 
 void LoseUI::OnDisable() {
     if (loadNextButton) loadNextButton->onClick.Remove(_click);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &LoseUI::ShowViewAfter);
 }
 
 void LoseUI::ShowViewAfter() {

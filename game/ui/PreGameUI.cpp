@@ -10,6 +10,8 @@ using namespace Zelbo;
 void PreGameUI::Describe(Engine::TypeBuilder<PreGameUI>& t) {
     t.Inject("_signalBus", &PreGameUI::_signalBus);
     t.Inject("_storageManager", &PreGameUI::_storageManager);
+    t.Listen<LevelLoadSignal>(&PreGameUI::SetPreGameUI);
+    t.Listen<LevelStartSignal>(&PreGameUI::Debug_StartGame);
     t.Field("view", &PreGameUI::view);
     t.Field("levelText", &PreGameUI::levelText);
     t.Field("startButton", &PreGameUI::startButton);
@@ -19,14 +21,10 @@ void PreGameUI::Describe(Engine::TypeBuilder<PreGameUI>& t) {
 void PreGameUI::OnEnable() {
     SetPreGameUI();
     _click = startButton->onClick.Add([this] { StartGame(); });
-    _signalBus->Subscribe<LevelLoadSignal>(this, &PreGameUI::SetPreGameUI);
-    _signalBus->Subscribe<LevelStartSignal>(this, &PreGameUI::Debug_StartGame);
 }
 
 void PreGameUI::OnDisable() {
     if (startButton) startButton->onClick.Remove(_click);
-    _signalBus->Unsubscribe<LevelLoadSignal>(this, &PreGameUI::SetPreGameUI);
-    _signalBus->Unsubscribe<LevelStartSignal>(this, &PreGameUI::Debug_StartGame);
 }
 
 void PreGameUI::SetPreGameUI() {

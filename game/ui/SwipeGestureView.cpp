@@ -8,17 +8,8 @@ using namespace Zelbo;
 
 void SwipeGestureView::Describe(Engine::TypeBuilder<SwipeGestureView>& t) {
     t.Field("gestureView", &SwipeGestureView::gestureView);
-    t.Inject("_signalBus", &SwipeGestureView::_signalBus);
-}
-
-void SwipeGestureView::OnEnable() {
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &SwipeGestureView::TurnOffGesture);
-    _signalBus->Subscribe<LevelFailSignal>(this, &SwipeGestureView::TurnOffGesture);
-}
-
-void SwipeGestureView::OnDisable() {
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &SwipeGestureView::TurnOffGesture);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &SwipeGestureView::TurnOffGesture);
+    t.Listen<LevelCompleteSignal>(&SwipeGestureView::TurnOffGesture);
+    t.Listen<LevelFailSignal>(&SwipeGestureView::TurnOffGesture);
 }
 
 void SwipeGestureView::TurnOffGesture() {

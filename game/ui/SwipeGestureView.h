@@ -11,12 +11,9 @@ public:
     Engine::Ref<Engine::UIView> gestureView;
 
     static void Describe(Engine::TypeBuilder<SwipeGestureView>& t);
-    void OnEnable() override;
-    void OnDisable() override;
     void TurnOffGesture();
 
 private:
-    Engine::SignalHub* _signalBus = nullptr;  // injected
 };
 
 }  // namespace Tovik

@@ -11,12 +11,9 @@ public:
     Engine::Ref<Engine::UIView> view;
 
     static void Describe(Engine::TypeBuilder<TutorialUI>& t);
-    void OnEnable() override;
-    void OnDisable() override;
     void OnLevelStart();
 
 private:
-    Engine::SignalHub* m_signalBus = nullptr;  // injected
 };
 
 }  // namespace Tovik

@@ -13,6 +13,7 @@ void WinUI::Describe(Engine::TypeBuilder<WinUI>& t) {
     t.Inject("_signalBus", &WinUI::_signalBus);
     t.Inject("_gameConfig", &WinUI::_gameConfig);
     t.Inject("_storageManager", &WinUI::_storageManager);
+    t.Listen<LevelCompleteSignal>(&WinUI::OnLevelComplete);
     t.Field("victoryPnlOpenDuration", &WinUI::victoryPnlOpenDuration);
     t.Field("view", &WinUI::view);
     t.Field("levelCompleteText", &WinUI::levelCompleteText);
@@ -34,12 +35,10 @@ IFinalScoreUI* WinUI::FinalScoreUI() const {
 
 void WinUI::OnEnable() {
     _click = winButton->onClick.Add([this] { WinButtonClick(); });
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &WinUI::OnLevelComplete);
 }
 
 void WinUI::OnDisable() {
     if (winButton) winButton->onClick.Remove(_click);
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &WinUI::OnLevelComplete);
 }
 
 void WinUI::OnLevelComplete(const LevelCompleteSignal&) {

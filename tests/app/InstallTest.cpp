@@ -22,7 +22,8 @@ TEST(Install, TheInstalledGameRunsFromAnyFolderWithItsAssetsIconsAndLicences) {
 
     for (const char* file :
          {"bin/zelbo", "share/applications/zelbo.desktop", "share/doc/zelbo/copyright",
-          "share/zelbo/assets/build.json", "share/zelbo/assets/fonts/DejaVuSans-Bold.ttf",
+          "share/zelbo/assets/build.json", "share/zelbo/java/norvane-native.jar",
+          "share/zelbo/assets/fonts/DejaVuSans-Bold.ttf",
           "share/zelbo/assets/fonts/DejaVuSans-Bold.LICENSE.txt", "share/icons/hicolor/16x16/apps/zelbo.png",
           "share/icons/hicolor/512x512/apps/zelbo.png"})
         EXPECT_TRUE(fs::exists(prefix / file)) << file;

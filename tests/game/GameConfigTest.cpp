@@ -9,6 +9,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/GameConfig.h"
 #include "game/TotalLevelsTool.h"
+#include "support/LevelRun.h"
 #include "support/TempDir.h"
 
 using Zelbo::GameConfig;
@@ -111,7 +112,9 @@ TEST(GameConfig, TheShippedRecordLoadsAsAResource) {
     const auto config = Engine::Resources::Load<GameConfig>("Config/GameConfig");
     ASSERT_NE(config, nullptr);
     EXPECT_TRUE(config->gameSettings.loadLevelsAutomatically);
-    EXPECT_EQ(config->gameSettings.totalLevels, 3);
+    // Kept equal to the numbered levels of the build list by --update-total-levels.
+    EXPECT_EQ(config->gameSettings.totalLevels,
+              static_cast<int>(LevelRun::NumberedLevels(ZELBO_SOURCE_ASSETS).size()));
     EXPECT_EQ(config->gameSettings.repeatFrom, 2);
     Engine::Resources::ClearCache();
 }

@@ -2,6 +2,7 @@
 // A runtime over the game's own assets (the fixture levels) that records every signal fired, with a
 // few short-hands for the game flow's services.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@
 namespace GameFlowTest {
 
 /// The game's assets with levels 1 and 3 starting by themselves (the shipped levels wait for the first
-/// press) and a splash clip of 0.1 s, made once per test process: the flow's own tests play the cycle
-/// without the start screen and at the pace their scripts were written for.
+/// press), a splash clip of 0.1 s and the build cut to the three dash levels, made once per test
+/// process: the flow's own tests play the cycle without the start screen, at the pace their scripts
+/// were written for, over levels that those scripts play.
 inline std::string AutoStartAssets() {
     static const std::string path = [] {
         static TempDir dir;
@@ -32,10 +34,18 @@ inline std::string AutoStartAssets() {
             if (at != std::string::npos) text.replace(at, off.size(), on);
             Engine::WriteFileAtomically(file, text);
         }
+        // The cycle runs over the three dash levels alone, whatever other levels the build lists.
+        Engine::WriteFileAtomically(assets / "build.json",
+                                    R"({"scenes": ["Splash", "1", "2", "3", "Main", "UI"]})");
+        const auto configFile = assets / "Config" / "GameConfig.json";
+        nlohmann::json config = nlohmann::json::parse(*Engine::ReadWholeFile(configFile));
+        config["gameSettings"]["totalLevels"] = 3;
+        Engine::WriteFileAtomically(configFile, config.dump(1));
         const auto splash = assets / "Scenes" / "Splash.json";
         std::string text = *Engine::ReadWholeFile(splash);
         const std::string shipped = "\"length\": 1.6", quick = "\"length\": 0.1";
-        if (const size_t at = text.find(shipped); at != std::string::npos) text.replace(at, shipped.size(), quick);
+        if (const size_t at = text.find(shipped); at != std::string::npos)
+            text.replace(at, shipped.size(), quick);
         Engine::WriteFileAtomically(splash, text);
         return assets.string();
     }();

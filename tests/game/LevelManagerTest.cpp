@@ -61,7 +61,9 @@ TEST(LevelManager, SimulationOperationsFireTheirFixedPayloads) {
 
     auto* level = run.Level();
     level->Sim_PopupScore({1, 2, 3});
+    const int coinsBefore = run.Storage().Currency();
     level->Sim_PopupAddCurrency({4, 5, 6});
+    EXPECT_EQ(run.Storage().Currency(), coinsBefore + 10) << "credited by the sender, once";
     level->Sim_GameMessage();
     level->UpdateProgress(0.5f);
     level->UpdateProgress(0.25f);

@@ -1,4 +1,5 @@
 // The audio service inside a runtime: sounds by name, their variation, the mute, the pause and real time.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -193,4 +194,20 @@ TEST(Audio, ASoundThatCannotLoadIsReportedOnceNamingTheFileAndStaysSilent) {
     Engine::Log::RemoveSink(sink);
     EXPECT_TRUE(heard.names.empty());
     EXPECT_EQ(Audio::CurrentMixer()->Effects(), 0);
+}
+
+TEST(Audio, TheSoundCardDeviceKeepsItsQueueAFewFramesAhead) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine::SdlAudioDevice device(Audio::kRate);
+    EXPECT_EQ(device.Driver(), "dummy");
+    const int ahead = device.Wanted(1.0 / 60);
+    EXPECT_EQ(ahead, static_cast<int>(0.1 * Audio::kRate));  // at least 100 ms
+    device.SetPaused(true);  // held: nothing drains while it waits
+    const std::vector<float> samples(static_cast<size_t>(ahead), 0.0f);
+    device.Submit(samples.data(), 1000);
+    EXPECT_EQ(device.Wanted(1.0 / 60), ahead - 1000);
+    device.Submit(samples.data(), ahead - 1000);
+    EXPECT_EQ(device.Wanted(1.0 / 60), 0);
+    // After slow frames it keeps three of them queued.
+    EXPECT_EQ(device.Wanted(0.05), static_cast<int>(0.15 * Audio::kRate) - ahead);
 }

@@ -127,8 +127,13 @@ TEST(DependencyContainer, ChildContainersSeeTheParentAndAMissingBindingIsReporte
     DependencyContainer child(&parent);
     EXPECT_EQ(child.Resolve<int>(), &value);
     EXPECT_EQ(parent.Resolve<Service>(), nullptr);
-    LogCapture log;
     Service s;
-    child.Inject(&s, TypeOf<Service>(), InjectContext{});
-    EXPECT_TRUE(log.Contains("Could not resolve", LogLevel::Error));
+    try {
+        child.Inject(&s, TypeOf<Service>(), InjectContext{});
+        ADD_FAILURE() << "no error for the missing hub";
+    } catch (const InjectionError& e) {
+        EXPECT_NE(std::string(e.what()).find("nothing is bound for field 'hub' (Engine::SignalHub)"),
+                  std::string::npos)
+            << e.what();
+    }
 }

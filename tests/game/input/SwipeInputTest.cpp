@@ -51,14 +51,15 @@ struct SwipeLevel : CombatTest::Level {
     }
 };
 
-// The drag-swipe input ticked by hand after each frame, as the level's container would tick it.
+// The drag-swipe input initialised, subscribed and ticked by hand, as the level's container would do it.
 struct DragLevel : SwipeLevel {
     Tovik::DragSwipeInput drag;
     DragLevel() {
         drag.Construct(&Hub(), runtime->Project().Resolve<Zelbo::HapticsManager>());
         drag.Initialize();
+        Hub().Subscribe(Engine::TypeOf<Tovik::DragSwipeInput>(), &drag);
     }
-    ~DragLevel() { drag.Dispose(); }
+    ~DragLevel() { Hub().Unsubscribe(Engine::TypeOf<Tovik::DragSwipeInput>(), &drag); }
     void Play(const std::string& script, int n) {
         SwipeLevel::Play(script, n, [this] { drag.Tick(); });
     }

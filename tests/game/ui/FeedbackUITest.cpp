@@ -102,30 +102,35 @@ TEST_F(Feedback, GestureHintFollowsTheFingerAndSwipesUp) {
     EXPECT_TRUE(image->Enabled());  // the picture is cleared, the image stays on
 }
 
-TEST_F(Feedback, CoinPickupsAreCreditedOnArrivalOrAtOnce) {
+TEST_F(Feedback, CoinPickupsAreShownOnArrivalOrAtOnceAndNeverCreditedByTheCounter) {
     Boot();
     auto* counter = Get<Tovik::CurrencyUI>("UI/Currency");
     Engine::SceneObject* icon = Find("UI/Currency/Icon");
     const int start = Storage().Currency();
-    Hub().Fire(CurrencyAddPopupSignal{Engine::Vec3(0, 0, 0), 10});
+    // A sender credits its coins and then announces them, as the runner's sensor does.
+    auto pickup = [&](Engine::Vec3 at, int value) {
+        Storage().SetCurrency(Storage().Currency() + value);
+        Hub().Fire(CurrencyAddPopupSignal{at, value});
+    };
+    pickup(Engine::Vec3(0, 0, 0), 10);
     h->Frames(20);
-    Hub().Fire(CurrencyAddPopupSignal{Engine::Vec3(1, 0, 0), 5});
-    EXPECT_EQ(Storage().Currency(), start);          // nothing until a coin arrives
+    pickup(Engine::Vec3(1, 0, 0), 5);
+    EXPECT_EQ(Storage().Currency(), start + 15);     // the counter adds nothing
     EXPECT_EQ(counter->Object()->ChildCount(), 5u);  // the counter's three parts and two coins
-    const int first = RunUntil([&] { return Storage().Currency() != start; });
+    const int first = RunUntil([&] { return counter->Currency() != start; });
     EXPECT_NEAR(first, 40, 2);  // currencyMoveTime 1 s after the first pickup
-    EXPECT_EQ(Storage().Currency(), start + 10);
-    h->Frames(2);
+    h->Frames(8);
+    EXPECT_EQ(counter->Currency(), start + 10) << "the coin still flying is held back";
     EXPECT_GT(icon->LocalScale().x, 1.0f);  // punched
-    RunUntil([&] { return Storage().Currency() == start + 15; });
+    RunUntil([&] { return counter->Currency() == start + 15; });
     h->Frames(30);
-    EXPECT_EQ(counter->Currency(), start + 15);
+    EXPECT_EQ(Storage().Currency(), start + 15);
     EXPECT_EQ(counter->Object()->ChildCount(), 3u);
     EXPECT_NEAR(icon->LocalScale().x, 1.0f, 1e-4f);
 
     Config().visualSettings.showCurrencyPopup = false;
-    Hub().Fire(CurrencyAddPopupSignal{Engine::Vec3(0), 10});
-    EXPECT_EQ(Storage().Currency(), start + 25);  // at once
+    pickup(Engine::Vec3(0), 10);
+    EXPECT_EQ(Storage().Currency(), start + 25);
     h->Frames(3);
     EXPECT_GT(counter->Currency(), start + 15);  // counting up over 0.1 s
     EXPECT_LT(counter->Currency(), start + 25);
@@ -136,6 +141,7 @@ TEST_F(Feedback, CoinPickupsAreCreditedOnArrivalOrAtOnce) {
 
 TEST_F(Feedback, CounterHidesDuringPlayUnlessShownInGame) {
     Boot();
+    Config().visualSettings.showCurrencyUiInGame = false;
     auto* view = Get<Engine::UIView>("UI/Currency");
     EXPECT_TRUE(view->IsVisible());
     Hub().Fire(LevelStartSignal{});
@@ -148,7 +154,6 @@ TEST_F(Feedback, CounterHidesDuringPlayUnlessShownInGame) {
     Hub().Fire(LevelStartSignal{});
     h->Frames(30);
     EXPECT_TRUE(view->IsVisible());
-    Config().visualSettings.showCurrencyUiInGame = false;
 }
 
 TEST_F(Feedback, ScoreLabelEndsOnTheNewestScore) {
