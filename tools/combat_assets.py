@@ -284,6 +284,14 @@ def block(name, x, y, w, h, material="Materials/Ground"):
             "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
                            {"type": "MeshRenderer", "mesh": "Box", "materials": [material]}]}
 
+# The main camera's image effects, off until the game configuration's editor operations switch them
+# (the live inspector's postProcess, grayScale and colorShifter).
+CAMERA_EFFECTS = [
+    {"type": "PostProcessVolume", "enabled": False},
+    {"type": "RenderDepth", "enabled": False, "curShader": "Hidden/DepthGrey"},
+    {"type": "RenderBSC", "enabled": False, "curShader": "Hidden/BrightnessSaturationContrast"},
+]
+
 def hat_for(enemy):
     """A party hat worn by the enemy at scene path `enemy`."""
     return {"template": "Templates/PartyHat", "name": "PartyHat",
@@ -308,7 +316,7 @@ def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False, hats=(
              "dashCollisionFb": "Feedback/DashCollision", "killFb": "Feedback/Kill"},
             {"type": "EffectsManager", "winEffects": "WinEffects:ParticleSystem"}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6.5, -20],
-         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 8, "clearFlags": "Skybox"}]},
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 8, "clearFlags": "Skybox"}] + CAMERA_EFFECTS},
         {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight", "intensity": 1}]},
         {"name": "Sky", "components": [{"type": "Sky", "topColor": [0.35, 0.6, 0.95, 1], "bottomColor": [0.95, 0.85, 0.7, 1]}]},
         {"template": "Templates/Effects/Confetti", "name": "Confetti", "position": [0, 0, 0]},
