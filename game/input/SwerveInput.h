@@ -14,9 +14,7 @@ class HapticsManager;
 
 namespace Tovik {
 
-class SwerveInput : public ISwerveInput,
-                    public Engine::IInitializable,
-                    public Engine::ITickable {
+class SwerveInput : public ISwerveInput, public Engine::IInitializable, public Engine::ITickable {
 public:
     /// Per-axis dead zone in pixels.
     float slideTolerance = 0;
