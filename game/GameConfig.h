@@ -27,6 +27,9 @@ struct GameSettings {
     void UpdateTotalLevels(const std::vector<std::string>& sceneNames);
     /// The editor button: the same from the build's scene list.
     void UpdateTotalLevels();
+    /// With automatic loading on, what is wrong with `repeatFrom` (outside 1..`totalLevels`); empty when
+    /// nothing is.
+    std::string RepeatFromProblem() const;
 
     static void Describe(Engine::TypeBuilder<GameSettings>& t);
 };

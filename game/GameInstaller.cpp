@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/di/DependencyContainer.h"
 #include "engine/platform/Inspector.h"
 #include "engine/scene/Resources.h"
@@ -36,6 +37,10 @@ void GameInstaller::InstallBindings(Engine::DependencyContainer& c) {
         throw Engine::LoadError(
             Engine::Resources::DisplayName(Engine::Resources::FileOf(Engine::Resources::PathOf(this))) +
             ": field 'gameConfig': GameConfig is null");
+    if (const std::string problem = gameConfig->gameSettings.RepeatFromProblem(); !problem.empty())
+        Engine::Log::Warning(Engine::Resources::DisplayName(
+                                 Engine::Resources::FileOf(Engine::Resources::PathOf(gameConfig.get()))) +
+                             ": " + problem);
     c.InstallSignalHub();
     c.Bind<GameConfig>().FromInstance(gameConfig.get());
     Engine::Inspector::ShowRecord("GameConfig", Engine::TypeOf<GameConfig>(), gameConfig);
