@@ -2,6 +2,7 @@
 // The runner with a picture: a window (or an offscreen surface) that the scene renderer draws into
 // every frame, with an optional screenshot of frame N.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ struct WindowRunOptions {
     std::string screenshot;  ///< Save the frames `at` as PNG when set ("{frame}" in the name for several).
     std::vector<int> at;
     std::string scene = "0";
-    std::string record;          ///< Write the input of the run to this script file when set.
-    std::filesystem::path icon;  ///< The window's icon (PNG) when set.
+    std::string record;                ///< Write the input of the run to this script file when set.
+    std::filesystem::path icon;        ///< The window's icon (PNG) when set.
+    std::function<void()> afterFrame;  ///< Called after every frame when set.
 };
 
 /// Runs the game into a window; `input` (scripted) replaces the live mouse and keys when given.

@@ -36,6 +36,7 @@ struct Options {
     bool quiet = false;
     bool summary = false;
     bool updateTotalLevels = false;
+    std::vector<std::string> traces;
     std::string native = "editor";
 };
 
@@ -88,7 +89,10 @@ int RunHeadless(const Options& o, Engine::Runtime& runtime, Zelbo::App::RunRepor
                 std::unique_ptr<Engine::InputSource> input, int lastScriptFrame) {
     const int frames = o.frames >= 0 ? o.frames : (lastScriptFrame >= 0 ? lastScriptFrame + 120 : 600);
     if (!runtime.Start(o.scene)) return 1;
-    for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) runtime.Frame(1.0 / 60.0, input.get());
+    for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) {
+        runtime.Frame(1.0 / 60.0, input.get());
+        if (report) report->Sample();
+    }
     runtime.Shutdown();
     int code = runtime.Scenes().LoadErrors() > 0 || ReportDataNotKept() ? 1 : 0;
     if (!report) return code;
@@ -148,6 +152,10 @@ int main(int argc, char** argv) {
                    "Save the image of frame --at as PNG ({frame} in FILE is the frame number, for several)");
     app.add_option("--at", o.at, "Frame of the screenshot: N, A,B,C or FIRST:LAST:STEP");
     app.add_option("--window", o.window, "Window size WxH");
+    app.add_option("--trace", o.traces,
+                   "Add the named object's world and screen position per frame to the report (repeatable)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option(
            "--native", o.native,
            "Device services of the native plugin: editor (the desktop's own) or java (the Android path "
@@ -215,7 +223,7 @@ int main(int argc, char** argv) {
 
     // Kept only when asked for: it holds every signal and log line of the run.
     std::optional<Zelbo::App::RunReport> report;
-    if (!o.report.empty() || (o.headless && o.summary)) report.emplace();
+    if (!o.report.empty() || (o.headless && o.summary)) report.emplace(o.traces);
     Engine::Runtime runtime(ro);
     if (o.native == "java" && !UseJavaNative(o, report ? &*report : nullptr)) return 1;
     if (o.headless)
@@ -229,6 +237,7 @@ int main(int argc, char** argv) {
     wo.icon = ro.assets / "Icons" / "zelbo-64.png";
     wo.scene = o.scene;
     wo.record = o.record;
+    if (report) wo.afterFrame = [&report] { report->Sample(); };
     int code = Zelbo::App::RunWindowed(wo, runtime, input.get(), lastScriptFrame);
     ReportDataNotKept();
     if (report && !WriteReport(o.report, report->Finish(runtime))) {

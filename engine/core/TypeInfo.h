@@ -28,6 +28,8 @@ struct FieldInfo {
     /// so that an editor can reach its own fields.
     const TypeInfo* (*nested)() = nullptr;
     std::function<void*(void* obj)> address;
+    /// What the field does, in the words shown to a designer ("" when undescribed).
+    std::string description = {};
 };
 
 /// A collaborator the container supplies: a field or one parameter of the `Construct` method.
@@ -145,6 +147,12 @@ public:
             info_.fields.back().nested = [] { return &TypeOf<F>(); };
             info_.fields.back().address = [member](void* obj) -> void* { return &(static_cast<T*>(obj)->*member); };
         }
+        return *this;
+    }
+
+    /// Describes the field declared last to the designer.
+    TypeBuilder& Tooltip(std::string text) {
+        info_.fields.back().description = std::move(text);
         return *this;
     }
 
