@@ -2,7 +2,7 @@
 """Writes the dash combat's authored assets: stickman templates (hero, enemy, ally), the help sign,
 the jump pad, the effects, feedback sequences, materials, textures and the three dash levels.
 Run from the repository root; the JSON it writes is what the game loads."""
-import json, os, sys
+import json, math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from assetlib import A, png, toon, write, write_scene  # noqa: E402
@@ -119,6 +119,8 @@ def stickman(name, tag, materials, extra_components, extra_children=()):
         {"type": "Tovik_Elimination.AvatarAnimation", "idleClips": ["Anim/Idle", "Anim/Idle2"], "fallingClip": "Anim/Falling",
          "winClip": "Anim/Win"},
         {"type": "Killable", "rigid": root + ":Rigidbody", "col": root + ":CapsuleCollider"},
+        # The skeleton that worn pieces (hats, jerseys) re-bind to by bone name; it draws nothing itself.
+        {"type": "SkinnedMeshRenderer", "materials": [], "bones": [root + "/" + bone_path(n) for n, *_ in BONES]},
     ] + extra_components
     return {"object": {"name": name, "tag": tag, "layer": "Enemy", "rotation": [0, 180, 0], "components": comps,
                        "children": [body(root, materials, True)] + list(extra_children)}}
@@ -137,6 +139,50 @@ write("Templates/JumpPad.json", {"object": {"name": "JumpPad", "tag": "Misc", "l
     "components": [{"type": "BoxCollider", "center": [0, 0.1, 0], "size": [1, 0.2, 1]}, {"type": "JumpPad"}],
     "children": [{"name": "Top", "position": [0, 0.1, 0], "scale": [1, 0.2, 1],
                   "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Materials/Pad"]}]}]}})
+
+# ---- worn pieces ----
+# A party hat made on a skeleton of its own (one bone named "Head" where a stickman's head is at rest),
+# so that JerseyBoneBreaker can move it onto whichever stickman wears it.
+def bone_rest(name):
+    x = y = z = 0.0
+    while name:
+        n, parent, pos = next((b[0], b[1], b[2]) for b in BONES if b[0] == name)
+        x, y, z = x + pos[0], y + pos[1], z + pos[2]
+        name = parent.split("/")[-1] if parent else ""
+    return [x, y, z]
+
+def party_hat(segments=16, radius=0.2, height=0.46):
+    hx, hy, hz = bone_rest("Head")
+    base = hy + 0.19
+    positions, normals, indices = [], [], []
+    slope = radius / height
+    for i in range(segments):
+        a0, a1 = 2 * math.pi * i / segments, 2 * math.pi * (i + 1) / segments
+        for a in (a0, a1):
+            positions.append([hx + radius * math.cos(a), base, hz + radius * math.sin(a)])
+            n = [math.cos(a), slope, math.sin(a)]
+            l = math.sqrt(sum(c * c for c in n))
+            normals.append([round(c / l, 5) for c in n])
+        am = (a0 + a1) / 2
+        positions.append([hx, base + height, hz])
+        n = [math.cos(am), slope, math.sin(am)]
+        l = math.sqrt(sum(c * c for c in n))
+        normals.append([round(c / l, 5) for c in n])
+        k = 3 * i
+        indices += [k, k + 1, k + 2]
+    positions = [[round(c, 5) for c in p] for p in positions]
+    bind = [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -hx, -hy, -hz, 1]
+    return {"type": "SkinnedMesh", "positions": positions, "normals": normals, "indices": indices,
+            "weights": [[0, 1]] * len(positions), "bindPoses": [bind]}
+
+write("Meshes/PartyHat.json", party_hat(), compact=True)
+write("Materials/PartyHat.json", toon([1.0, 0.85, 0.15, 1]))
+write("Templates/PartyHat.json", {"object": {"name": "PartyHat", "children": [
+    {"name": "Head", "position": bone_rest("Head")},
+    {"name": "Hat", "components": [
+        {"type": "SkinnedMeshRenderer", "sharedMesh": "Meshes/PartyHat", "materials": ["Materials/PartyHat"],
+         "bones": ["PartyHat/Head"]},
+        {"type": "JerseyBoneBreaker"}]}]}})
 
 # ---- effects ----
 def burst(name, count, colors, speed=4, size=0.35, life=(0.4, 0.8), gravity=0, shape="Sphere", additive=True, duration=0.5):
@@ -248,6 +294,19 @@ def block(name, x, y, w, h, material="Materials/Ground"):
             "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
                            {"type": "MeshRenderer", "mesh": "Box", "materials": [material]}]}
 
+# The main camera's image effects, off until the game configuration's editor operations switch them
+# (the live inspector's postProcess, grayScale and colorShifter).
+CAMERA_EFFECTS = [
+    {"type": "PostProcessVolume", "enabled": False},
+    {"type": "RenderDepth", "enabled": False, "curShader": "Hidden/DepthGrey"},
+    {"type": "RenderBSC", "enabled": False, "curShader": "Hidden/BrightnessSaturationContrast"},
+]
+
+def hat_for(enemy):
+    """A party hat worn by the enemy at scene path `enemy`."""
+    return {"template": "Templates/PartyHat", "name": "PartyHat",
+            "overrides": {"Hat:JerseyBoneBreaker": {"target": enemy}}}
+
 # The level camera: one virtual camera framing the hero and the enemies left (the hero always in view),
 # inside the play area from the floor up, at the locked depth; the rig's state machine plays its moves
 # (lowered on the start screen so the stickmen show above the PLAY button, the win and lose moves) on the
@@ -267,7 +326,7 @@ def camera_rig(left, right):
                 {"type": "LockCameraZ", "m_ZPosition": -20},
                 {"type": "CameraConfiner", "min": [left, -1.5], "max": [right, 40]}]}]}
 
-def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False):
+def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False, hats=()):
     # area: the play area's left and right edges; the floor spans it, and leaving it fails the level.
     left, right = area
     floor = block("Ground", (left + right) / 2, 0, right - left, 3)
@@ -290,7 +349,7 @@ def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False):
             {"type": "EffectsManager", "winEffects": "WinEffects:ParticleSystem"}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6.5, -20],
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 8, "clearFlags": "Skybox"},
-                        {"type": "CameraBrain", "defaultBlend": 0.6}]},
+                        {"type": "CameraBrain", "defaultBlend": 0.6}] + CAMERA_EFFECTS},
         camera_rig(left, right),
         {"name": "Camera Targets", "components": [{"type": "CameraTargetGroup", "padding": 1.6},
                                                   {"type": "EnemiesLeftFraming", "hero": "Hero", "enemies": "Enemies"}]},
@@ -302,7 +361,9 @@ def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False):
     ] + [floor] + content + [
         {"template": "Templates/Hero", "name": "Hero", "position": [hero_x, 0, 0]},
         {"name": "Enemies", "components": [{"type": "EnemiesController"}], "children":
-            [{"template": "Templates/Enemy", "name": "Enemy %d" % (i + 1), "position": [x, y, 0]} for i, (x, y) in enumerate(enemies)]},
+            [dict({"template": "Templates/Enemy", "name": "Enemy %d" % (i + 1), "position": [x, y, 0]},
+                  **({"children": [hat_for("Enemies/Enemy %d" % (i + 1))]} if i + 1 in hats else {}))
+             for i, (x, y) in enumerate(enemies)]},
     ] + [{"template": "Templates/Ally", "name": "Ally %d" % (i + 1), "position": [x, y, 0]} for i, (x, y) in enumerate(allies)] \
       + [{"template": "Templates/JumpPad", "name": "JumpPad %d" % (i + 1), "position": [x, y, 0]} for i, (x, y) in enumerate(pads)] + [
         {"name": "Canvas", "components": [{"type": "UICanvas"}, {"type": "UIGameVisual", "_showLine": True,
@@ -318,7 +379,8 @@ def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False):
 import sys
 levels = {
     "1": level(-3, (-6, 6), [], enemies=[(0.4, 0)]),
-    "2": level(-3.5, (-6.5, 7), [], enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)], auto_start=False),
+    "2": level(-3.5, (-6.5, 7), [], enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)], auto_start=False,
+               hats=(3,)),
     "3": level(-3.5, (-6, 6), [block("Ledge Left", -1.15, 7, 1.5, 0.5, "Materials/Ledge"),
                                block("Ledge Right", 1.55, 6.5, 1.5, 0.5, "Materials/Ledge")],
                enemies=[(-1.15, 7), (1.3, 6.5)], pads=[(0, 0)]),
