@@ -43,7 +43,7 @@ std::optional<PathHit> SweepAlong(const Engine::CapsuleCollider& body, const std
         if (Engine::Physics::CapsuleCast(path[s] + end1, path[s] + end2, radius - kSkin, step, hit, length,
                                          mask)) {
             const Vec3 at = path[s] + step * (hit.distance / length);
-            return PathHit{s, at, hit.point, travelled + hit.distance, hit.object};
+            return PathHit{s, at, hit.point, travelled + hit.distance, hit.object, hit.collider};
         }
         travelled += length;
     }

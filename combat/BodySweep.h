@@ -9,6 +9,7 @@
 
 namespace Engine {
 class CapsuleCollider;
+class Collider;
 class SceneObject;
 }  // namespace Engine
 
@@ -21,6 +22,7 @@ struct PathHit {
     Engine::Vec3 point{0, 0, 0};            // where the body touches the thing, on its surface
     float distance = 0;                     // how far along the path that is
     Engine::SceneObject* object = nullptr;  // what the body touches; valid for the frame of the query
+    Engine::Collider* collider = nullptr;   // its collider, likewise
 };
 
 /// `path[0]` is where the point that the path describes is now (for example the hero's centre); the

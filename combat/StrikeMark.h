@@ -11,7 +11,7 @@ public:
     Engine::Ref<Engine::SceneObject> enemyMark;
     Engine::Ref<Engine::SceneObject> allyMark;
     /// Where a mark sits relative to the marked stickman's position (its middle, just behind it).
-    Engine::Vec3 offset{0, 1.0f, 0.6f};
+    Engine::Vec3 offset{0, 1.1f, 0.6f};
 
     static void Describe(Engine::TypeBuilder<StrikeMark>& t);
     void Start() override;

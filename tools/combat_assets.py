@@ -245,10 +245,10 @@ hero_children = [body("Hero", ["Materials/HeroBody", "Materials/HeroBodyTex"], F
      "components": [{"type": "MeshRenderer", "mesh": "Sphere", "materials": ["Materials/Dot"]}]},
     # A halo behind a struck enemy; a halo and a cross over a struck ally.
     {"name": "EnemyMark", "active": False, "children": [
-        {"name": "Halo", "rotation": [90, 0, 0], "scale": [2.5, 0.02, 2.5],
+        {"name": "Halo", "rotation": [90, 0, 0], "scale": [2.2, 0.02, 2.2],
          "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Materials/EnemyMark"]}]}]},
     {"name": "AllyMark", "active": False, "children": [
-        {"name": "Halo", "rotation": [90, 0, 0], "scale": [2.5, 0.02, 2.5],
+        {"name": "Halo", "rotation": [90, 0, 0], "scale": [2.2, 0.02, 2.2],
          "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Materials/AllyMark"]}]}] + [
         {"name": "Bar", "position": [0, 0.1, 1.2], "rotation": [0, 0, angle], "scale": [0.18, 1.6, 0.05],
          "components": [{"type": "MeshRenderer", "mesh": "Box", "materials": ["Materials/AllyMark"]}]}

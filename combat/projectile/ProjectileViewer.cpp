@@ -7,6 +7,7 @@
 #include "combat/projectile/Projectile.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderPropertyId.h"
@@ -17,6 +18,11 @@ namespace Tovik::Projectile {
 
 using Engine::Vec2;
 using Engine::Vec3;
+
+namespace {
+// The dot at a touch is drawn larger: the arc ends there.
+constexpr float kTouchDotScale = 1.6f;
+}  // namespace
 
 int ProjectileViewer::TINT_COLOR = Engine::ShaderPropertyId::Of("_TintColor");
 
@@ -89,10 +95,14 @@ void ProjectileViewer::UpdateIndicators(Vec2, Vec3 thisPosition) {
     path.insert(path.end(), points.begin(), points.end());
     const std::optional<Zelbo::PathHit> touch = _body ? Zelbo::SweepAlong(*_body, path) : std::nullopt;
     _dotsToTouch = touch ? touch->segment + 1 : points.size();
+    _touched = touch.has_value();
     for (size_t i = 0; i < _indicators.size() && i < points.size(); ++i) {
-        _indicators[i]->SetPosition(
-            touch && i == touch->segment ? Vec3(touch->point.x, touch->point.y, points[i].z) : points[i]);
-        if (_isActive) _indicators[i]->SetActive(InClip(i) && i < _dotsToTouch);
+        Engine::SceneObject* dot = _indicators[i];
+        const bool atTouch = touch && i == touch->segment;
+        dot->SetPosition(atTouch ? TouchDotPosition(*touch, points[i].z) : points[i]);
+        if (!Engine::Tweens::IsTweening(dot))
+            dot->SetLocalScale(atTouch ? _dotScale * kTouchDotScale : _dotScale);
+        if (_isActive) dot->SetActive(InClip(i) && i < _dotsToTouch);
     }
     if (_mark) {
         if (touch)
@@ -105,6 +115,18 @@ void ProjectileViewer::UpdateIndicators(Vec2, Vec3 thisPosition) {
     const Vec3 d(points[0].x - v->Position().x, points[0].y - v->Position().y, 0);
     if (glm::length(d) < 1e-6f) return;
     v->SetRotation(glm::quatLookAtLH(glm::normalize(d), Vec3(0, 1, 0)));
+}
+
+Vec3 ProjectileViewer::TouchDotPosition(const Zelbo::PathHit& touch, float z) {
+    // On the thing touched, and drawn in front of it (towards the camera) so a ledge or a stickman does
+    // not hide the end of the arc.
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (touch.collider && camera) {
+        const Vec3 centre = touch.collider->WorldCenter();
+        const float towards = camera->Object()->Position().z < centre.z ? -1.0f : 1.0f;
+        z = centre.z + towards * (touch.collider->BoundingRadius() + 0.1f);
+    }
+    return Vec3(touch.point.x, touch.point.y, z);
 }
 
 void ProjectileViewer::SetState(bool active) {
@@ -129,10 +151,12 @@ void ProjectileViewer::TintPointer() {
 }
 
 void ProjectileViewer::PulseDots() {
-    for (Engine::SceneObject* dot : _indicators) {
+    for (size_t i = 0; i < _indicators.size(); ++i) {
+        Engine::SceneObject* dot = _indicators[i];
+        const Vec3 rest = _touched && i + 1 == _dotsToTouch ? _dotScale * kTouchDotScale : _dotScale;
         Engine::Tweens::Kill(dot);
-        dot->SetLocalScale(_dotScale);
-        Engine::Tweens::ScaleTo(dot, _dotScale * 1.7f, 0.12f).SetLoops(2, Engine::LoopType::Yoyo);
+        dot->SetLocalScale(rest);
+        Engine::Tweens::ScaleTo(dot, rest * 1.7f, 0.12f).SetLoops(2, Engine::LoopType::Yoyo);
     }
 }
 

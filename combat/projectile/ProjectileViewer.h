@@ -14,7 +14,8 @@ class Material;
 }  // namespace Engine
 namespace Zelbo {
 class StrikeMark;
-}
+struct PathHit;
+}  // namespace Zelbo
 
 namespace Tovik::Projectile {
 
@@ -61,12 +62,14 @@ private:
     bool InClip(size_t i) const;
     void TintPointer();
     void PulseDots();
+    static Engine::Vec3 TouchDotPosition(const Zelbo::PathHit& touch, float z);
     Engine::CapsuleCollider* _body = nullptr;  // the hero's, swept along the arc
     Zelbo::StrikeMark* _mark = nullptr;
     std::vector<std::shared_ptr<Engine::Material>> _pointerMats;  // the pointer's own copies of its material
     Engine::Vec3 _pointerScale{1, 1, 1};
     Engine::Vec3 _dotScale{1, 1, 1};
     size_t _dotsToTouch = 0;
+    bool _touched = false;  // the last dot shown is at a touch
     bool _fullPower = false;
 };
 
