@@ -321,8 +321,8 @@ def hat_for(enemy):
     return {"template": "Templates/PartyHat", "name": "PartyHat",
             "overrides": {"Hat:JerseyBoneBreaker": {"target": enemy}}}
 
-# The level camera: one virtual camera framing the hero and the enemies left (the hero always in view),
-# inside the play area from the floor up, at the locked depth; the rig's state machine plays its moves
+# The level camera: one virtual camera framing the hero and the enemies left (the hero always in view)
+# below the HUD (the top 30 % of the view), inside the play area from the floor up, at the locked depth; the rig's state machine plays its moves
 # (lowered on the start screen so the stickmen show above the PLAY button, the win and lose moves) on the
 # "Move" object, which the virtual camera follows.
 def camera_rig(left, right):
@@ -334,7 +334,7 @@ def camera_rig(left, right):
             {"name": "Move"},
             {"name": "CM Play", "components": [
                 {"type": "VirtualCamera", "priority": 10, "follow": "Camera Targets", "followOffset": [0, 0, -20],
-                 "damping": [0.35, 0.45], "deadZone": [0.2, 0.35], "keepInViewMargin": 0.12,
+                 "damping": [0.35, 0.45], "deadZone": [0.2, 0.35], "keepInViewMargin": 0.12, "topInset": 0.3,
                  "orthographicSize": 8, "minOrthographicSize": 6.5, "maxOrthographicSize": 10, "lensDamping": 0.8,
                  "move": "Camera Rig/Move", "moveDamping": 0.45},
                 {"type": "LockCameraZ", "m_ZPosition": -20},
