@@ -89,22 +89,25 @@ void LimitFrameRate(Uint64 frameStart) {
     if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
 }
 
-/// Minimised or hidden counts as paused; shown or restored resumes.
+/// Minimised or hidden (a browser tab in the background) counts as paused; shown or restored resumes.
 void ForwardPause(const SDL_Event& e, Engine::Runtime& runtime) {
     if (e.type != SDL_WINDOWEVENT) return;
+    bool paused = false;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-            runtime.SetPaused(true);
+            paused = true;
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            runtime.SetPaused(false);
             break;
         default:
-            break;
+            return;
     }
+    if (paused == runtime.Paused()) return;
+    Engine::Log::Info(paused ? "Paused: the window is hidden" : "Resumed");
+    runtime.SetPaused(paused);
 }
 
 // A missing or unreadable icon only costs the window its picture.

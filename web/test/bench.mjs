@@ -1,7 +1,7 @@
 // The web build's bench: frames per second of level 1 in headless Chromium (WebGL 2 on SwiftShader, the
 // phone-sized page of the browser test, the game on the browser's own clock) while its committed solution
 // is played, beside the rate of the same page held on an empty frame (the browser's own ceiling on this
-// machine); and the download a player's browser fetches (page, script, wasm and packaged assets), gzipped.
+// machine); and the download a player's browser fetches (page, icon, script, wasm and packaged assets), gzipped.
 //   node bench.mjs SITE_FOLDER SOLUTION_JSON
 // The last line is the bench's JSON report.
 import fs from 'node:fs';
@@ -17,7 +17,7 @@ if (!site || !solutionFile) {
 const solution = JSON.parse(fs.readFileSync(solutionFile, 'utf8')).events;
 
 const download = {};
-for (const name of ['index.html', 'app.js', 'app.wasm', 'app.data']) {
+for (const name of ['index.html', 'icon.png', 'app.js', 'app.wasm', 'app.data']) {
   const bytes = fs.readFileSync(path.join(site, name));
   download[name] = { bytes: bytes.length, gzipped: zlib.gzipSync(bytes, { level: 9 }).length };
 }

@@ -1,7 +1,7 @@
 // The web build played in headless Chromium on a phone-sized touch screen: level 1 won by touch gestures
 // made from its committed solution script, CONTINUE pressed, the page reloaded, and the progress (level 2,
 // a second session) found in the data folder the browser kept; a screenshot of the start screen is saved
-// and must not be blank. Sound must start with the first touch and not before.
+// and must not be blank. Sound must start with the first touch and not before; a hidden tab pauses.
 //   node play.mjs SITE_FOLDER SOLUTION_JSON SCREENSHOT_PNG
 // Exits non-zero naming the step that failed.
 import fs from 'node:fs';
@@ -126,7 +126,19 @@ try {
   fs.writeFileSync(screenshotFile, png);
   const colours = await distinctColours(page, png);
   if (colours < 20) fail(`the screenshot ${screenshotFile} is blank (${colours} colours)`);
-  console.log(`web test: level 1 won by touch, level 2 and session 2 kept over a reload, start screen in ` +
+  // A tab sent to the background pauses the game; brought back, it resumes.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const shown = lines.length;
+  await setHidden(true);
+  await waitForLine('Paused: the window is hidden', 5000, shown);
+  await setHidden(false);
+  await waitForLine('Resumed', 5000, shown);
+  console.log(`web test: level 1 won by touch, level 2 and session 2 kept over a reload, a hidden tab paused, ` +
+              `start screen in ` +
               `${screenshotFile} (${colours} colours)`);
 } catch (error) {
   failed = true;
