@@ -196,8 +196,9 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
         const double real =
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
-        runtime.Frame(o.offscreen ? 1.0 / 60.0 : real, source);
+        runtime.Frame(o.offscreen || o.fixedDelta ? 1.0 / 60.0 : real, source);
         if (!o.offscreen) LimitFrameRate(last);
+        if (o.stopWhen && o.stopWhen()) break;
     }
     runtime.Shutdown();
     if (recording && !recording->Save()) {

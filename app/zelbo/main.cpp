@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <unistd.h>
 
 #include "BuildInfo.h"
 #include "RunReport.h"
@@ -14,6 +15,9 @@
 #include "engine/scene/Runtime.h"
 #include "framework/native/DesktopJavaNative.h"
 #include "game/TotalLevelsTool.h"
+#include "verify/Autoplay.h"
+#include "verify/LevelVerifier.h"
+#include "verify/WorkerPool.h"
 
 namespace {
 
@@ -34,6 +38,7 @@ struct Options {
     bool quiet = false;
     bool summary = false;
     bool updateTotalLevels = false;
+    bool autoplay = false;
     std::string native = "editor";
 };
 
@@ -141,6 +146,20 @@ int main(int argc, char** argv) {
     app.add_flag("--summary", o.summary, "Headless: print a short account of the run at the end");
     app.add_flag("--update-total-levels", o.updateTotalLevels,
                  "Derive totalLevels of Config/GameConfig from the build's scene names, write it and exit");
+    app.add_flag("--autoplay", o.autoplay, "Play the committed solutions level after level (a demo)");
+    Zelbo::Verify::VerifyOptions vo;
+    vo.workers = Zelbo::Verify::DefaultWorkers();
+    std::vector<std::string> verifyLevels;
+    bool verifyCheck = false, verifyNoWrite = false;
+    CLI::App* verify = app.add_subcommand(
+        "verify", "Search gestures headless until each level is won; write the solutions to assets/Solutions/");
+    verify->fallthrough();
+    verify->add_option("levels", verifyLevels, "Levels to verify (default: every numbered level of the build)");
+    verify->add_flag("--check", verifyCheck,
+                     "Replay the committed solutions instead: LEVEL.json wins, LEVEL-fail.json fails");
+    verify->add_flag("--no-write", verifyNoWrite, "Search only; leave assets/Solutions/ as it is");
+    verify->add_option("-j,--workers", vo.workers, "Worker processes (default: one per core)")
+        ->check(CLI::PositiveNumber);
     app.set_version_flag("--version",
                          std::string("zelbo ") + ZELBO_VERSION + " (commit " + ZELBO_COMMIT + ")");
     try {
@@ -154,6 +173,35 @@ int main(int argc, char** argv) {
             o.assets.empty() ? DefaultAssets() : std::filesystem::path(o.assets), "Config/GameConfig");
         std::fprintf(result.ok ? stdout : stderr, "zelbo: %s\n", result.message.c_str());
         return result.ok ? 0 : 1;
+    }
+    if (verify->parsed() || o.autoplay) {
+        if (!o.quiet) Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
+        vo.assets = o.assets.empty() ? DefaultAssets() : std::filesystem::path(o.assets);
+    }
+    if (verify->parsed()) {
+        vo.write = !verifyNoWrite;
+        vo.progress = isatty(2);
+        return verifyCheck ? Zelbo::Verify::RunCheck(vo, verifyLevels) : Zelbo::Verify::RunSearch(vo, verifyLevels);
+    }
+    if (o.autoplay && o.headless) return Zelbo::Verify::RunAutoplay(vo.assets, {});
+    if (o.autoplay) {
+        return Zelbo::Verify::RunAutoplay(vo.assets, [&](const std::string& level, Engine::InputSource& in, int frames,
+                                                       const std::function<bool()>& stop) {
+            Engine::RuntimeOptions ro;
+            ro.assets = vo.assets;
+            ro.dataDir = o.dataDir;
+            ro.seed = 3;
+            Engine::Runtime runtime(ro);
+            Zelbo::App::WindowRunOptions wo;
+            wo.offscreen = o.offscreen;
+            wo.fixedDelta = true;
+            wo.size = o.window;
+            wo.frames = frames;
+            wo.stopWhen = stop;
+            wo.scene = level;
+            wo.icon = ro.assets / "Icons" / "zelbo-64.png";
+            return Zelbo::App::RunWindowed(wo, runtime, &in, frames);
+        });
     }
     std::vector<int> shotFrames;
     if (!o.screenshot.empty() || !o.at.empty()) {
