@@ -1,9 +1,10 @@
 // zelbo: the game in a window, or the deterministic headless runner that plays scripted input.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <unistd.h>
 
 #include "BuildInfo.h"
 #include "RunReport.h"
@@ -152,9 +153,11 @@ int main(int argc, char** argv) {
     std::vector<std::string> verifyLevels;
     bool verifyCheck = false, verifyNoWrite = false;
     CLI::App* verify = app.add_subcommand(
-        "verify", "Search gestures headless until each level is won; write the solutions to assets/Solutions/");
+        "verify",
+        "Search gestures headless until each level is won; write the solutions to assets/Solutions/");
     verify->fallthrough();
-    verify->add_option("levels", verifyLevels, "Levels to verify (default: every numbered level of the build)");
+    verify->add_option("levels", verifyLevels,
+                       "Levels to verify (default: every numbered level of the build)");
     verify->add_flag("--check", verifyCheck,
                      "Replay the committed solutions instead: LEVEL.json wins, LEVEL-fail.json fails");
     verify->add_flag("--no-write", verifyNoWrite, "Search only; leave assets/Solutions/ as it is");
@@ -181,12 +184,13 @@ int main(int argc, char** argv) {
     if (verify->parsed()) {
         vo.write = !verifyNoWrite;
         vo.progress = isatty(2);
-        return verifyCheck ? Zelbo::Verify::RunCheck(vo, verifyLevels) : Zelbo::Verify::RunSearch(vo, verifyLevels);
+        return verifyCheck ? Zelbo::Verify::RunCheck(vo, verifyLevels)
+                           : Zelbo::Verify::RunSearch(vo, verifyLevels);
     }
     if (o.autoplay && o.headless) return Zelbo::Verify::RunAutoplay(vo.assets, {});
     if (o.autoplay) {
-        return Zelbo::Verify::RunAutoplay(vo.assets, [&](const std::string& level, Engine::InputSource& in, int frames,
-                                                       const std::function<bool()>& stop) {
+        return Zelbo::Verify::RunAutoplay(vo.assets, [&](const std::string& level, Engine::InputSource& in,
+                                                         int frames, const std::function<bool()>& stop) {
             Engine::RuntimeOptions ro;
             ro.assets = vo.assets;
             ro.dataDir = o.dataDir;

@@ -39,7 +39,8 @@ struct Outcome {
 
 int RunAutoplay(const std::filesystem::path& assets, const WindowedPlay& windowed) {
     int played = 0, won = 0;
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("zelbo-autoplay-" + std::to_string(getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("zelbo-autoplay-" + std::to_string(getpid()));
     for (const std::string& level : NumberedLevels(assets)) {
         const auto file = assets / "Solutions" / (level + ".json");
         if (!std::filesystem::exists(file)) continue;
@@ -66,7 +67,10 @@ int RunAutoplay(const std::filesystem::path& assets, const WindowedPlay& windowe
         }
         ++played;
         won += outcome == 1;
-        std::printf("level %s: %s\n", level.c_str(), outcome == 1 ? "won" : outcome < 0 ? "lost" : "not ended");
+        std::printf("level %s: %s\n", level.c_str(),
+                    outcome == 1  ? "won"
+                    : outcome < 0 ? "lost"
+                                  : "not ended");
         std::fflush(stdout);
     }
     std::error_code ec;

@@ -16,8 +16,8 @@ namespace Zelbo::Verify {
 
 std::string SimResult::Encode() const {
     char line[160];
-    std::snprintf(line, sizeof line, "%d %d %d %d %d %.4f %d", outcome, outcomeFrame, kills, airFrom, landFrame,
-                  closest, frames);
+    std::snprintf(line, sizeof line, "%d %d %d %d %d %.4f %d", outcome, outcomeFrame, kills, airFrom,
+                  landFrame, closest, frames);
     return line;
 }
 
@@ -58,8 +58,8 @@ float ClosestEnemy(const Engine::World& world, const Engine::Vec3& hero) {
 
 }  // namespace
 
-SimResult Simulate(const SimSetup& setup, const std::string& level, const std::vector<Engine::InputEvent>& events,
-                   int limit, bool stopWhenStanding) {
+SimResult Simulate(const SimSetup& setup, const std::string& level,
+                   const std::vector<Engine::InputEvent>& events, int limit, bool stopWhenStanding) {
     std::error_code ec;
     std::filesystem::remove_all(setup.dataDir, ec);
     std::filesystem::create_directories(setup.dataDir, ec);

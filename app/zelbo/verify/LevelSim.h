@@ -12,10 +12,10 @@ struct SimResult {
     int outcome = 0;        // 1 won, -1 failed, 0 still running when the play stopped
     int outcomeFrame = -1;  // the frame of the win or the fail
     int kills = 0;
-    int airFrom = -1;       // first airborne frame after the plan's last release (-1: none)
-    int landFrame = -1;     // first frame back on the ground after that (-1: did not land)
-    float closest = 1e9f;   // closest approach of the hero to a living enemy after the last release
-    int frames = 0;         // frames simulated
+    int airFrom = -1;      // first airborne frame after the plan's last release (-1: none)
+    int landFrame = -1;    // first frame back on the ground after that (-1: did not land)
+    float closest = 1e9f;  // closest approach of the hero to a living enemy after the last release
+    int frames = 0;        // frames simulated
 
     std::string Encode() const;
     static SimResult Decode(const std::string& line);
@@ -29,7 +29,7 @@ struct SimSetup {
 
 /// Plays `level` under the input `events` until it ends or `limit` frames after the last event have
 /// passed; with `stopWhenStanding`, also once the hero has landed after the last event and stood a moment.
-SimResult Simulate(const SimSetup& setup, const std::string& level, const std::vector<Engine::InputEvent>& events,
-                   int limit, bool stopWhenStanding);
+SimResult Simulate(const SimSetup& setup, const std::string& level,
+                   const std::vector<Engine::InputEvent>& events, int limit, bool stopWhenStanding);
 
 }  // namespace Zelbo::Verify

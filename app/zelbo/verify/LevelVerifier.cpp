@@ -1,11 +1,12 @@
 #include "LevelVerifier.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 
 #include "LevelSim.h"
 #include "WorkerPool.h"
@@ -70,8 +71,8 @@ SimSetup WorkerSetup(const VerifyOptions& o) {
 
 // Runs the plays in the worker processes; each worker wipes and removes its own data folder.
 std::vector<SimResult> Play(const VerifyOptions& o, const std::string& level,
-                            const std::vector<std::vector<Engine::InputEvent>>& inputs, int limit, bool standing,
-                            const std::string& label) {
+                            const std::vector<std::vector<Engine::InputEvent>>& inputs, int limit,
+                            bool standing, const std::string& label) {
     const auto lines = RunInWorkers(
         o.workers, inputs.size(),
         [&](size_t i) {
@@ -81,7 +82,8 @@ std::vector<SimResult> Play(const VerifyOptions& o, const std::string& level,
         },
         [&](size_t done) {
             if (o.progress && (done % 25 == 0 || done == inputs.size()))
-                std::fprintf(stderr, "\r  %s: %s %zu/%zu   ", level.c_str(), label.c_str(), done, inputs.size());
+                std::fprintf(stderr, "\r  %s: %s %zu/%zu   ", level.c_str(), label.c_str(), done,
+                             inputs.size());
         });
     if (o.progress) std::fputc('\r', stderr);
     std::vector<SimResult> out;
@@ -102,7 +104,8 @@ void WriteSolution(const std::filesystem::path& file, const Plan& plan) {
     std::ofstream out(file);
     out << "{\"events\": [\n";
     const auto events = ToScript(plan)["events"];
-    for (size_t i = 0; i < events.size(); ++i) out << "  " << events[i].dump() << (i + 1 < events.size() ? ",\n" : "\n");
+    for (size_t i = 0; i < events.size(); ++i)
+        out << "  " << events[i].dump() << (i + 1 < events.size() ? ",\n" : "\n");
     out << "]}\n";
 }
 
@@ -160,12 +163,14 @@ LevelResult SearchLevel(const VerifyOptions& o, const std::string& level) {
         std::vector<Node> alive;
         for (Node& c : children)
             if (c.r.outcome == 0) alive.push_back(std::move(c));
-        std::stable_sort(alive.begin(), alive.end(), [](const Node& a, const Node& b) { return Score(a) > Score(b); });
+        std::stable_sort(alive.begin(), alive.end(),
+                         [](const Node& a, const Node& b) { return Score(a) > Score(b); });
         frontier.clear();
         std::set<std::tuple<int, int, int>> seen;
         for (Node& c : alive) {
             if (static_cast<int>(frontier.size()) >= kBeam) break;
-            const auto key = std::make_tuple(c.r.kills, static_cast<int>(c.r.closest * 20), c.r.landFrame >= 0);
+            const auto key =
+                std::make_tuple(c.r.kills, static_cast<int>(c.r.closest * 20), c.r.landFrame >= 0);
             if (!seen.insert(key).second) continue;
             frontier.push_back(std::move(c));
         }
@@ -181,7 +186,8 @@ std::string ResultLine(const LevelResult& r) {
         std::snprintf(line, sizeof line, "%s: won in %zu gestures, %d tries, %.1f s, forgiveness %.1f%%",
                       r.level.c_str(), r.plan.size(), r.tries, r.seconds, r.forgiveness * 100);
     else
-        std::snprintf(line, sizeof line, "%s: NOT WON after %d tries, %.1f s", r.level.c_str(), r.tries, r.seconds);
+        std::snprintf(line, sizeof line, "%s: NOT WON after %d tries, %.1f s", r.level.c_str(), r.tries,
+                      r.seconds);
     return line;
 }
 
@@ -192,7 +198,8 @@ std::vector<std::string> NumberedLevels(const std::filesystem::path& assets) {
     if (build.is_discarded() || !build.contains("scenes")) return out;
     for (const auto& s : build["scenes"]) {
         const std::string name = s.is_string() ? s.get<std::string>() : "";
-        if (!name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); }))
+        if (!name.empty() &&
+            std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); }))
             out.push_back(name);
     }
     return out;
@@ -215,8 +222,9 @@ int RunSearch(const VerifyOptions& o, std::vector<std::string> levels) {
         if (o.write) WriteSolution(o.assets / "Solutions" / (level + ".json"), r.plan);
     }
     CleanWorkerFolders();
-    std::printf("verified %zu levels with %d workers in %.1f s, %.0f s of play (%.1f played seconds per second)\n",
-                levels.size(), o.workers, seconds, played, seconds > 0 ? played / seconds : 0);
+    std::printf(
+        "verified %zu levels with %d workers in %.1f s, %.0f s of play (%.1f played seconds per second)\n",
+        levels.size(), o.workers, seconds, played, seconds > 0 ? played / seconds : 0);
     if (lost.empty()) return 0;
     std::string names;
     for (const auto& l : lost) names += (names.empty() ? "" : ", ") + l;
@@ -235,8 +243,10 @@ int RunCheck(const VerifyOptions& o, std::vector<std::string> levels) {
     for (const std::string& level : levels) {
         const auto win = o.assets / "Solutions" / (level + ".json");
         const auto fail = o.assets / "Solutions" / (level + "-fail.json");
-        if (!std::filesystem::exists(win)) bad.push_back(level + " (no " + win.filename().string() + ")");
-        else cases.push_back({level, win.string(), 1});
+        if (!std::filesystem::exists(win))
+            bad.push_back(level + " (no " + win.filename().string() + ")");
+        else
+            cases.push_back({level, win.string(), 1});
         if (std::filesystem::exists(fail)) cases.push_back({level, fail.string(), -1});
     }
     std::vector<std::vector<Engine::InputEvent>> inputs;
@@ -258,9 +268,12 @@ int RunCheck(const VerifyOptions& o, std::vector<std::string> levels) {
     for (size_t i = 0; i < cases.size(); ++i) {
         const SimResult r = lines[i].empty() ? SimResult{} : SimResult::Decode(lines[i]);
         const bool ok = r.outcome == cases[i].expected;
-        std::printf("%s: %s %s\n", cases[i].level.c_str(), std::filesystem::path(cases[i].file).filename().c_str(),
+        std::printf("%s: %s %s\n", cases[i].level.c_str(),
+                    std::filesystem::path(cases[i].file).filename().c_str(),
                     ok ? (r.outcome == 1 ? "wins" : "fails") : "DOES NOT END AS NAMED");
-        if (!ok) bad.push_back(cases[i].level + " (" + std::filesystem::path(cases[i].file).filename().string() + ")");
+        if (!ok)
+            bad.push_back(cases[i].level + " (" + std::filesystem::path(cases[i].file).filename().string() +
+                          ")");
     }
     if (bad.empty()) return 0;
     std::string names;

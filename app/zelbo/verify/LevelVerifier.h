@@ -12,8 +12,8 @@ namespace Zelbo::Verify {
 struct VerifyOptions {
     std::filesystem::path assets;
     int workers = 1;
-    bool write = true;      ///< Write each found solution to assets/Solutions/LEVEL.json.
-    bool progress = true;   ///< Show the search's progress on standard error.
+    bool write = true;     ///< Write each found solution to assets/Solutions/LEVEL.json.
+    bool progress = true;  ///< Show the search's progress on standard error.
 };
 
 struct LevelResult {
@@ -21,9 +21,9 @@ struct LevelResult {
     bool won = false;
     Plan plan;
     int tries = 0;
-    double seconds = 0;           ///< wall-clock search time
-    double playedSeconds = 0;     ///< frames simulated over all tries, at 60 per second
-    double forgiveness = 0;       ///< share of the tried first gestures that led to a win
+    double seconds = 0;        ///< wall-clock search time
+    double playedSeconds = 0;  ///< frames simulated over all tries, at 60 per second
+    double forgiveness = 0;    ///< share of the tried first gestures that led to a win
 };
 
 /// Searches gestures until `level` is won, or the search has nothing left to try.

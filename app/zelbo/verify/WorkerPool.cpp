@@ -27,7 +27,8 @@ int DefaultWorkers() {
     return n == 0 ? 1 : static_cast<int>(n);
 }
 
-std::vector<std::string> RunInWorkers(int workers, size_t count, const std::function<std::string(size_t)>& task,
+std::vector<std::string> RunInWorkers(int workers, size_t count,
+                                      const std::function<std::string(size_t)>& task,
                                       const std::function<void(size_t done)>& progress) {
     std::vector<std::string> results(count);
     if (count == 0) return results;
