@@ -60,7 +60,7 @@ std::vector<Engine::InputEvent> ToEvents(const Plan& plan) {
 }
 
 nlohmann::json ToScript(const Plan& plan) {
-    return {{"events", Engine::InputEventsToJson(ToEvents(plan))}};
+    return Engine::InputEventsToJson(ToEvents(plan));
 }
 
 std::string Describe(const Plan& plan) {

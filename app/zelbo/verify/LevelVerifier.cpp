@@ -148,6 +148,8 @@ LevelResult SearchLevel(const VerifyOptions& o, const std::string& level) {
         for (size_t i = 0; i < children.size(); ++i) {
             children[i].r = played[i];
             frames += played[i].frames;
+            if (played[i].outcome == -1 && result.failing.empty() && !children[i].plan.empty())
+                result.failing = children[i].plan;
             if (played[i].outcome != 1) continue;
             winningFirsts.insert(children[i].first);
             if (!best || played[i].outcomeFrame < best->r.outcomeFrame) best = &children[i];
@@ -219,7 +221,9 @@ int RunSearch(const VerifyOptions& o, std::vector<std::string> levels) {
             lost.push_back(level);
             continue;
         }
-        if (o.write) WriteSolution(o.assets / "Solutions" / (level + ".json"), r.plan);
+        if (!o.write) continue;
+        WriteSolution(o.assets / "Solutions" / (level + ".json"), r.plan);
+        if (!r.failing.empty()) WriteSolution(o.assets / "Solutions" / (level + "-fail.json"), r.failing);
     }
     CleanWorkerFolders();
     std::printf(

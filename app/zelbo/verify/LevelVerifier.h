@@ -24,6 +24,7 @@ struct LevelResult {
     double seconds = 0;        ///< wall-clock search time
     double playedSeconds = 0;  ///< frames simulated over all tries, at 60 per second
     double forgiveness = 0;    ///< share of the tried first gestures that led to a win
+    Plan failing;              ///< the first tried plan that failed the level, when one did
 };
 
 /// Searches gestures until `level` is won, or the search has nothing left to try.
@@ -32,7 +33,8 @@ LevelResult SearchLevel(const VerifyOptions& options, const std::string& level);
 /// The per-level line: "7: won in 3 gestures, 1624 tries, 12.3 s, forgiveness 0.8%".
 std::string ResultLine(const LevelResult& r);
 
-/// `zelbo verify [LEVEL...]`: every numbered level of the build list when none is named. Exits non-zero,
+/// `zelbo verify [LEVEL...]`: every numbered level of the build list when none is named. Writes the win as
+/// LEVEL.json and the first try that failed the level, if any did, as LEVEL-fail.json. Exits non-zero,
 /// naming them, when a level cannot be won.
 int RunSearch(const VerifyOptions& options, std::vector<std::string> levels);
 
