@@ -31,7 +31,7 @@ struct Node {
     Plan plan;
     SimResult r;
     int dashesInFlight = 0;
-    int first = -1;  // index of the first gesture among the tried first gestures
+    int first = -1;  // index of the plan's first gesture among the tried first gestures
 };
 
 double Score(const Node& n) {
@@ -119,6 +119,40 @@ void CleanWorkerFolders() {
         }
 }
 
+// How forgiving the level is: the share of the tried first gestures that still lead to a win, either
+// because the search found a win through them (`winners`) or because the solution's other gestures still
+// win after them, moved in time by the difference in landing (the dashes of the first flight stay put).
+double Forgiveness(const VerifyOptions& o, const std::string& level, const std::vector<Node>& firsts,
+                   const std::set<int>& winners, const Plan& solution, long& frames) {
+    if (firsts.empty()) return 0;
+    const auto same = [](const Gesture& a, const Gesture& b) {
+        return a.kind == b.kind && a.at == b.at && a.angle == b.angle && a.length == b.length;
+    };
+    const auto chosen = std::find_if(firsts.begin(), firsts.end(),
+                                     [&](const Node& n) { return same(n.plan.front(), solution.front()); });
+    if (solution.size() == 1 || chosen == firsts.end())
+        return static_cast<double>(winners.size()) / static_cast<double>(firsts.size());
+    const int land = chosen->r.landFrame;
+    std::vector<std::vector<Engine::InputEvent>> inputs;
+    for (const Node& f : firsts) {
+        Plan p = f.plan;
+        if (f.r.outcome == 0 && f.r.landFrame >= 0 && land >= 0)
+            for (size_t i = 1; i < solution.size(); ++i) {
+                Gesture g = solution[i];
+                if (g.at >= land) g.at += f.r.landFrame - land;
+                p.push_back(g);
+            }
+        inputs.push_back(ToEvents(p));
+    }
+    const auto played = Play(o, level, inputs, 480, true, "forgiveness");
+    int won = 0;
+    for (size_t i = 0; i < played.size(); ++i) {
+        won += played[i].outcome == 1 || winners.count(static_cast<int>(i));
+        frames += played[i].frames;
+    }
+    return static_cast<double>(won) / static_cast<double>(firsts.size());
+}
+
 }  // namespace
 
 LevelResult SearchLevel(const VerifyOptions& o, const std::string& level) {
@@ -130,34 +164,33 @@ LevelResult SearchLevel(const VerifyOptions& o, const std::string& level) {
     root.r = Play(o, level, {{}}, 60, true, "start").front();
     frames += root.r.frames;
     std::vector<Node> frontier{root};
-    size_t firsts = 0;
+    std::vector<Node> firsts;
     for (int depth = 1; depth <= kMaxGestures && !frontier.empty() && !result.won; ++depth) {
         std::vector<Node> children;
         for (const Node& n : frontier)
             for (Node& c : Children(n)) children.push_back(std::move(c));
-        if (depth == 1) {
-            firsts = children.size();
+        if (depth == 1)
             for (size_t i = 0; i < children.size(); ++i) children[i].first = static_cast<int>(i);
-        }
         std::vector<std::vector<Engine::InputEvent>> inputs;
         for (const Node& c : children) inputs.push_back(ToEvents(c.plan));
         const auto played = Play(o, level, inputs, 480, true, "gesture " + std::to_string(depth));
         result.tries += static_cast<int>(children.size());
-        std::set<int> winningFirsts;
         const Node* best = nullptr;
+        std::set<int> winners;
         for (size_t i = 0; i < children.size(); ++i) {
             children[i].r = played[i];
             frames += played[i].frames;
             if (played[i].outcome == -1 && result.failing.empty() && !children[i].plan.empty())
                 result.failing = children[i].plan;
             if (played[i].outcome != 1) continue;
-            winningFirsts.insert(children[i].first);
+            winners.insert(children[i].first);
             if (!best || played[i].outcomeFrame < best->r.outcomeFrame) best = &children[i];
         }
+        if (depth == 1) firsts = children;
         if (best) {
             result.won = true;
             result.plan = best->plan;
-            result.forgiveness = firsts ? static_cast<double>(winningFirsts.size()) / firsts : 0;
+            result.forgiveness = Forgiveness(o, level, firsts, winners, result.plan, frames);
             break;
         }
         // The next gestures grow from the most promising plays that have not failed: most kills, then

@@ -23,7 +23,7 @@ struct LevelResult {
     int tries = 0;
     double seconds = 0;        ///< wall-clock search time
     double playedSeconds = 0;  ///< frames simulated over all tries, at 60 per second
-    double forgiveness = 0;    ///< share of the tried first gestures that led to a win
+    double forgiveness = 0;    ///< share of the tried first gestures after which the solution still wins
     Plan failing;              ///< the first tried plan that failed the level, when one did
 };
 
