@@ -1,5 +1,6 @@
 #include "framework/CustomUserIdManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/DeviceInfo.h"
 #include "framework/utils/StringUtils.h"
 
@@ -15,9 +16,17 @@ std::string CustomUserIdManager::DefaultDeviceId() { return Engine::DeviceInfo::
 
 void CustomUserIdManager::GenerateCustomUserId() {
     if (idCreated) return;
-    const std::string id = _saveSystem.HasKey(customUserIdKey) ? _saveSystem.GetValue<std::string>(customUserIdKey)
-                                                               : Utils::StringUtils::sha256_hash(deviceId_());
-    if (_customUserIdGeneratedCallback) _customUserIdGeneratedCallback(id, CustomUserIdType::DeviceUniqueIdentifier);
+    const bool stored = _saveSystem.HasKey(customUserIdKey);
+    std::string id = stored ? _saveSystem.TryGetValue<std::string>(customUserIdKey).value_or("") : "";
+    if (id.empty()) {
+        // An unreadable stored id would leave every analytics service with an empty id for ever.
+        if (stored)
+            Engine::Log::Warning(
+                "Save file: \"customUserId\" cannot be read; derived again from the device id");
+        id = Utils::StringUtils::sha256_hash(deviceId_());
+    }
+    if (_customUserIdGeneratedCallback)
+        _customUserIdGeneratedCallback(id, CustomUserIdType::DeviceUniqueIdentifier);
     _saveSystem.SetValue(customUserIdKey, id);
     idCreated = true;
 }

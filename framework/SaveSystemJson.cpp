@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <fstream>
-#include <stdexcept>
 
+#include "engine/core/JsonParse.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
 
@@ -43,24 +43,25 @@ SaveSystemJson::SaveSystemJson(std::string dataFile, bool limitSaveCalls, float 
 
 fs::path SaveSystemJson::FilePath() const { return Engine::DataFolder::Path() / dataFile_; }
 
-std::map<std::string, std::string> SaveSystemJson::Load() const {
+std::map<std::string, std::string> SaveSystemJson::Load() {
     const fs::path path = FilePath();
     std::error_code ec;
     RemoveLeftoverTemporaries(path);
-    if (!fs::exists(path, ec)) CreateEmptyFile(path);
-    const std::optional<std::string> content = Engine::ReadWholeFile(path);
-    if (!content || IsBlank(*content)) return {};  // unreadable or empty: an empty store
+    if (!fs::exists(fs::symlink_status(path, ec))) CreateEmptyFile(path);
+    std::string error;
+    const std::optional<std::string> content = Engine::ReadWholeFile(path, &error);
+    if (!content) {
+        // Missing (a folder that cannot be written): an empty store. Unreadable: set aside, or left alone.
+        if (fs::exists(fs::symlink_status(path, ec))) SetAside(path, error);
+        return {};
+    }
+    if (IsBlank(*content)) return {};
 
     std::map<std::string, std::string> map;
     std::string problem;
-    const nlohmann::json parsed = nlohmann::json::parse(*content, nullptr, false);
-    if (parsed.is_discarded()) {
-        problem = "not valid JSON";
-    } else if (parsed.is_null()) {
-        return {};
-    } else if (!parsed.is_object()) {
-        problem = "not a JSON object";
-    } else {
+    try {
+        const nlohmann::json parsed = Engine::ParseJson(*content);
+        if (!parsed.is_object()) throw Engine::JsonError("not a JSON object");
         for (const auto& [key, value] : parsed.items()) {
             if (value.is_string()) {
                 map[key] = value.get<std::string>();
@@ -71,12 +72,21 @@ std::map<std::string, std::string> SaveSystemJson::Load() const {
                 break;
             }
         }
+    } catch (const Engine::JsonError& e) {
+        problem = e.what();
     }
     if (problem.empty()) return map;
     // Keep what could not be read instead of losing it with the next write.
-    Engine::KeepCorruptFile(path, problem);
-    CreateEmptyFile(path);
+    if (SetAside(path, problem)) CreateEmptyFile(path);
     return {};
+}
+
+bool SaveSystemJson::SetAside(const fs::path& path, const std::string& problem) {
+    if (Engine::KeepCorruptFile(path, problem)) return true;
+    writable_ = false;
+    Engine::DataFolder::ReportNotKept(path.string() +
+                                      " could not be read nor set aside; changes stay in memory");
+    return false;
 }
 
 bool SaveSystemJson::HasKey(const std::string& key) const {
@@ -118,10 +128,13 @@ void SaveSystemJson::RemoveAllData() {
 
 void SaveSystemJson::SaveData(SavedCallback savedToFileCallback, bool forced) {
     if (limitSaveCalls_ && !forced && realtime_() < lastSave_ + limitSaveCallInterval_) return;
+    if (!writable_) return;  // reported when the file was found unreadable
     const fs::path path = FilePath();
     const std::string content = nlohmann::json(dictionary_).dump();
     if (!Engine::WriteFileAtomically(path, content)) {
-        throw std::runtime_error("Could not write the save file " + path.string());
+        // The change stays in memory and reaches the file with the next write that succeeds.
+        Engine::DataFolder::ReportNotKept(path.string() + " cannot be written");
+        return;
     }
     if (savedToFileCallback) savedToFileCallback();
     if (limitSaveCalls_) lastSave_ = realtime_();

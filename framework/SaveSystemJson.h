@@ -10,8 +10,10 @@
 
 namespace Norvane::Framework {
 
-/// The store start-up creates over "SaveData". A file that cannot be parsed is kept aside as
-/// NAME.corrupt and the store starts empty. Main thread only.
+/// The store start-up creates over "SaveData". A file that cannot be read or parsed is set aside
+/// (NAME.corrupt, NAME.corrupt.2, ...) and the store starts empty; one that cannot be set aside either is
+/// never written over. A write that fails keeps the change in memory; both are reported through
+/// DataFolder::ReportNotKept. Main thread only.
 class SaveSystemJson : public ISaveSystem {
 public:
     explicit SaveSystemJson(std::string dataFile = "SaveData", bool limitSaveCalls = false,
@@ -25,7 +27,7 @@ public:
     void RemoveKey(const std::string& key, SavedCallback savedToFileCallback = {}, bool forced = false) override;
     void RemoveKeys(const std::vector<std::string>& keys) override;
     void RemoveAllData() override;
-    /// Writes the file unless limiting skips this call; a failed write throws std::runtime_error.
+    /// Writes the file unless limiting skips this call; the callback runs only after a write.
     void SaveData(SavedCallback savedToFileCallback = {}, bool forced = false) override;
 
     /// Replaces the real-time clock (seconds since process start) that limiting reads; for tests.
@@ -39,7 +41,8 @@ protected:
                      bool forced) override;
 
 private:
-    std::map<std::string, std::string> Load() const;
+    std::map<std::string, std::string> Load();
+    bool SetAside(const std::filesystem::path& path, const std::string& problem);
 
     std::string dataFile_;
     bool limitSaveCalls_;
@@ -47,6 +50,7 @@ private:
     double lastSave_ = 0.0;
     std::function<double()> realtime_ = &RealtimeSinceStartup;
     std::map<std::string, std::string> dictionary_;
+    bool writable_ = true;
 };
 
 }  // namespace Norvane::Framework

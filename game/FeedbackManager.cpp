@@ -83,6 +83,7 @@ void FeedbackManager::DashAimStart(const GameSignals::DashAimStartSignal&) {
     _hapticsManager->PlayHaptic(HapticKind::LightImpact);
     Audio::Play("DashAim");
     Audio::SetMusicLevel(kAimMusicLevel, kAimMusicDown);
+    _musicLowered = true;
 }
 
 void FeedbackManager::DashAiming(const GameSignals::DashAimingSignal&) {
@@ -93,7 +94,6 @@ void FeedbackManager::DashRelease(const GameSignals::DashReleaseSignal&) {
     Play(aimReleaseFb);
     _hapticsManager->PlayHaptic(HapticKind::HeavyImpact);
     Audio::Play("Dash");
-    Audio::SetMusicLevel(1, kAimMusicUp);
 }
 
 void FeedbackManager::DashCollision(const GameSignals::DashCollisionSignal& s) {
@@ -167,6 +167,11 @@ void FeedbackManager::CoinArrived() {
 }
 
 void FeedbackManager::LateUpdate() {
+    // The music stays low while the aim slows the game, however the aim ends (a release, a landing).
+    if (_musicLowered && Engine::Time::TimeScale() >= 1) {
+        Audio::SetMusicLevel(1, kAimMusicUp);
+        _musicLowered = false;
+    }
     // The counter is also refreshed while a level loads (its handlers run in any order around ours):
     // those refreshes are not coins arriving.
     if (Engine::Time::FrameCount() != _loadFrame)

@@ -79,6 +79,7 @@ private:
     int _coinsArrived = 0;  // counter refreshes of this frame
     bool _pulled = false;   // the jump pull has reached a notch, so its release is a jump
     int _pullNotch = 0;     // notches of tension the current pull has sounded
+    bool _musicLowered = false;
 };
 
 }  // namespace Zelbo

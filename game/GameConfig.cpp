@@ -1,5 +1,6 @@
 #include "game/GameConfig.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/TypeRegistry.h"
@@ -42,6 +43,13 @@ void GameSettings::UpdateTotalLevels(const std::vector<std::string>& sceneNames)
     } else {
         loadLevelsAutomatically = false;
     }
+}
+
+std::string GameSettings::RepeatFromProblem() const {
+    if (!loadLevelsAutomatically || (repeatFrom >= 1 && repeatFrom <= totalLevels)) return "";
+    return "field 'gameSettings.repeatFrom': " + std::to_string(repeatFrom) + " is outside 1.." +
+           std::to_string(totalLevels) + " (totalLevels); levels past the last are served from " +
+           std::to_string(std::clamp(repeatFrom, 1, std::max(1, totalLevels))) + " instead";
 }
 
 void VisualSettings::Describe(Engine::TypeBuilder<VisualSettings>& t) {

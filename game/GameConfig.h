@@ -25,6 +25,9 @@ struct GameSettings {
     /// the highest name that is a decimal number becomes `totalLevels` and switches automatic loading on;
     /// without any numbered scene automatic loading goes off and `totalLevels` is kept.
     void UpdateTotalLevels(const std::vector<std::string>& sceneNames);
+    /// With automatic loading on, what is wrong with `repeatFrom` (outside 1..`totalLevels`); empty when
+    /// nothing is.
+    std::string RepeatFromProblem() const;
 
     static void Describe(Engine::TypeBuilder<GameSettings>& t);
 };

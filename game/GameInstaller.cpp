@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/di/DependencyContainer.h"
 #include "engine/scene/Resources.h"
 #include "game/AnalyticsManager.h"
@@ -35,6 +36,10 @@ void GameInstaller::InstallBindings(Engine::DependencyContainer& c) {
         throw Engine::LoadError(
             Engine::Resources::DisplayName(Engine::Resources::FileOf(Engine::Resources::PathOf(this))) +
             ": field 'gameConfig': GameConfig is null");
+    if (const std::string problem = gameConfig->gameSettings.RepeatFromProblem(); !problem.empty())
+        Engine::Log::Warning(Engine::Resources::DisplayName(
+                                 Engine::Resources::FileOf(Engine::Resources::PathOf(gameConfig.get()))) +
+                             ": " + problem);
     c.InstallSignalHub();
     c.Bind<GameConfig>().FromInstance(gameConfig.get());
     c.Bind<Tovik::LevelLoader>().FromComponentInHierarchy().AsSingle();

@@ -1,10 +1,8 @@
 #include "game/GameManager.h"
 
-#include <algorithm>
-#include <cstdint>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Math.h"
 #include "game/AnalyticsManager.h"
 #include "game/GameConfig.h"
 #include "game/LevelSignals.h"
@@ -49,9 +47,9 @@ void GameManager::LevelStarted(const LevelStartSignal&) {
 
 void GameManager::LevelComplete(const LevelCompleteSignal&) {
     Engine::Log::Info("GameManager: Level Complete");
-    // Summed wide and saturated: a balance near the int limit must not wrap round to a negative one.
-    const int64_t sum = int64_t{_storageManager->Currency()} + _storageManager->CurrentScore();
-    _storageManager->SetCurrency(static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+    // Saturated: a balance near the int limit must not wrap round to a negative one.
+    _storageManager->SetCurrency(
+        Engine::SaturatedAdd(_storageManager->Currency(), _storageManager->CurrentScore()));
     _analyticsManager->LevelComplete(_runningLevel);
 }
 

@@ -1,6 +1,9 @@
 #include "game/LevelLoader.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
+#include "engine/math/Math.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameConfig.h"
 #include "game/LevelSignals.h"
@@ -24,7 +27,7 @@ void LevelLoader::Start() {
 
 void LevelLoader::LevelComplete(const Zelbo::LevelLoadNextSignal&) {
     if (!_gameConfig->gameSettings.loadLevelsAutomatically) return;
-    m_storageManager->SetCurrentLevel(m_storageManager->CurrentLevel() + 1);
+    m_storageManager->SetCurrentLevel(Engine::SaturatedAdd(m_storageManager->CurrentLevel(), 1));
     LoadNextLevel(m_storageManager->CurrentLevel());
 }
 
@@ -40,8 +43,12 @@ int LevelLoader::GetSceneIndexToLoad() const {
 
 int LevelLoader::GetRefinedLevelToLoad(int levelToLoad) const {
     const auto& settings = _gameConfig->gameSettings;
-    if (levelToLoad <= settings.totalLevels) return levelToLoad;
-    return Engine::Random::Range(settings.repeatFrom, settings.totalLevels + 1);
+    // A level number below 1 (impossible once stored progress is checked) serves level 1, never the splash.
+    if (levelToLoad <= settings.totalLevels) return std::max(1, levelToLoad);
+    // A repeat range outside 1..totalLevels (warned of at load) is held inside it.
+    const int last = std::max(1, settings.totalLevels);
+    const int first = std::clamp(settings.repeatFrom, 1, last);
+    return Engine::Random::Range(first, last + 1);
 }
 
 ZELBO_COMPONENT(LevelLoader, "LevelLoader");

@@ -2,6 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Instantiate.h"
 #include "framework/GameInitializer.h"
 
@@ -68,7 +70,7 @@ void LevelManager::Update() {
 
 void LevelManager::LoadNext() {
     if (_gameConfig->gameSettings.loadLevelsAutomatically) return;
-    _storageManager->SetCurrentLevel(_storageManager->CurrentLevel() + 1);
+    _storageManager->SetCurrentLevel(Engine::SaturatedAdd(_storageManager->CurrentLevel(), 1));
     Engine::SceneManager::Current().LoadScene(kMainScene, Engine::LoadSceneMode::Single);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/PresentationSignals.h"
@@ -19,20 +20,34 @@ int StorageManager::LoadOrCreateKeyInt(const std::string& key, int defaultValue)
     return defaultValue;
 }
 
+int StorageManager::LoadStored(const std::string& key, int defaultValue, int lowest) const {
+    auto& prefs = Engine::PreferenceStore::Current();
+    if (prefs.HasKey(key)) {
+        // A fallback below the range makes a value of another kind (a float, a text) impossible too.
+        const int value = prefs.GetInt(key, lowest - 1);
+        if (value >= lowest) return value;
+        Engine::Log::Warning("Stored progress: \"" + key + "\" holds an impossible value; reset to " +
+                             std::to_string(defaultValue));
+        prefs.SetInt(key, defaultValue);
+        return defaultValue;
+    }
+    return LoadOrCreateKeyInt(key, defaultValue);
+}
+
 int StorageManager::CurrentLevel() const {
-    return LoadOrCreateKeyInt(LEVEL_KEY, 1);
+    return LoadStored(LEVEL_KEY, 1, 1);
 }
 void StorageManager::SetCurrentLevel(int value) {
     Engine::PreferenceStore::Current().SetInt(LEVEL_KEY, value);
 }
 int StorageManager::Currency() const {
-    return LoadOrCreateKeyInt(CURRENCY_KEY, 0);
+    return LoadStored(CURRENCY_KEY, 0, 0);
 }
 void StorageManager::SetCurrency(int value) {
     Engine::PreferenceStore::Current().SetInt(CURRENCY_KEY, value);
 }
 int StorageManager::HighScore() const {
-    return LoadOrCreateKeyInt(HIGHSCORE_KEY, 1);
+    return LoadStored(HIGHSCORE_KEY, 1, 0);
 }
 void StorageManager::SetHighScore(int value) {
     Engine::PreferenceStore::Current().SetInt(HIGHSCORE_KEY, value);

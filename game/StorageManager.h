@@ -48,6 +48,10 @@ public:
     int LoadOrCreateKeyInt(const std::string& key, int defaultValue) const;
 
 private:
+    /// LoadOrCreateKeyInt, and a stored value below `lowest` (or not an int) is reset to the default
+    /// with a warning.
+    int LoadStored(const std::string& key, int defaultValue, int lowest) const;
+
     Engine::SignalHub* _signalBus = nullptr;
     int _currentScore = 0;
     int _currentEntity = 0;

@@ -30,6 +30,8 @@ TotalLevelsResult UpdateTotalLevelsInFile(const std::filesystem::path& assets,
             return result;
         }
         result.ok = true;
+        if (const std::string problem = settings.RepeatFromProblem(); !problem.empty())
+            result.warning = Engine::Resources::DisplayName(file) + ": " + problem;
         result.message = Engine::Resources::DisplayName(file) + ": totalLevels " +
                          std::to_string(settings.totalLevels) + ", loadLevelsAutomatically " +
                          (settings.loadLevelsAutomatically ? "true" : "false");

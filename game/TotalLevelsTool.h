@@ -11,6 +11,8 @@ struct TotalLevelsResult {
     bool ok = false;
     /// What was written, or the error naming the file and the field.
     std::string message;
+    /// A doubt about the result that does not stop the write (a repeat range outside the levels).
+    std::string warning;
 };
 
 /// `recordPath` is a resource path such as "Config/GameConfig".

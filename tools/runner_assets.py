@@ -204,11 +204,11 @@ def level(track, content, gems, stages, fail_height=-4):
         {"type": "Tovik_Runner.WinBlock", "zLength": 10}],
         "children": [{"name": "Line", "position": [0, 0.02, 1.5], "rotation": [90, 0, 0], "scale": [6, 3, 1],
                       "components": [{"type": "MeshRenderer", "mesh": "Quad", "materials": ["Materials/Finish"]}]},
-                     {"name": "Post L", "position": [-3.2, 1.6, 0.5], "scale": [0.3, 3.2, 0.3],
+                     {"name": "Post L", "position": [-3.2, 2.2, 0.5], "scale": [0.3, 4.4, 0.3],
                       "components": [{"type": "MeshRenderer", "mesh": "Box", "materials": ["Materials/Finish"]}]},
-                     {"name": "Post R", "position": [3.2, 1.6, 0.5], "scale": [0.3, 3.2, 0.3],
+                     {"name": "Post R", "position": [3.2, 2.2, 0.5], "scale": [0.3, 4.4, 0.3],
                       "components": [{"type": "MeshRenderer", "mesh": "Box", "materials": ["Materials/Finish"]}]},
-                     {"name": "Banner", "position": [0, 3.3, 0.5], "scale": [6.7, 0.6, 0.3],
+                     {"name": "Banner", "position": [0, 4.5, 0.5], "scale": [6.7, 0.6, 0.3],
                       "components": [{"type": "MeshRenderer", "mesh": "Box", "materials": ["Materials/Finish"]}]}]}
     hint = "Canvas/SwerveHint"
     stage_refs = [s["name"] + ":StageLevelBlock" for s in stages]
@@ -224,7 +224,8 @@ def level(track, content, gems, stages, fail_height=-4):
             {"type": "DebugMethodKey", "key": "F", "target": "Level:LevelManager", "method": "Sim_LevelFail"},
             {"type": "LayerCollisionRules", "ignore": [{"a": "Player", "b": "Ragdoll"}, {"a": "Ragdoll", "b": "Ragdoll"}]},
             {"type": "FeedbackManager", "currencyEffect": "Templates/Effects/CoinBurst"},
-            {"type": "EffectsManager", "winEffects": "WinEffects:ParticleSystem"}]},
+            {"type": "EffectsManager", "winEffects": "WinEffects:ParticleSystem"},
+            {"type": "LevelTutorial", "text": "HOLD & SWIPE TO STEER"}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5.5, -8], "rotation": [24, 0, 0],
          "components": [{"type": "Camera", "fieldOfView": 60, "clearFlags": "Skybox"},
                         {"type": "RunnerCamera", "target": "Runner", "offset": [0, 5.5, -8], "followX": 0.5, "damping": 8}]},
@@ -239,7 +240,7 @@ def level(track, content, gems, stages, fail_height=-4):
         finish,
         runner(1.5, 2.0, 20, 12, fail_height, ["Stages/" + r for r in stage_refs], hint),
         {"name": "Canvas", "components": [{"type": "UICanvas", "referenceResolution": [540, 960], "matchWidthOrHeight": 0.5}],
-         "children": [{"name": "SwerveHint", "position": [270, 300, 0], "children": [
+         "children": [{"name": "SwerveHint", "position": [270, 455, 0], "children": [
              {"name": "Left", "position": [-110, 0, 0]}, {"name": "Right", "position": [110, 0, 0]},
              {"name": "Hand", "components": [{"type": "UIRect", "sizeDelta": [96, 120]},
                                              {"type": "UIImage", "sprite": "Sprites/hand", "raycastTarget": False},

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "BuildInfo.h"
 #include "RunReport.h"
 #include "WindowRun.h"
 #include "engine/core/Log.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/FrameClockTimer.h"
 #include "engine/render/FrameCapture.h"
 #include "engine/scene/Runtime.h"
@@ -81,14 +83,22 @@ bool WriteReport(const std::string& target, const nlohmann::json& report) {
     return static_cast<bool>(out);
 }
 
-int RunHeadless(const Options& o, Engine::Runtime& runtime, Zelbo::App::RunReport& report,
+/// Tells the player, on standard error, what of their data this run could not keep.
+bool ReportDataNotKept() {
+    for (const std::string& what : Engine::DataFolder::NotKept())
+        std::fprintf(stderr, "zelbo: the player's data is not kept: %s\n", what.c_str());
+    return !Engine::DataFolder::NotKept().empty();
+}
+
+int RunHeadless(const Options& o, Engine::Runtime& runtime, Zelbo::App::RunReport* report,
                 std::unique_ptr<Engine::InputSource> input, int lastScriptFrame) {
     const int frames = o.frames >= 0 ? o.frames : (lastScriptFrame >= 0 ? lastScriptFrame + 120 : 600);
     if (!runtime.Start(o.scene)) return 1;
     for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) runtime.Frame(1.0 / 60.0, input.get());
     runtime.Shutdown();
-    int code = runtime.Scenes().LoadErrors() > 0 ? 1 : 0;
-    const nlohmann::json result = report.Finish(runtime);
+    int code = runtime.Scenes().LoadErrors() > 0 || ReportDataNotKept() ? 1 : 0;
+    if (!report) return code;
+    const nlohmann::json result = report->Finish(runtime);
     if (!o.report.empty() && !WriteReport(o.report, result)) {
         std::fprintf(stderr, "zelbo: cannot write the report to %s\n", o.report.c_str());
         code = 1;
@@ -98,7 +108,7 @@ int RunHeadless(const Options& o, Engine::Runtime& runtime, Zelbo::App::RunRepor
 }
 
 // The native plugin over the Java side in a JVM of this process; its calls go into the report.
-bool UseJavaNative(const Options& o, Zelbo::App::RunReport& report) {
+bool UseJavaNative(const Options& o, Zelbo::App::RunReport* report) {
     using Norvane::Framework::Native::DesktopJavaNative;
     // A run on a fixed delta times the cooldown on its own clock, so every run of a script is the same.
     const bool fixedDelta = o.headless || o.offscreen;
@@ -106,11 +116,12 @@ bool UseJavaNative(const Options& o, Zelbo::App::RunReport& report) {
         const Engine::TimerFactory timers = fixedDelta ? Engine::TimerFactory(Engine::FrameClockTimer::Make)
                                                        : Engine::TimerFactory(Engine::ThreadTimer::Make);
         auto& device = DesktopJavaNative::Install(NativeJar().string(), timers).Device();
-        report.AddSection("java", [&device] {
-            nlohmann::json calls = nlohmann::json::array();
-            for (const auto& c : device.Calls()) calls.push_back({{"call", c.call}, {"atMs", c.atMs}});
-            return nlohmann::json{{"calls", calls}};
-        });
+        if (report)
+            report->AddSection("java", [&device] {
+                nlohmann::json calls = nlohmann::json::array();
+                for (const auto& c : device.Calls()) calls.push_back({{"call", c.call}, {"atMs", c.atMs}});
+                return nlohmann::json{{"calls", calls}};
+            });
         return true;
     } catch (const Engine::JavaError& e) {
         std::fprintf(stderr, "zelbo: --native java: %s\n", e.what());
@@ -130,7 +141,12 @@ int main(int argc, char** argv) {
     app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--input", o.input, "Play the scripted input of FILE")->check(CLI::ExistingFile);
     app.add_option("--record", o.record, "Write the live input of this run to FILE");
-    app.add_option("--data-dir", o.dataDir, "Persistent data folder");
+    app.add_option("--data-dir", o.dataDir, "Persistent data folder")
+        ->check(CLI::Validator(
+            [](std::string& dir) {
+                return dir.empty() ? std::string("an empty folder name") : std::string();
+            },
+            "DIR", "not empty"));
     app.add_option("--assets", o.assets, "Assets folder")->check(CLI::ExistingDirectory);
     app.add_option("--seed", o.seed, "Seed of the shared random generator")->check(CLI::NonNegativeNumber);
     app.add_option("--report", o.report, "Write the run's report as JSON to FILE (- for standard output)");
@@ -175,6 +191,7 @@ int main(int argc, char** argv) {
         const auto result = Zelbo::UpdateTotalLevelsInFile(
             o.assets.empty() ? DefaultAssets() : std::filesystem::path(o.assets), "Config/GameConfig");
         std::fprintf(result.ok ? stdout : stderr, "zelbo: %s\n", result.message.c_str());
+        if (!result.warning.empty()) std::fprintf(stderr, "zelbo: warning: %s\n", result.warning.c_str());
         return result.ok ? 0 : 1;
     }
     if (verify->parsed() || o.autoplay) {
@@ -248,10 +265,13 @@ int main(int argc, char** argv) {
         }
     }
 
-    Zelbo::App::RunReport report;
+    // Kept only when asked for: it holds every signal and log line of the run.
+    std::optional<Zelbo::App::RunReport> report;
+    if (!o.report.empty() || (o.headless && o.summary)) report.emplace();
     Engine::Runtime runtime(ro);
-    if (o.native == "java" && !UseJavaNative(o, report)) return 1;
-    if (o.headless) return RunHeadless(o, runtime, report, std::move(input), lastScriptFrame);
+    if (o.native == "java" && !UseJavaNative(o, report ? &*report : nullptr)) return 1;
+    if (o.headless)
+        return RunHeadless(o, runtime, report ? &*report : nullptr, std::move(input), lastScriptFrame);
     Zelbo::App::WindowRunOptions wo;
     wo.offscreen = o.offscreen;
     wo.size = o.window;
@@ -262,7 +282,8 @@ int main(int argc, char** argv) {
     wo.scene = o.scene;
     wo.record = o.record;
     int code = Zelbo::App::RunWindowed(wo, runtime, input.get(), lastScriptFrame);
-    if (!o.report.empty() && !WriteReport(o.report, report.Finish(runtime))) {
+    ReportDataNotKept();
+    if (report && !WriteReport(o.report, report->Finish(runtime))) {
         std::fprintf(stderr, "zelbo: cannot write the report to %s\n", o.report.c_str());
         code = 1;
     }

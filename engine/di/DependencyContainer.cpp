@@ -1,5 +1,7 @@
 #include "engine/di/DependencyContainer.h"
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -148,6 +150,8 @@ void DependencyContainer::Dispose() {
 }
 
 SignalHub& DependencyContainer::InstallSignalHub() {
+    // Replacing the hub would leave every subscriber holding the destroyed one.
+    if (hub_) throw std::logic_error("a second SignalHub installed in one context");
     hub_ = std::make_unique<SignalHub>();
     Bind<SignalHub>().FromInstance(hub_.get());
     return *hub_;

@@ -56,7 +56,9 @@ public:
         BindingBuilder(DependencyContainer& c, size_t index) : c_(c), index_(index) {}
         /// The given object is the value (single).
         BindingBuilder& FromInstance(C* instance) {
-            B().provider = [instance](DependencyContainer&, const InjectContext&) -> void* { return instance; };
+            B().provider = [instance](DependencyContainer&, const InjectContext&) -> void* {
+                return instance;
+            };
             B().single = true;
             c_.AddRoles(instance);
             return *this;
@@ -86,6 +88,11 @@ public:
                 if (!ctx.receiverComponent) return nullptr;
                 return FindBelow(ctx.receiverComponent->Object());
             };
+            return *this;
+        }
+        /// The value a function makes when asked (once, for a single binding).
+        BindingBuilder& FromMethod(std::function<C*(DependencyContainer&)> make) {
+            B().provider = [make](DependencyContainer& c, const InjectContext&) -> void* { return make(c); };
             return *this;
         }
         BindingBuilder& AsSingle() {
@@ -199,7 +206,8 @@ private:
     template <class T, class I>
     static Binding::Contract MakeContract() {
         static_assert(std::is_base_of_v<I, T> || std::is_same_v<I, T>);
-        return Binding::Contract{typeid(I), [](void* p) -> void* { return static_cast<I*>(static_cast<T*>(p)); }};
+        return Binding::Contract{typeid(I),
+                                 [](void* p) -> void* { return static_cast<I*>(static_cast<T*>(p)); }};
     }
     template <class T>
     BindingBuilder<T> NewBinding(std::vector<Binding::Contract> contracts) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/JsonParse.h"
 #include "engine/platform/FileIO.h"
 
 namespace Engine {
@@ -17,8 +18,11 @@ std::vector<InputEvent> ParseInputScript(const json& doc, const std::string& fil
     for (const json& e : doc["events"]) {
         const std::string where = file + ": event " + std::to_string(index++);
         if (!e.is_object()) throw ScriptError(where + ": expected an object");
-        if (!e.contains("at") || !e["at"].is_number_integer() || e["at"].get<long long>() < 0)
-            throw ScriptError(where + ": field 'at': expected a frame number (0 or more)");
+        // The last frame of a run is the script's last frame plus a margin, so frames stay well inside int.
+        if (!e.contains("at") || !e["at"].is_number_integer() || e["at"].get<long long>() < 0 ||
+            e["at"].get<long long>() > kMaxScriptFrame)
+            throw ScriptError(where + ": field 'at': expected a frame number from 0 to " +
+                              std::to_string(kMaxScriptFrame));
         InputEvent ev;
         ev.frame = e["at"].get<int>();
         if (e.contains("pointer")) {
@@ -32,8 +36,9 @@ std::vector<InputEvent> ParseInputScript(const json& doc, const std::string& fil
             const bool hasX = e.contains("x"), hasY = e.contains("y");
             if (hasX != hasY) throw ScriptError(where + ": fields 'x' and 'y' go together");
             if (hasX) {
-                if (!e["x"].is_number() || !e["y"].is_number())
-                    throw ScriptError(where + ": fields 'x' and 'y': expected numbers");
+                if (!e["x"].is_number() || !e["y"].is_number() || !std::isfinite(e["x"].get<float>()) ||
+                    !std::isfinite(e["y"].get<float>()))
+                    throw ScriptError(where + ": fields 'x' and 'y': expected numbers (screen pixels)");
                 ev.position = Vec2(e["x"].get<float>(), e["y"].get<float>());
                 ev.hasPosition = true;
             } else if (ev.action != InputEvent::Action::Up) {
@@ -58,12 +63,13 @@ std::vector<InputEvent> ParseInputScript(const json& doc, const std::string& fil
 }
 
 std::vector<InputEvent> LoadInputScript(const std::filesystem::path& file) {
-    const auto text = ReadWholeFile(file);
-    if (!text) throw ScriptError(file.string() + ": cannot be read");
+    std::string error;
+    const auto text = ReadWholeFile(file, &error);
+    if (!text) throw ScriptError(file.string() + ": cannot be read (" + error + ")");
     json doc;
     try {
-        doc = json::parse(*text);
-    } catch (const json::parse_error& e) {
+        doc = ParseJson(*text);
+    } catch (const JsonError& e) {
         throw ScriptError(file.string() + ": invalid JSON: " + e.what());
     }
     return ParseInputScript(doc, file.string());

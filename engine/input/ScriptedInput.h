@@ -17,6 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Latest frame an event may name.
+inline constexpr long long kMaxScriptFrame = 1'000'000'000;
+
 /// Parses a script; errors name the file and the event.
 std::vector<InputEvent> ParseInputScript(const nlohmann::json& doc, const std::string& file);
 std::vector<InputEvent> LoadInputScript(const std::filesystem::path& file);

@@ -55,8 +55,19 @@ inline Quat EulerDegrees(const Vec3& degrees) {
 /// Euler angles in degrees (inverse of EulerDegrees), each in [0, 360).
 Vec3 ToEulerDegrees(const Quat& q);
 
-inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : (v - a) / (b - a); }
+inline float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : (v - a) / (b - a);
+}
+/// a + b held at the int limits instead of wrapping round (stored counters and balances).
+inline int SaturatedAdd(int a, int b) {
+    const int64_t sum = int64_t{a} + b;
+    return static_cast<int>(sum < INT32_MIN ? INT32_MIN : sum > INT32_MAX ? INT32_MAX : sum);
+}
 
 }  // namespace Engine

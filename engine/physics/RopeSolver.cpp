@@ -23,16 +23,37 @@ namespace {
 constexpr float kContactOffset = 0.05f;
 }  // namespace
 
+/// The motion of a dynamic attachment's rigid body during a step, shared by every pin on it.
+struct BodyState {
+    Rigidbody* body = nullptr;
+    Vec3 velocity{0, 0, 0}, angular{0, 0, 0}, gravity{0, 0, 0};
+    Vec3 linearFactor{1, 1, 1}, angularFactor{1, 1, 1};
+    btMatrix3x3 invInertia;
+    float invMass = 0;
+    /// Velocity of a point at `arm` from the centre of mass.
+    Vec3 PointVelocity(const Vec3& arm) const { return velocity + glm::cross(angular, arm); }
+    /// Inverse mass felt at `arm` along `n`.
+    float InvMassAlong(const Vec3& arm, const Vec3& n) const {
+        const Vec3 rn = glm::cross(arm, n);
+        return glm::dot(n, linearFactor * n) * invMass +
+               glm::dot(rn, angularFactor * FromBt(invInertia * ToBt(rn)));
+    }
+    void ApplyImpulse(const Vec3& arm, const Vec3& impulse) {
+        velocity += linearFactor * impulse * invMass;
+        angular += angularFactor * FromBt(invInertia * ToBt(glm::cross(arm, impulse)));
+    }
+};
+
 /// A particle held by an attachment for this step.
 struct RopeSolver::Pin {
     ParticleActor* actor = nullptr;
     size_t particle = 0;
     SceneObject* target = nullptr;
     Vec3 local{0, 0, 0};
-    // Dynamic attachments: the target's body seen as a point mass at the attachment point.
+    // Dynamic attachments: the body's shared motion, the point and its arm from the centre of mass.
     Rigidbody* body = nullptr;
-    Vec3 point{0, 0, 0}, velocity{0, 0, 0}, predicted{0, 0, 0}, gravity{0, 0, 0}, impulse{0, 0, 0};
-    float w = 0;
+    BodyState* state = nullptr;
+    Vec3 point{0, 0, 0}, arm{0, 0, 0}, impulse{0, 0, 0};
 };
 
 /// A solid collider's surface near a particle, as a plane for this step.
@@ -205,18 +226,28 @@ void RopeSolver::Step(float dt) {
     const float h = dt / float(steps);
     const Vec3 g = Physics::Gravity();
     const float keep = std::max(0.0f, 1 - damping * h);
+    std::vector<BodyState> bodies;
+    for (const Pin& p : pins)
+        if (p.body && std::none_of(bodies.begin(), bodies.end(),
+                                   [&](const BodyState& b) { return b.body == p.body; })) {
+            BodyState b;
+            b.body = p.body;
+            b.velocity = p.body->Velocity();
+            b.angular = p.body->AngularVelocity();
+            b.gravity = p.body->UseGravity() ? g : Vec3(0);
+            const btRigidBody* bt = p.body->BulletBody();
+            b.linearFactor = FromBt(bt->getLinearFactor());
+            b.angularFactor = FromBt(bt->getAngularFactor());
+            b.invInertia = bt->getInvInertiaTensorWorld();
+            b.invMass = 1 / p.body->Mass();
+            bodies.push_back(b);
+        }
     for (Pin& p : pins) {
         if (!p.body) continue;
+        p.state = &*std::find_if(bodies.begin(), bodies.end(),
+                                 [&](const BodyState& b) { return b.body == p.body; });
         p.point = p.target->TransformPoint(p.local);
-        const Vec3 com = p.body->Position();
-        p.velocity = p.body->Velocity() + glm::cross(p.body->AngularVelocity(), p.point - com);
-        p.gravity = p.body->UseGravity() ? g : Vec3(0);
-        // The body as a point mass along the rope's pull at the attachment.
-        Vec3 dir = p.actor->positions_[p.particle] - p.point;
-        dir = glm::length(dir) > 1e-5f ? glm::normalize(dir) : Vec3(0, 1, 0);
-        const Vec3 arm = glm::cross(p.point - com, dir);
-        const btMatrix3x3& inertia = p.body->BulletBody()->getInvInertiaTensorWorld();
-        p.w = 1 / p.body->Mass() + glm::dot(arm, FromBt(inertia * ToBt(arm)));
+        p.arm = p.point - p.body->Position();
     }
 
     for (int s = 0; s < steps; ++s) {
@@ -228,13 +259,9 @@ void RopeSolver::Step(float dt) {
                     a->velocities_[i] = Vec3(0);
                 a->predicted_[i] = a->positions_[i] + a->velocities_[i] * h;
             }
+        for (BodyState& b : bodies) b.velocity += b.linearFactor * b.gravity * h;
         for (Pin& p : pins)
-            if (p.body) {
-                p.velocity += p.gravity * h;
-                p.predicted = p.point + p.velocity * h;
-            } else {
-                p.actor->predicted_[p.particle] = p.target->TransformPoint(p.local);
-            }
+            if (!p.body) p.actor->predicted_[p.particle] = p.target->TransformPoint(p.local);
         for (int it = 0; it < std::max(1, iterations); ++it) {
             for (ParticleActor* a : actors_) {
                 std::vector<Vec3>& x = a->predicted_;
@@ -253,10 +280,17 @@ void RopeSolver::Step(float dt) {
             for (Pin& p : pins) {
                 if (!p.body) continue;
                 Vec3& x = p.actor->predicted_[p.particle];
+                const Vec3 gap = x - (p.point + p.state->PointVelocity(p.arm) * h);
+                const float len = glm::length(gap);
+                if (len < 1e-7f) continue;
+                const Vec3 n = gap / len;
                 const float wp = p.actor->stepInvMasses_[p.particle];
-                const Vec3 lambda = (x - p.predicted) / (wp + p.w);
-                x -= wp * lambda;
-                p.predicted += p.w * lambda;
+                const float lambda = len / (wp + p.state->InvMassAlong(p.arm, n));
+                x -= wp * lambda * n;
+                // The body's share of the correction, as an impulse over the substep.
+                const Vec3 impulse = n * (lambda / h);
+                p.state->ApplyImpulse(p.arm, impulse);
+                p.impulse += impulse;
             }
             for (const Plane& pl : planes) {
                 if (pl.actor->stepInvMasses_[pl.particle] <= 0) continue;
@@ -279,17 +313,11 @@ void RopeSolver::Step(float dt) {
             v = normal + (v - normal) * (1 - friction);
         }
         for (Pin& p : pins)
-            if (p.body) {
-                const Vec3 moved = (p.predicted - p.point) / h;
-                // What the rope did to the point beyond its free motion, as an impulse on the body.
-                p.impulse += (moved - p.velocity) / p.w;
-                p.velocity = moved;
-                p.point = p.predicted;
-            }
+            if (p.body) p.point += p.state->PointVelocity(p.arm) * h;
     }
     for (const Pin& p : pins)
         if (p.body && glm::length(p.impulse) > 0)
-            p.body->AddForceAtPosition(p.impulse, p.target->TransformPoint(p.local), ForceMode::Impulse);
+            p.body->AddForceAtPosition(p.impulse, p.body->Position() + p.arm, ForceMode::Impulse);
 
     if (!args.contacts.empty()) Notify(args);
     for (ParticleActor* a : std::vector<ParticleActor*>(actors_))

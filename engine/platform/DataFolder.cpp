@@ -1,13 +1,20 @@
 #include "engine/platform/DataFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
 std::filesystem::path& Current() {
     static std::filesystem::path path = DataFolder::Default();
     return path;
+}
+std::vector<std::string>& Reports() {
+    static std::vector<std::string> reports;
+    return reports;
 }
 }  // namespace
 
@@ -21,9 +28,27 @@ std::filesystem::path DataFolder::Default() {
 const std::filesystem::path& DataFolder::Path() {
     std::error_code ec;
     std::filesystem::create_directories(Current(), ec);
+    if (ec) ReportNotKept("the data folder " + Current().string() + " cannot be created: " + ec.message());
     return Current();
 }
 
-void DataFolder::SetPath(const std::filesystem::path& path) { Current() = path; }
+void DataFolder::ReportNotKept(const std::string& what) {
+    auto& reports = Reports();
+    if (std::find(reports.begin(), reports.end(), what) != reports.end()) return;
+    reports.push_back(what);
+    Log::Warning("The player's data is not kept: " + what);
+}
+
+const std::vector<std::string>& DataFolder::NotKept() {
+    return Reports();
+}
+
+void DataFolder::ClearNotKept() {
+    Reports().clear();
+}
+
+void DataFolder::SetPath(const std::filesystem::path& path) {
+    Current() = path;
+}
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 // The persistent data folder of the installation (preferences, save file, analytics records).
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -11,6 +13,14 @@ public:
     static void SetPath(const std::filesystem::path& path);
     /// $XDG_DATA_HOME/zelbo, else ~/.local/share/zelbo.
     static std::filesystem::path Default();
+
+    /// Records that some of the player's data is not being kept (a store cannot be written, or an
+    /// unreadable file could not be set aside); the runner reports it when the run ends. Logged as a
+    /// warning once per distinct text.
+    static void ReportNotKept(const std::string& what);
+    static const std::vector<std::string>& NotKept();
+    /// Forgets the reports (a new run starts).
+    static void ClearNotKept();
 };
 
 }  // namespace Engine

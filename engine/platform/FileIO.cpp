@@ -5,21 +5,31 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string content;
+    bool ok = fd >= 0;
+    while (ok) {
+        char buffer[65536];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            ok = false;
+        else
+            content.append(buffer, static_cast<size_t>(n));
+    }
+    const int reason = errno;
+    if (fd >= 0) ::close(fd);
+    if (ok) return content;
+    if (error) *error = std::strerror(reason);
+    return std::nullopt;
 }
 
 namespace {
@@ -69,13 +79,27 @@ bool WriteFileAtomically(const fs::path& path, const std::string& content) {
     return true;
 }
 
-void KeepCorruptFile(const fs::path& path, const std::string& reason) {
+bool KeepCorruptFile(const fs::path& path, const std::string& reason) {
     fs::path aside = path;
     aside += ".corrupt";
     std::error_code ec;
-    fs::rename(path, aside, ec);
+    // An earlier kept copy is never replaced: the first free of NAME.corrupt, NAME.corrupt.2, ...
+    for (int n = 2; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n) {
+        aside = path;
+        aside += ".corrupt." + std::to_string(n);
+    }
+    // Only a plain file is moved: a folder in its place is the user's, not a damaged store.
+    const bool regular = fs::is_regular_file(fs::symlink_status(path, ec));
+    if (!regular || ::rename(path.c_str(), aside.c_str()) != 0) {
+        const std::string why = regular ? std::strerror(errno) : "not a plain file";
+        Log::Warning(path.string() + " could not be read (" + reason + ") nor set aside (" + why +
+                     "); it is left as it is and will not be written over");
+        return false;
+    }
+    SyncFolder(path.parent_path());
     Log::Warning(path.filename().string() + " could not be read (" + reason + "); kept aside as " +
-                 aside.filename().string() + " and starting empty");
+                 aside.filename().string());
+    return true;
 }
 
 }  // namespace Engine

@@ -1,5 +1,10 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/core/JsonParse.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
 
@@ -9,24 +14,63 @@ PreferenceStore* g_current = nullptr;
 }
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
-    const auto text = ReadWholeFile(file_);
-    if (!text) return;
+    std::string error;
+    const auto text = ReadWholeFile(file_, &error);
+    if (!text) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(file_))) SetAside(error);
+        return;
+    }
+    // One unreadable entry costs only that entry: the others are kept, and the file as it was is set
+    // aside before the readable part is written back.
+    std::string problem;
     try {
-        const auto doc = nlohmann::json::parse(*text);
-        if (!doc.is_object()) throw std::runtime_error("not a JSON object");
+        const auto doc = ParseJson(*text);
+        if (!doc.is_object()) throw JsonError("not a JSON object");
         for (const auto& [section, entries] : doc.items()) {
-            if (!entries.is_object()) throw std::runtime_error("section \"" + section + "\" is not an object");
+            if (!entries.is_object()) {
+                problem = "section \"" + section + "\" is not an object";
+                continue;
+            }
             for (const auto& [key, v] : entries.items()) {
-                if (section == "int" && v.is_number_integer()) values_[key] = v.get<int>();
-                else if (section == "float" && v.is_number()) values_[key] = v.get<float>();
-                else if (section == "string" && v.is_string()) values_[key] = v.get<std::string>();
-                else throw std::runtime_error("bad value for \"" + key + "\" in \"" + section + "\"");
+                if (!ReadEntry(section, key, v))
+                    problem = "bad value for \"" + key + "\" in \"" + section + "\"";
             }
         }
-    } catch (const std::exception& e) {
+    } catch (const JsonError& e) {
         values_.clear();
-        KeepCorruptFile(file_, e.what());
+        problem = e.what();
     }
+    if (problem.empty()) return;
+    SetAside(problem);
+    dirty_ = writable_;
+}
+
+bool PreferenceStore::ReadEntry(const std::string& section, const std::string& key, const nlohmann::json& v) {
+    if (section == "int" && v.is_number_integer()) {
+        const bool fits = v.is_number_unsigned()
+                              ? v.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                              : v.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                    v.get<int64_t>() <= std::numeric_limits<int>::max();
+        if (fits) values_[key] = v.get<int>();
+        return fits;
+    }
+    if (section == "float" && v.is_number()) {
+        const double d = v.get<double>();
+        const bool fits = std::isfinite(static_cast<float>(d));
+        if (fits) values_[key] = static_cast<float>(d);
+        return fits;
+    }
+    if (section == "string" && v.is_string()) {
+        values_[key] = v.get<std::string>();
+        return true;
+    }
+    return false;
+}
+
+void PreferenceStore::SetAside(const std::string& problem) {
+    if (KeepCorruptFile(file_, problem)) return;
+    writable_ = false;
+    DataFolder::ReportNotKept(file_.string() + " could not be read nor set aside; changes stay in memory");
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -74,9 +118,18 @@ void PreferenceStore::Set(const std::string& key, Value value) {
     dirty_ = true;
 }
 
-void PreferenceStore::SetInt(const std::string& key, int value) { Set(key, value); }
-void PreferenceStore::SetFloat(const std::string& key, float value) { Set(key, value); }
-void PreferenceStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PreferenceStore::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+    // JSON has no infinity or NaN: such a value could not be read back.
+    if (!std::isfinite(value))
+        throw std::invalid_argument("PreferenceStore: \"" + key + "\": a float must be finite");
+    Set(key, value);
+}
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 void PreferenceStore::DeleteKey(const std::string& key) {
     if (values_.erase(key)) dirty_ = true;
@@ -105,8 +158,10 @@ nlohmann::json PreferenceStore::ToJson() const {
 }
 
 void PreferenceStore::Flush() {
-    if (!dirty_) return;
-    if (WriteFileAtomically(file_, ToJson().dump(2))) dirty_ = false;
+    if (!dirty_ || !writable_) return;
+    dirty_ = false;  // a failed write is tried again with the next change, not every frame
+    if (!WriteFileAtomically(file_, ToJson().dump(2)))
+        DataFolder::ReportNotKept(file_.string() + " cannot be written");
 }
 
 }  // namespace Engine

@@ -13,8 +13,9 @@ class PreferenceStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    /// Opens the store kept in `file`. An unreadable file is kept aside as NAME.corrupt, the store
-    /// starts empty and a warning is logged.
+    /// Opens the store kept in `file`. A file that cannot be read whole is set aside (NAME.corrupt, ...)
+    /// with a warning and the store keeps its readable entries; a file that can be neither read nor set
+    /// aside is never written over (changes stay in memory, reported through DataFolder::ReportNotKept).
     explicit PreferenceStore(std::filesystem::path file);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -29,6 +30,7 @@ public:
     float GetFloat(const std::string& key, float fallback = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
     void SetInt(const std::string& key, int value);
+    /// Throws std::invalid_argument for an infinite or NaN value.
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
@@ -41,10 +43,13 @@ public:
 
 private:
     void Set(const std::string& key, Value value);
+    bool ReadEntry(const std::string& section, const std::string& key, const nlohmann::json& v);
+    void SetAside(const std::string& problem);
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
     bool dirty_ = false;
+    bool writable_ = true;
 };
 
 }  // namespace Engine

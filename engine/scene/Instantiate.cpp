@@ -20,8 +20,8 @@ Scene& TargetScene(SceneObject* parent) {
 
 }  // namespace
 
-SceneObject* PlaceInScene(std::unique_ptr<SceneObject> root, Scene& scene, SceneObject* parent, const Vec3* position,
-                          const Quat* rotation) {
+SceneObject* PlaceInScene(std::unique_ptr<SceneObject> root, Scene& scene, SceneObject* parent,
+                          const Vec3* position, const Quat* rotation) {
     const bool active = root->ActiveSelf();
     root->SetActive(false);
     SceneObject* placed = parent ? parent->AddChild(std::move(root)) : scene.AddRoot(std::move(root));
@@ -58,15 +58,21 @@ SceneObject* Instantiate(const TemplateRef& source, SceneObject* parent) {
     return PlaceInScene(Build(source), TargetScene(parent), parent);
 }
 
-SceneObject* Instantiate(const TemplateRef& source, const Vec3& position, const Quat& rotation, SceneObject* parent) {
+SceneObject* Instantiate(const TemplateRef& source, const Vec3& position, const Quat& rotation,
+                         SceneObject* parent) {
     return PlaceInScene(Build(source), TargetScene(parent), parent, &position, &rotation);
+}
+
+SceneObject* InstantiateInScene(const TemplateRef& source, Scene& scene) {
+    return PlaceInScene(Build(source), scene, nullptr);
 }
 
 SceneObject* Instantiate(const SceneObject& original, SceneObject* parent) {
     return PlaceInScene(Build(original), TargetScene(parent), parent);
 }
 
-SceneObject* Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation, SceneObject* parent) {
+SceneObject* Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
+                         SceneObject* parent) {
     return PlaceInScene(Build(original), TargetScene(parent), parent, &position, &rotation);
 }
 

@@ -11,6 +11,8 @@ SceneObject* Instantiate(const TemplateRef& source, SceneObject* parent = nullpt
 SceneObject* Instantiate(const TemplateRef& source, const Vec3& position, const Quat& rotation,
                          SceneObject* parent = nullptr);
 SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+/// At the root of the given scene (also one that is still being set up).
+SceneObject* InstantiateInScene(const TemplateRef& source, Scene& scene);
 SceneObject* Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
                          SceneObject* parent = nullptr);
 

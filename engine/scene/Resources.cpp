@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/JsonParse.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/platform/FileIO.h"
 
@@ -77,12 +78,18 @@ std::shared_ptr<const nlohmann::json> Resources::LoadJson(const std::string& pat
     if (path.empty() || path.find("..") != std::string::npos || path[0] == '/')
         throw LoadError("invalid resource path \"" + path + "\"");
     const auto file = FileOf(path);
-    const auto text = ReadWholeFile(file);
-    if (!text) throw LoadError(DisplayName(file) + ": cannot be read (no such resource \"" + path + "\")");
+    std::string error;
+    const auto text = ReadWholeFile(file, &error);
+    if (!text) {
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec))
+            throw LoadError(DisplayName(file) + ": cannot be read (" + error + ")");
+        throw LoadError(DisplayName(file) + ": cannot be read (no such resource \"" + path + "\")");
+    }
     std::shared_ptr<const nlohmann::json> doc;
     try {
-        doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
-    } catch (const nlohmann::json::parse_error& e) {
+        doc = std::make_shared<const nlohmann::json>(ParseJson(*text));
+    } catch (const JsonError& e) {
         throw LoadError(DisplayName(file) + ": invalid JSON: " + e.what());
     }
     C().json[path] = doc;

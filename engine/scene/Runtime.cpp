@@ -15,6 +15,18 @@
 namespace Engine {
 namespace {
 Runtime* g_runtime = nullptr;
+
+bool IsDecimal(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+/// A decimal number of 0..`highest`, or -1 for anything else (a sign, other characters, too large).
+int ParseIndex(const std::string& text, int highest) {
+    if (!IsDecimal(text) || text.size() > 9) return -1;
+    const int value = std::stoi(text);
+    return value <= highest ? value : -1;
+}
 constexpr double kMaximumDelta = 1.0 / 3.0;
 constexpr int kMaximumFixedSteps = 20;
 
@@ -26,9 +38,8 @@ void LoadLayerNames() {
     if (!doc->is_object() || !doc->contains("layers") || !(*doc)["layers"].is_object())
         throw LoadError(file + ": expected {\"layers\": {\"8\": \"Player\", ...}}");
     for (const auto& [index, name] : (*doc)["layers"].items()) {
-        const bool digits = !index.empty() && std::all_of(index.begin(), index.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
-        const int layer = digits ? std::stoi(index) : -1;
-        if (layer < 0 || layer >= Layers::kCount || !name.is_string())
+        const int layer = ParseIndex(index, Layers::kCount - 1);
+        if (layer < 0 || !name.is_string())
             throw LoadError(file + ": layer '" + index + "': expected a layer number 0..31 with a name");
         Layers::SetName(layer, name.get<std::string>());
     }
@@ -39,6 +50,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), previou
     g_runtime = this;
     Resources::SetRoot(options_.assets);
     if (!options_.dataDir.empty()) DataFolder::SetPath(options_.dataDir);
+    DataFolder::ClearNotKept();
     prefs_ = std::make_unique<PreferenceStore>(DataFolder::Path() / "prefs.json");
     PreferenceStore::SetCurrent(prefs_.get());
     Time::Reset();
@@ -68,6 +80,40 @@ Runtime::~Runtime() {
 
 Runtime* Runtime::Current() { return g_runtime; }
 
+void Runtime::InstallProject(const std::string& file, const nlohmann::json& list) {
+    if (!list.is_array()) throw LoadError(file + ": field 'installers': expected a list of record paths");
+    std::vector<std::string> done;
+    for (const auto& p : list) {
+        if (!p.is_string()) throw LoadError(file + ": field 'installers': expected record paths");
+        const std::string path = p.get<std::string>();
+        // Installing twice would rebind the project's services under the components that hold them.
+        if (std::find(done.begin(), done.end(), path) != done.end())
+            throw LoadError(file + ": field 'installers': \"" + path + "\" is listed twice");
+        done.push_back(path);
+        const auto recDoc = Resources::LoadJson(path);
+        const std::string recFile = Resources::DisplayName(Resources::FileOf(path));
+        if (!recDoc->is_object() || !recDoc->contains("type") || !(*recDoc)["type"].is_string())
+            throw LoadError(recFile + ": field 'type': expected the installer's record type name");
+        const std::string typeName = (*recDoc)["type"].get<std::string>();
+        const PlainType* type = TypeRegistry::FindPlain(typeName);
+        if (!type) throw LoadError(recFile + ": unknown record type '" + typeName + "'");
+        auto record = Resources::LoadRecord(path, type->info->type);
+        Installer* installer = InstallerRecords::AsInstaller(typeName, record.get());
+        if (!installer) throw LoadError(recFile + ": '" + typeName + "' is not an installer");
+        projectRecords_.push_back(record);
+        try {
+            project_->Inject(record.get(), *type->info, InjectContext{nullptr, type->info->type});
+        } catch (const InjectionError& e) {
+            throw LoadError(recFile + ": " + e.what());
+        }
+        try {
+            installer->InstallBindings(*project_);
+        } catch (const std::logic_error& e) {
+            throw LoadError(recFile + ": " + e.what());
+        }
+    }
+}
+
 bool Runtime::Start(const std::string& firstScene) {
     try {
         LoadLayerNames();
@@ -75,6 +121,9 @@ bool Runtime::Start(const std::string& firstScene) {
         if (Resources::Exists("project")) {
             const auto doc = Resources::LoadJson("project");
             const std::string file = Resources::DisplayName(Resources::FileOf("project"));
+            if (!doc->is_object() || !doc->contains("installers"))
+                throw LoadError(file +
+                                ": expected {\"installers\": [record paths], \"context\": template path}");
             SceneObject* context = nullptr;
             std::string contextFile;
             if (doc->contains("context")) {
@@ -85,28 +134,7 @@ bool Runtime::Start(const std::string& firstScene) {
                 root->SetActive(false);
                 context = world_->KeptScene().AddRoot(std::move(root));
             }
-            if (doc->contains("installers")) {
-                const auto& list = (*doc)["installers"];
-                if (!list.is_array()) throw LoadError(file + ": field 'installers': expected a list of record paths");
-                for (const auto& p : list) {
-                    if (!p.is_string()) throw LoadError(file + ": field 'installers': expected record paths");
-                    const std::string path = p.get<std::string>();
-                    const auto recDoc = Resources::LoadJson(path);
-                    const std::string typeName = recDoc->value("type", "");
-                    const PlainType* type = TypeRegistry::FindPlain(typeName);
-                    if (!type) throw LoadError(Resources::DisplayName(Resources::FileOf(path)) + ": unknown record type '" + typeName + "'");
-                    auto record = Resources::LoadRecord(path, type->info->type);
-                    Installer* installer = InstallerRecords::AsInstaller(typeName, record.get());
-                    if (!installer) throw LoadError(Resources::DisplayName(Resources::FileOf(path)) + ": '" + typeName + "' is not an installer");
-                    projectRecords_.push_back(record);
-                    try {
-                        project_->Inject(record.get(), *type->info, InjectContext{nullptr, type->info->type});
-                    } catch (const InjectionError& e) {
-                        throw LoadError(Resources::DisplayName(Resources::FileOf(path)) + ": " + e.what());
-                    }
-                    installer->InstallBindings(*project_);
-                }
-            }
+            InstallProject(file, (*doc)["installers"]);
             try {
                 project_->InjectQueued();
             } catch (const InjectionError& e) {
@@ -127,8 +155,9 @@ bool Runtime::Start(const std::string& firstScene) {
         return false;
     }
     std::string name = firstScene;
-    if (!name.empty() && std::all_of(name.begin(), name.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); })) {
-        name = scenes_->Build().NameAt(std::stoi(firstScene));
+    if (IsDecimal(name)) {
+        const int index = ParseIndex(firstScene, scenes_->Build().Count() - 1);
+        name = index < 0 ? std::string() : scenes_->Build().NameAt(index);
         if (name.empty()) {
             Log::Error("No scene at build index " + firstScene + " (the build list has " +
                        std::to_string(scenes_->Build().Count()) + " scenes)");

@@ -11,14 +11,22 @@ namespace {
 
 using nlohmann::json;
 
-const char* const kObjectKeys[] = {"name",  "tag",        "layer",    "active",    "position", "rotation",
+// Deepest object tree a file may build, templates included: far beyond any authored scene, well inside
+// the stack that building and destroying the tree recursively needs.
+constexpr int kMaxObjectDepth = 100;
+
+const char* const kObjectKeys[] = {"name",  "tag",        "layer",    "active",   "position", "rotation",
                                    "scale", "components", "children", "template", "overrides"};
 
 class Builder : public ResourceReadContext {
 public:
-    Builder(std::string file, const std::vector<void*>* external) : file_(std::move(file)), external_(external) {}
+    /// `templates` are the template paths being built around this file (outermost first), `depth` the
+    /// object depth at which its roots sit.
+    Builder(std::string file, const std::vector<void*>* external, std::vector<std::string> templates = {},
+            int depth = 0)
+        : file_(std::move(file)), external_(external), templates_(std::move(templates)), depth_(depth) {}
 
-    std::unique_ptr<SceneObject> Build(const json& o, const std::string& parentPath);
+    std::unique_ptr<SceneObject> Build(const json& o, const std::string& parentPath, int depth = 0);
     void ResolveAll();
     std::vector<SceneObject*> roots;
 
@@ -51,6 +59,8 @@ private:
     const std::vector<void*>* external_;
     std::vector<Pending> pending_;
     std::string where_;
+    std::vector<std::string> templates_;
+    int depth_;
 };
 
 std::string ObjectWhere(const std::string& path) { return "object '" + path + "'"; }
@@ -149,13 +159,15 @@ void Builder::ApplyOverrides(SceneObject& root, const json& overrides, const std
     }
 }
 
-std::unique_ptr<SceneObject> Builder::Build(const json& o, const std::string& parentPath) {
+std::unique_ptr<SceneObject> Builder::Build(const json& o, const std::string& parentPath, int depth) {
     const std::string guessName = o.is_object() && o.contains("name") && o["name"].is_string()
                                       ? o["name"].get<std::string>()
                                       : std::string("?");
     const std::string path = parentPath.empty() ? guessName : parentPath + "/" + guessName;
     const std::string where = ObjectWhere(path);
     if (!o.is_object()) Fail(where, "expected an object");
+    if (depth_ + depth >= kMaxObjectDepth)
+        Fail(where, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     for (const auto& [key, value] : o.items()) {
         if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
             Fail(where, "unknown key '" + key + "'");
@@ -170,7 +182,16 @@ std::unique_ptr<SceneObject> Builder::Build(const json& o, const std::string& pa
         } catch (const LoadError& e) {
             Fail(where, std::string("field 'template': ") + e.what());
         }
-        Builder inner(Resources::DisplayName(Resources::FileOf(tmpl.path)), external_);
+        if (std::find(templates_.begin(), templates_.end(), tmpl.path) != templates_.end()) {
+            std::string chain;
+            for (const std::string& t : templates_) chain += t + " -> ";
+            Fail(where,
+                 "field 'template': \"" + tmpl.path + "\" includes itself (" + chain + tmpl.path + ")");
+        }
+        std::vector<std::string> chain = templates_;
+        chain.push_back(tmpl.path);
+        Builder inner(Resources::DisplayName(Resources::FileOf(tmpl.path)), external_, std::move(chain),
+                      depth_ + depth);
         obj = inner.Build((*tmpl.doc)["object"], "");
         inner.roots.push_back(obj.get());
         inner.ResolveAll();
@@ -184,7 +205,7 @@ std::unique_ptr<SceneObject> Builder::Build(const json& o, const std::string& pa
     if (o.contains("children")) {
         const json& children = o["children"];
         if (!children.is_array()) Fail(where, "field 'children': expected a list");
-        for (const json& child : children) obj->AddChild(Build(child, path));
+        for (const json& child : children) obj->AddChild(Build(child, path, depth + 1));
     }
     return obj;
 }

@@ -154,6 +154,8 @@ void SceneManager::Activate(Request& r) {
     }
     c.Initialize();
     if (r.mode == LoadSceneMode::Single || !active_) active_ = &scene;
+    // Bounded, so that a session of thousands of loads does not grow with it.
+    if (history_.size() == kHistoryKept) history_.erase(history_.begin());
     history_.push_back(scene.Name());
     Complete(*r.op, false);
     if (onSceneLoaded) onSceneLoaded(scene);

@@ -63,8 +63,9 @@ public:
 
     /// Carries out the requests made since the last call (step 2 of the frame).
     void ProcessRequests();
-    /// Names of the scenes activated so far, in order.
+    /// Names of the scenes activated so far (the latest kHistoryKept), in order.
     const std::vector<std::string>& History() const { return history_; }
+    static constexpr size_t kHistoryKept = 1000;
     int LoadErrors() const { return loadErrors_; }
 
     /// Called after a scene has been activated.

@@ -1,6 +1,9 @@
 #include "framework/native/AndroidNative.h"
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 
 namespace Norvane::Framework::Native {
@@ -35,8 +38,19 @@ int AndroidNative::GetScreenScaleFactor() {
         std::nearbyint(bridge_.CallStaticFloat(_nativeScreenProperties, "getScreenScaleFactor")));
 }
 
+namespace {
+/// The profile of an enumeration value; a value outside the table (a cast from bad data) is an error.
+template <class Table, class Enum>
+const AndroidNative::HapticProfile& ProfileOf(const Table& table, Enum type, const char* what) {
+    const auto index = static_cast<int64_t>(type);
+    if (index < 0 || index >= static_cast<int64_t>(std::size(table)))
+        throw std::out_of_range(std::string(what) + " " + std::to_string(index) + " has no haptic profile");
+    return table[static_cast<size_t>(index)];
+}
+}  // namespace
+
 void AndroidNative::HapticNotification(HapticNotificationFeedback type) {
-    Vibrate(notificationProfiles[static_cast<size_t>(type)]);
+    Vibrate(ProfileOf(notificationProfiles, type, "HapticNotificationFeedback"));
 }
 
 bool AndroidNative::TryStartCooldown() {
@@ -53,7 +67,8 @@ void AndroidNative::HapticSelection() {
 }
 
 void AndroidNative::HapticImpact(HapticImpactFeedback type) {
-    if (TryStartCooldown()) Vibrate(impactProfiles[static_cast<size_t>(type)]);
+    const auto& profile = ProfileOf(impactProfiles, type, "HapticImpactFeedback");
+    if (TryStartCooldown()) Vibrate(profile);
 }
 
 void AndroidNative::Vibrate(const HapticProfile& hapticProfile) {

@@ -18,23 +18,13 @@ void PlayerAnimationRunner::Describe(Engine::TypeBuilder<PlayerAnimationRunner>&
     t.Field("running", &PlayerAnimationRunner::running);
     t.Field("runSpeed", &PlayerAnimationRunner::runSpeed);
     t.Inject("_animationPlayer", &PlayerAnimationRunner::_animationPlayer);
-    t.Inject("_signalBus", &PlayerAnimationRunner::_signalBus);
+    t.Listen<LevelStartSignal>(&PlayerAnimationRunner::SetRunning);
+    t.Listen<LevelFailSignal>(&PlayerAnimationRunner::SetDead);
+    t.Listen<LevelCompleteSignal>(&PlayerAnimationRunner::SetWin);
 }
 
 void PlayerAnimationRunner::Start() {
     _animationPlayer->CrossFade(idle, kFade);
-}
-
-void PlayerAnimationRunner::OnEnable() {
-    _signalBus->Subscribe<LevelStartSignal>(this, &PlayerAnimationRunner::SetRunning);
-    _signalBus->Subscribe<LevelFailSignal>(this, &PlayerAnimationRunner::SetDead);
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &PlayerAnimationRunner::SetWin);
-}
-
-void PlayerAnimationRunner::OnDisable() {
-    _signalBus->Unsubscribe<LevelStartSignal>(this, &PlayerAnimationRunner::SetRunning);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &PlayerAnimationRunner::SetDead);
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &PlayerAnimationRunner::SetWin);
 }
 
 void PlayerAnimationRunner::SetRunning() {

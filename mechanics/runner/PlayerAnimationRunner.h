@@ -5,7 +5,6 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/SceneComponent.h"
-#include "engine/di/SignalHub.h"
 
 namespace Engine {
 class ActiveRagdoll;
@@ -22,15 +21,12 @@ public:
 
     static void Describe(Engine::TypeBuilder<PlayerAnimationRunner>& t);
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void SetRunning();
     void SetWin();
     void SetDead();
 
 private:
     Engine::AnimationPlayer* _animationPlayer = nullptr;  // injected
-    Engine::SignalHub* _signalBus = nullptr;              // injected
 };
 
 }  // namespace Tovik_Runner

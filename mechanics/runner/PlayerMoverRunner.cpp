@@ -12,21 +12,10 @@ using namespace Zelbo;
 
 void PlayerMoverRunner::Describe(Engine::TypeBuilder<PlayerMoverRunner>& t) {
     t.Field("moveSpeed", &PlayerMoverRunner::moveSpeed);
-    t.Inject("_signalBus", &PlayerMoverRunner::_signalBus);
-}
-
-void PlayerMoverRunner::OnEnable() {
-    _signalBus->Subscribe<LevelStartSignal>(this, &PlayerMoverRunner::StartMove);
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &PlayerMoverRunner::EndMove);
-    _signalBus->Subscribe<LevelFailSignal>(this, &PlayerMoverRunner::EndMove);
-    _signalBus->Subscribe<CrossedWinSignal>(this, &PlayerMoverRunner::CrossedWinCallback);
-}
-
-void PlayerMoverRunner::OnDisable() {
-    _signalBus->Unsubscribe<LevelStartSignal>(this, &PlayerMoverRunner::StartMove);
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &PlayerMoverRunner::EndMove);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &PlayerMoverRunner::EndMove);
-    _signalBus->Unsubscribe<CrossedWinSignal>(this, &PlayerMoverRunner::CrossedWinCallback);
+    t.Listen<LevelStartSignal>(&PlayerMoverRunner::StartMove);
+    t.Listen<LevelCompleteSignal>(&PlayerMoverRunner::EndMove);
+    t.Listen<LevelFailSignal>(&PlayerMoverRunner::EndMove);
+    t.Listen<CrossedWinSignal>(&PlayerMoverRunner::CrossedWinCallback);
 }
 
 void PlayerMoverRunner::StartMove() {

@@ -2,7 +2,6 @@
 // The simple runner: slides its object along its own forward axis at a constant speed while the level
 // runs, a quarter faster once the finish line is crossed.
 #include "engine/core/SceneComponent.h"
-#include "engine/di/SignalHub.h"
 
 namespace Tovik_Runner {
 
@@ -11,8 +10,6 @@ public:
     float moveSpeed = 10;
 
     static void Describe(Engine::TypeBuilder<PlayerMoverRunner>& t);
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void StartMove();
     void EndMove();
@@ -21,7 +18,6 @@ public:
 
 private:
     bool _canMove = false;
-    Engine::SignalHub* _signalBus = nullptr;  // injected
 };
 
 }  // namespace Tovik_Runner

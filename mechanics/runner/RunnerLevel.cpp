@@ -16,22 +16,13 @@ void RunnerLevel::Describe(Engine::TypeBuilder<RunnerLevel>& t) {
     t.Inject("_signalBus", &RunnerLevel::_signalBus);
     t.Inject("_storageManager", &RunnerLevel::_storageManager);
     t.Inject("_winBlock", &RunnerLevel::_winBlock);
+    t.Listen<LevelStartSignal>(&RunnerLevel::LevelStart);
+    t.Listen<LevelCompleteSignal>(&RunnerLevel::LevelEnd);
+    t.Listen<LevelFailSignal>(&RunnerLevel::LevelEnd);
 }
 
 void RunnerLevel::Start() {
     _storageManager->SetTotalEntities(static_cast<int>(stages.size()));
-}
-
-void RunnerLevel::OnEnable() {
-    _signalBus->Subscribe<LevelStartSignal>(this, &RunnerLevel::LevelStart);
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &RunnerLevel::LevelEnd);
-    _signalBus->Subscribe<LevelFailSignal>(this, &RunnerLevel::LevelEnd);
-}
-
-void RunnerLevel::OnDisable() {
-    _signalBus->Unsubscribe<LevelStartSignal>(this, &RunnerLevel::LevelStart);
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &RunnerLevel::LevelEnd);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &RunnerLevel::LevelEnd);
 }
 
 void RunnerLevel::LevelStart() {

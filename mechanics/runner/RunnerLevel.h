@@ -25,15 +25,14 @@ public:
 
     static void Describe(Engine::TypeBuilder<RunnerLevel>& t);
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
     void OnCollisionEnter(const Engine::Contact& contact) override;
     bool Running() const { return _running; }
 
-private:
     void LevelStart();
     void LevelEnd();
+
+private:
     void Fail();
 
     Engine::SignalHub* _signalBus = nullptr;      // injected

@@ -144,13 +144,17 @@ TEST_F(SaveSystemJsonTest, LimitingSkipsCloseWritesUnlessForced) {
 }
 
 TEST_F(SaveSystemJsonTest, CorruptFileIsKeptAsideAndStoreStartsEmpty) {
-    for (const std::string bad : {"not json {", "[1,2]", R"({"a":{"b":1}})"}) {
-        WriteRaw(bad);
+    // Each corruption gets a copy of its own: a later one never replaces an earlier, unread one.
+    const std::string bads[] = {"not json {", "[1,2]", R"({"a":{"b":1}})", R"({"n":1e999})"};
+    const std::string kept[] = {"SaveData.corrupt", "SaveData.corrupt.2", "SaveData.corrupt.3",
+                                "SaveData.corrupt.4"};
+    for (int i = 0; i < 4; ++i) {
+        WriteRaw(bads[i]);
         LogCapture log;
         SaveSystemJson save;
-        EXPECT_TRUE(save.Dictionary().empty()) << bad;
-        EXPECT_TRUE(log.Contains("kept aside as SaveData.corrupt", LogLevel::Warning)) << bad;
-        EXPECT_EQ(Engine::ReadWholeFile(dir.path / "SaveData.corrupt").value_or(""), bad);
+        EXPECT_TRUE(save.Dictionary().empty()) << bads[i];
+        EXPECT_TRUE(log.Contains("kept aside as " + kept[i], LogLevel::Warning)) << bads[i];
+        EXPECT_EQ(Engine::ReadWholeFile(dir.path / kept[i]).value_or(""), bads[i]);
         save.SetValue("sessionNumber", 1);
         EXPECT_EQ(Raw(), R"({"sessionNumber":"1"})");
     }
@@ -203,4 +207,43 @@ TEST_F(SaveSystemJsonTest, KilledWriterNeverLeavesAnUnparsableFile) {
         for (const auto& entry : std::filesystem::directory_iterator(dir.path))
             EXPECT_EQ(entry.path().filename().string().find("SaveData.tmp"), std::string::npos);
     }
+}
+
+TEST_F(SaveSystemJsonTest, NumbersThatDoNotFitTheTypeReadAsAbsent) {
+    struct Case {
+        const char* text;
+        int expected;
+    } cases[] = {
+        {"4294967297", -1},           {"3.7", -1},  {"1e10", -1},
+        {"-2147483649", -1},          {"true", -1}, {"\"7\"", -1},
+        {"18446744073709551615", -1}, {"3.0", 3},   {"-2147483648", INT32_MIN},
+        {"2147483647", INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        WriteRaw(json{{"v", c.text}}.dump());
+        SaveSystemJson save;
+        EXPECT_EQ(save.GetValue<int>("v", -1), c.expected) << c.text;
+        EXPECT_EQ(save.TryGetValue<int>("v").has_value(), c.expected != -1) << c.text;
+    }
+    WriteRaw(json{{"f", "1e300"}, {"d", "1e300"}}.dump());
+    SaveSystemJson save;
+    EXPECT_FALSE(save.TryGetValue<float>("f").has_value());
+    EXPECT_EQ(save.GetValue<double>("d"), 1e300);
+}
+
+TEST_F(SaveSystemJsonTest, AFileThatCanBeNeitherReadNorSetAsideIsNeverWrittenOver) {
+    Engine::DataFolder::ClearNotKept();
+    std::filesystem::create_directory(dir.path / "SaveData");
+    std::ofstream(dir.path / "SaveData" / "mine.txt") << "the user's";
+    LogCapture log;
+    SaveSystemJson save;
+    bool saved = false;
+    save.SetValue("sessionNumber", 1, [&] { saved = true; });
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(save.GetValue<int>("sessionNumber", 0), 1) << "the change stays in memory";
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path / "SaveData"));
+    EXPECT_EQ(Engine::ReadWholeFile(dir.path / "SaveData" / "mine.txt").value_or(""), "the user's");
+    EXPECT_TRUE(log.Contains("nor set aside", LogLevel::Warning));
+    ASSERT_EQ(Engine::DataFolder::NotKept().size(), 1u);
+    Engine::DataFolder::ClearNotKept();
 }

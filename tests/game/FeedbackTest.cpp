@@ -4,12 +4,16 @@
 
 #include <memory>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/FeedbackPlayer.h"
 #include "engine/platform/HapticsService.h"
 #include "game/GameSignals.h"
 #include "game/HapticsManager.h"
+#include "game/LevelSignals.h"
 #include "game/PresentationSignals.h"
 #include "tests/game/combat/CombatHarness.h"
 
@@ -32,6 +36,21 @@ TEST(FeedbackManager, AKillSpawnsItsBurstAndAWhitePlusOneFourUnitsAbove) {
     EXPECT_EQ(burst->Position(), Vec3(2, 0, 5));
     EXPECT_EQ(Engine::HapticsService::PlayedCount(), hapticsBefore)
         << "haptics are off in the game's configuration";
+}
+
+TEST(FeedbackManager, TheMusicPlaysFromTheFirstFrameDropsUnderADashAimAndStopsWhenTheLevelEnds) {
+    CombatTest::Level level("1");
+    Engine::Mixer* mixer = Engine::Audio::CurrentMixer();
+    ASSERT_NE(mixer->Music(), nullptr);
+    level.Hub().Fire(Zelbo::GameSignals::DashAimStartSignal{});
+    Engine::Time::SetTimeScale(0.05f);  // as the dash aim does
+    level.Frames(20);
+    EXPECT_FLOAT_EQ(mixer->MusicLevel(), 0.3f);
+    Engine::Time::SetTimeScale(1);  // a landing ends the aim without a release
+    level.Frames(30);
+    EXPECT_FLOAT_EQ(mixer->MusicLevel(), 1.0f);
+    level.Hub().Fire(Zelbo::LevelFailSignal{});
+    EXPECT_EQ(mixer->Music(), nullptr);
 }
 
 TEST(HapticsManager, WithoutConfigurationItWarnsAndPlaysNothing) {

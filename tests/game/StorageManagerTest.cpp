@@ -93,3 +93,36 @@ TEST(StorageManager, CorruptPreferenceFileIsKeptAsideAndTheGameStartsAtLevelOne)
     EXPECT_EQ(runtime.Scenes().GetActiveScene()->Name(), "1");
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
+
+TEST(StorageManager, ImpossibleStoredProgressIsResetToItsDefaultWithAWarning) {
+    // (A number beyond the int range in the file is dropped when the store reads it: see PreferenceStore.)
+    GameRun run;
+    ASSERT_TRUE(run.Start("UI"));
+    auto& prefs = Engine::PreferenceStore::Current();
+    auto& storage = run.Storage();
+    struct Case {
+        std::string key;
+        int stored;
+        int expected;
+    } cases[] = {
+        {"LEVELKEY", -4, 1},        {"LEVELKEY", 0, 1},
+        {"LEVELKEY", INT32_MIN, 1}, {"LEVELKEY", INT32_MAX, INT32_MAX},
+        {"CURRENCYKEY", -1, 0},     {"CURRENCYKEY", 12, 12},
+        {"HIGHSCOREKEY", -9, 1},    {"HIGHSCOREKEY", 0, 0},
+    };
+    auto read = [&](const std::string& key) {
+        return key == "LEVELKEY"      ? storage.CurrentLevel()
+               : key == "CURRENCYKEY" ? storage.Currency()
+                                      : storage.HighScore();
+    };
+    for (const Case& c : cases) {
+        prefs.SetInt(c.key, c.stored);
+        Engine::LogCapture log;
+        EXPECT_EQ(read(c.key), c.expected) << c.key << " " << c.stored;
+        EXPECT_EQ(prefs.GetInt(c.key, -7), c.expected) << c.key << " " << c.stored;
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), c.stored == c.expected ? 0 : 1)
+            << c.key << " " << c.stored;
+    }
+    prefs.SetString("LEVELKEY", "7");
+    EXPECT_EQ(storage.CurrentLevel(), 1) << "a value of another kind";
+}

@@ -140,10 +140,14 @@ TEST_F(PhysicsScene, WhatAHandlerSwitchesOffMidStepSendsNothingFurther) {
     ContactRecorder* leftSeen = Record(left);
     ContactRecorder* rightSeen = Record(right);
     Rigidbody* ball = Ball("Doomed", {30, 0.8f, 0}, 0.5f);
-    ContactRecorder* ballSeen = Record(ball->Object());
-    ballSeen->onEnter = [ball](const Contact&) { ball->Object()->Destroy(); };
+    // Counted outside the recorder, which is destroyed with its ball.
+    int doomedCollisions = 0;
+    Record(ball->Object())->onEnter = [ball, &doomedCollisions](const Contact&) {
+        ++doomedCollisions;
+        ball->Object()->Destroy();
+    };
     Steps(20);
-    EXPECT_EQ(ballSeen->collisions, 1);
+    EXPECT_EQ(doomedCollisions, 1);
     EXPECT_LE(leftSeen->collisions + rightSeen->collisions, 1);
 }
 

@@ -84,6 +84,16 @@ TEST_F(AndroidNativeTest, ImpactsShareOneCooldownThatTheTimerReopens) {
     EXPECT_EQ(Vibrations().size(), 3u);
 }
 
+TEST_F(AndroidNativeTest, AKindOutsideTheProfileTablesIsAnErrorAndVibratesNothing) {
+    for (const int32_t bad : {3, -1, INT32_MAX}) {
+        EXPECT_THROW(native.HapticNotification(static_cast<HapticNotificationFeedback>(bad)),
+                     std::out_of_range);
+        EXPECT_THROW(native.HapticImpact(static_cast<HapticImpactFeedback>(bad)), std::out_of_range);
+    }
+    EXPECT_TRUE(Vibrations().empty());
+    EXPECT_EQ(timer->starts, 0) << "a refused impact does not start the cooldown";
+}
+
 TEST_F(AndroidNativeTest, ProfilesSupportScreenAndCancel) {
     const std::pair<HapticNotificationFeedback, std::vector<JavaValue>> notes[] = {
         {HapticNotificationFeedback::Success, {10, 85}},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/FileIO.h"
 #include "framework/CustomUserIdManager.h"
 #include "framework/SaveSystemJson.h"
@@ -85,4 +86,33 @@ TEST_F(IdentityTest, WipedSaveCountsFromOneWithTheSameId) {
     EXPECT_EQ(Start(), 1);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[2].first, calls[0].first);
+}
+
+TEST_F(IdentityTest, UnreadableStoredValuesAreReplacedOnceAndReadableOnesNeverRewritten) {
+    {
+        SaveSystemJson save;
+        save.SetValue("installDate", std::string("not a date"));
+        save.SetValue("customUserId", 42);
+        save.SetValue("sessionNumber", INT32_MAX);
+    }
+    const DateTime before = DateTime::Now();
+    Engine::LogCapture log;
+    EXPECT_EQ(Start(), INT32_MAX) << "the count stops at the limit";
+    EXPECT_TRUE(log.Contains("\"installDate\" cannot be read", Engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("\"customUserId\" cannot be read", Engine::LogLevel::Warning));
+    const std::string hash = StringUtils::sha256_hash("device-123");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].first, hash);
+    const json file = File();
+    EXPECT_EQ(file.at("customUserId"), "\"" + hash + "\"");
+    const auto install =
+        DateTime::ParseIso8601(json::parse(file.at("installDate").get<std::string>()).get<std::string>());
+    ASSERT_TRUE(install);
+    EXPECT_GE(install->Ticks(), before.Ticks());
+    // Now readable: the next start keeps both as they are, without a warning.
+    Engine::LogCapture next;
+    Start();
+    EXPECT_EQ(File().at("installDate"), file.at("installDate"));
+    EXPECT_EQ(calls.back().first, hash);
+    EXPECT_EQ(next.Count(Engine::LogLevel::Warning), 0);
 }

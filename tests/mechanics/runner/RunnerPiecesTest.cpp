@@ -17,6 +17,7 @@
 #include "game/LevelSignals.h"
 #include "game/StorageManager.h"
 #include "game/input/ICharacterInput.h"
+#include "game/ui/TutorialUI.h"
 #include "mechanics/runner/PlayerController.h"
 #include "mechanics/runner/PlayerProgressRunner.h"
 #include "mechanics/runner/RunnerLevel.h"
@@ -147,4 +148,16 @@ TEST(RunnerLevels, TheStartHintGoesAtTheStartAndRunningIntoAnObstacleIsARagdollD
     EXPECT_FALSE(ragdoll->Object()->GetComponent<Engine::AnimationPlayer>()->Enabled());
     EXPECT_FALSE(runner->Running());
     EXPECT_GT(progress->Progress(), 0.1f);
+}
+
+TEST(RunnerLevels, TheTutorialTeachesSteeringAndLeavesTheGestureToTheLevelsHand) {
+    for (const auto& [name, line, uiHand] : std::vector<std::tuple<std::string, std::string, bool>>{
+             {"4", "HOLD & SWIPE TO STEER", false}, {"1", "PULL & RELEASE TO JUMP", true}}) {
+        CombatTest::Level level(name);
+        level.Frames(10);
+        auto* tutorial = level.Find<Tovik::TutorialUI>();
+        ASSERT_NE(tutorial, nullptr) << "level " << name;
+        EXPECT_EQ(tutorial->label->Text(), line);
+        EXPECT_EQ(tutorial->gesture->ActiveSelf(), uiHand) << "level " << name;
+    }
 }

@@ -1,0 +1,73 @@
+#include "game/input/TapDragInput.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "game/HapticsManager.h"
+#include "game/LevelSignals.h"
+#include "game/input/PickingRay.h"
+#include "game/input/TapDragInputInstaller.h"
+
+namespace Tovik {
+
+using Engine::Input;
+
+void TapDragInput::Describe(Engine::TypeBuilder<TapDragInput>& t) {
+    t.Inject("_selectionLayer", &TapDragInput::_selectionLayer, "Selection");
+    t.Inject("_objectLayer", &TapDragInput::_objectLayer, "Object");
+    t.Inject("_hapticsManager", &TapDragInput::_hapticsManager);
+    t.Inject("_signalBus", &TapDragInput::_signalBus);
+}
+
+void TapDragInput::Initialize() {
+    _camera = Engine::Camera::Main();
+    _signalBus->Subscribe<Zelbo::LevelStartSignal>(this, &TapDragInput::StartTakingInput);
+    _signalBus->Subscribe<Zelbo::LevelFailSignal>(this, &TapDragInput::StopTakingInput);
+    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &TapDragInput::StopTakingInput);
+}
+
+void TapDragInput::Dispose() {
+    _signalBus->TryUnsubscribe<Zelbo::LevelStartSignal>(this, &TapDragInput::StartTakingInput);
+    _signalBus->TryUnsubscribe<Zelbo::LevelFailSignal>(this, &TapDragInput::StopTakingInput);
+    _signalBus->TryUnsubscribe<Zelbo::LevelCompleteSignal>(this, &TapDragInput::StopTakingInput);
+}
+
+void TapDragInput::StartTakingInput() {
+    _canTakeInput = true;
+}
+void TapDragInput::StopTakingInput() {
+    _canTakeInput = false;
+}
+
+void TapDragInput::Tick() {
+    if (!_canTakeInput) return;
+    if (Input::PointerDown())
+        TapDown();
+    else if (Input::PointerHeld())
+        Tap();
+    else if (Input::PointerUp())
+        _signalBus->Fire(TapDragInputInstaller::DragEndSignal{});
+}
+
+void TapDragInput::TapDown() {
+    Engine::RaycastHit hit;
+    if (!CastPickingRay(_camera, *_selectionLayer, hit)) return;
+    if (!hit.object->InLayerMask(*_objectLayer)) return;
+    _tapTransform = hit.object;
+    if (_hapticsManager) _hapticsManager->PlayHaptic(Zelbo::HapticKind::MediumImpact);
+    _signalBus->Fire(TapDragInputInstaller::TapTransformSignal{hit.object, hit.point});
+}
+
+void TapDragInput::Tap() {
+    Engine::RaycastHit hit;
+    if (!CastPickingRay(_camera, *_selectionLayer, hit)) return;
+    if (hit.object->InLayerMask(*_objectLayer)) {
+        _tapTransform = hit.object;
+        _signalBus->Fire(
+            TapDragInputInstaller::DraggingTransformSignal{CursorOver::Object, hit.object, hit.point});
+    } else {
+        _signalBus->Fire(
+            TapDragInputInstaller::DraggingTransformSignal{CursorOver::Floor, hit.object, hit.point});
+    }
+}
+
+}  // namespace Tovik
