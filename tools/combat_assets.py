@@ -2,7 +2,7 @@
 """Writes the dash combat's authored assets: stickman templates (hero, enemy, ally), the help sign,
 the jump pad, the effects, feedback sequences, materials, textures and the three dash levels.
 Run from the repository root; the JSON it writes is what the game loads."""
-import json, os, struct, zlib
+import json, os, struct, sys, zlib
 
 A = "assets"
 
@@ -238,7 +238,8 @@ def block(name, x, y, w, h, material="Materials/Ground"):
             "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
                            {"type": "MeshRenderer", "mesh": "Box", "materials": [material]}]}
 
-def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False):
+def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False, sky=None):
+    sky_top, sky_bottom = sky or ([0.35, 0.6, 0.95, 1], [0.95, 0.85, 0.7, 1])
     objs = [
         {"name": "Level", "components": [
             {"type": "LevelInstaller"},
@@ -259,7 +260,7 @@ def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False):
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6.5, -20],
          "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 8, "clearFlags": "Skybox"}]},
         {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight", "intensity": 1}]},
-        {"name": "Sky", "components": [{"type": "Sky", "topColor": [0.35, 0.6, 0.95, 1], "bottomColor": [0.95, 0.85, 0.7, 1]}]},
+        {"name": "Sky", "components": [{"type": "Sky", "topColor": sky_top, "bottomColor": sky_bottom}]},
         {"template": "Templates/Effects/Confetti", "name": "Confetti", "position": [0, 0, 0]},
         {"template": "Templates/Effects/WinEffects", "name": "WinEffects", "position": [0, 8, 0]},
     ] + content + [
@@ -278,15 +279,23 @@ def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False):
     ]
     return {"objects": objs}
 
-import sys
-levels = {
-    "1": level(-3, [block("Ground", 0, 0, 30, 3)], enemies=[(0.4, 0)]),
-    "2": level(-3.5, [block("Ground", 0, 0, 30, 3)], enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)],
-               auto_start=False),
-    "3": level(-3.5, [block("Ground", 0, 0, 30, 3), block("Ledge Left", -1.15, 7, 1.5, 0.5, "Materials/Ledge"),
-                      block("Ledge Right", 1.55, 6.5, 1.5, 0.5, "Materials/Ledge")],
-               enemies=[(-1.15, 7), (1.3, 6.5)], pads=[(0, 0)]),
-}
+# ---- the dash levels, laid out in tools/dash_levels.py ----
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dash_levels
+
+for theme, look in dash_levels.THEMES.items():
+    write("Materials/Ground_%s.json" % theme, toon(look["ground"]))
+    write("Materials/Ledge_%s.json" % theme, toon(look["ledge"]))
+
+def dash_level(row):
+    theme = row["theme"]
+    blocks = [block("Ground", 0, 0, 30, 3, "Materials/Ground_%s" % theme)]
+    for i, (kind, x, y, w, h) in enumerate(row.get("blocks", ())):
+        blocks.append(block("%s %d" % (kind.capitalize(), i + 1), x, y, w, h, "Materials/Ledge_%s" % theme))
+    return level(row["hero"], blocks, row["enemies"], row.get("allies", ()), row.get("pads", ()),
+                 sky=dash_levels.THEMES[theme]["sky"])
+
+levels = {str(i + 1): dash_level(row) for i, row in enumerate(dash_levels.LEVELS)}
 # The benchmark's stress level: 60 enemies in a row on a long floor, the hero at its left end.
 levels["Stress"] = level(-2, [block("Ground", 30, 0, 80, 1)], enemies=[(1.5 + 0.95 * i, 0) for i in range(60)])
 def write_scene(path, doc):

@@ -1,0 +1,76 @@
+"""The dash levels' layouts, one table row per level, rising in difficulty: the generator
+(tools/combat_assets.py) turns each row into a scene. Coordinates are world units on the x-y plane; the
+floor's top is y = 0 and a ledge's (x, y) is the middle of its top face, so a stickman placed at the same
+(x, y) stands on it. The camera shows x from -4.5 to 4.5 and y from -1.5 to 14.5."""
+
+# Looks: sky top and bottom, floor, ledge and wall colours.
+THEMES = {
+    "meadow": {"sky": ([0.35, 0.6, 0.95, 1], [0.95, 0.85, 0.7, 1]), "ground": [0.45, 0.75, 0.45, 1],
+               "ledge": [0.6, 0.55, 0.5, 1]},
+    "desert": {"sky": ([0.95, 0.6, 0.3, 1], [1.0, 0.9, 0.65, 1]), "ground": [0.9, 0.75, 0.45, 1],
+               "ledge": [0.7, 0.45, 0.3, 1]},
+    "ice": {"sky": ([0.55, 0.8, 1.0, 1], [0.92, 0.97, 1.0, 1]), "ground": [0.85, 0.93, 1.0, 1],
+            "ledge": [0.45, 0.65, 0.85, 1]},
+    "dusk": {"sky": ([0.25, 0.15, 0.45, 1], [0.95, 0.5, 0.45, 1]), "ground": [0.35, 0.3, 0.45, 1],
+             "ledge": [0.6, 0.35, 0.5, 1]},
+    "night": {"sky": ([0.03, 0.05, 0.18, 1], [0.15, 0.25, 0.45, 1]), "ground": [0.2, 0.35, 0.35, 1],
+              "ledge": [0.35, 0.45, 0.6, 1]},
+    "lava": {"sky": ([0.25, 0.05, 0.05, 1], [0.85, 0.35, 0.1, 1]), "ground": [0.3, 0.25, 0.25, 1],
+             "ledge": [0.55, 0.2, 0.1, 1]},
+}
+
+
+def ledge(x, y, w=1.6):
+    return ("ledge", x, y, w, 0.5)
+
+
+def wall(x, top, w=0.6):
+    return ("wall", x, top, w, top)
+
+
+# hero: the hero's x; blocks: ledges and walls; enemies, allies and pads: (x, y) where each stands.
+LEVELS = [
+    # 1-3: the jump and the dash, an ally, ledges and a jump pad (the first three levels as they were).
+    dict(theme="meadow", hero=-3, enemies=[(0.4, 0)]),
+    dict(theme="meadow", hero=-3.5, enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)]),
+    dict(theme="desert", hero=-3.5, blocks=[ledge(-1.15, 7, 1.5), ledge(1.55, 6.5, 1.5)],
+         enemies=[(-1.15, 7), (1.3, 6.5)], pads=[(0, 0)]),
+    # 4-6: enemies apart and on ledges.
+    dict(theme="meadow", hero=-3, enemies=[(0.2, 0), (2.8, 0)]),
+    dict(theme="desert", hero=-3, blocks=[ledge(1.5, 3)], enemies=[(1.5, 3)]),
+    dict(theme="desert", hero=-3.5, blocks=[ledge(-0.5, 3.5), ledge(2.8, 5.5)], enemies=[(-0.5, 3.5), (2.8, 5.5)]),
+    # 7-9: allies between enemies.
+    dict(theme="ice", hero=-3.5, enemies=[(0.5, 0), (3.5, 0)], allies=[(2.0, 0)]),
+    dict(theme="ice", hero=-3.5, enemies=[(-1.5, 0), (1.0, 0), (3.6, 0)], allies=[(-0.3, 0), (2.3, 0)]),
+    dict(theme="ice", hero=-3.5, blocks=[ledge(2.5, 4)], enemies=[(2.5, 4), (0.5, 0)], allies=[(-1.2, 0), (2.5, 0)]),
+    # 10-12: walls to jump over.
+    dict(theme="dusk", hero=-3.5, blocks=[wall(0, 3)], enemies=[(2.5, 0)]),
+    dict(theme="dusk", hero=-3.5, blocks=[wall(-1, 2.5), wall(2, 4.5)], enemies=[(0.5, 0), (3.5, 0)]),
+    dict(theme="dusk", hero=-3.5, blocks=[wall(1, 4, 1.0)], enemies=[(1, 4), (3.2, 0)], allies=[(-0.5, 0), (2.2, 0)]),
+    # 13-15: jump pads to high ledges.
+    dict(theme="meadow", hero=-3.5, blocks=[ledge(2, 9)], enemies=[(2, 9)], pads=[(-0.5, 0)]),
+    dict(theme="meadow", hero=-3.5, blocks=[ledge(-2.5, 9), ledge(2.5, 10)], enemies=[(-2.5, 9), (2.5, 10), (0.0, 0)],
+         pads=[(-1.2, 0), (1.3, 0)]),
+    dict(theme="meadow", hero=-3.5, blocks=[ledge(0.5, 8, 1.2), wall(3, 3)], enemies=[(0.5, 8), (3.8, 0)],
+         allies=[(2.0, 0)], pads=[(-1.5, 0)]),
+    # 16-18: high enemies that take a dash in the air.
+    dict(theme="night", hero=-3.5, blocks=[ledge(1.5, 11, 1.2)], enemies=[(1.5, 11)]),
+    dict(theme="night", hero=-3.5, blocks=[ledge(-1.5, 10, 1.2), ledge(2.5, 11.5, 1.2)], enemies=[(-1.5, 10), (2.5, 11.5)]),
+    dict(theme="night", hero=-3.5, blocks=[ledge(0, 11, 1.2), wall(2, 3.5)], enemies=[(0, 11), (3.5, 0)],
+         allies=[(1.0, 0)]),
+    # 19-21: crowds with allies, ledges and walls together.
+    dict(theme="desert", hero=-3.8, blocks=[ledge(-0.8, 4, 1.4), ledge(2.6, 6, 1.4)],
+         enemies=[(-0.8, 4), (2.6, 6), (1.0, 0), (3.9, 0)], allies=[(0.0, 0), (2.4, 0)]),
+    dict(theme="ice", hero=-3.8, blocks=[wall(0, 5, 0.8), ledge(2.8, 8, 1.2)],
+         enemies=[(0, 5), (2.8, 8), (-1.8, 0), (2.0, 0)], allies=[(-0.9, 0), (1.0, 0), (3.6, 0)]),
+    dict(theme="dusk", hero=-3.8, blocks=[ledge(-2, 7, 1.2), ledge(0.5, 10, 1.2), ledge(3, 7, 1.2)],
+         enemies=[(-2, 7), (0.5, 10), (3, 7)], allies=[(0.5, 0)], pads=[(-0.8, 0)]),
+    # 22-24: everything, tight.
+    dict(theme="lava", hero=-3.8, blocks=[wall(-1.5, 3, 0.6), ledge(1, 9, 1.0), wall(3, 5, 0.6)],
+         enemies=[(1, 9), (3, 5), (-0.3, 0), (4.0, 0)], allies=[(1.2, 0), (-2.5, 0)]),
+    dict(theme="lava", hero=-3.8, blocks=[ledge(-1.8, 11, 1.0), ledge(1.2, 12, 1.0), ledge(3.4, 6, 1.0)],
+         enemies=[(-1.8, 11), (1.2, 12), (3.4, 6), (0.0, 0)], allies=[(-0.9, 0), (1.0, 0), (2.6, 0)]),
+    dict(theme="lava", hero=-3.8, blocks=[wall(-2, 2.5, 0.6), ledge(0, 8, 1.0), wall(2, 6, 0.8), ledge(3.7, 11, 0.9)],
+         enemies=[(0, 8), (2, 6), (3.7, 11), (-1.0, 0), (3.2, 0)], allies=[(-2.9, 0), (0.6, 0), (2.6, 0)],
+         pads=[(-0.4, 0)]),
+]
