@@ -1,14 +1,13 @@
 #pragma once
 // A comparable handler: a method bound to a target object, or a named free function. Two delegates are
 // equal when they name the same method on the same target, so chains can find and remove them again.
-#include <array>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <typeindex>
 
+#include "engine/core/MethodKey.h"
 #include "framework/utils/TypeName.h"
 
 namespace Norvane::Framework {
@@ -26,8 +25,7 @@ public:
         Delegate d;
         d.target_ = target;
         d.targetType_ = std::type_index(typeid(C));
-        static_assert(sizeof(method) <= sizeof(d.methodKey_));
-        std::memcpy(d.methodKey_.data(), &method, sizeof(method));
+        d.methodKey_ = Engine::MethodKey::Of(method);
         d.targetName_ = ShortName(Utils::TypeName<C>());
         d.methodName_ = std::move(methodName);
         d.call_ = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
@@ -38,7 +36,7 @@ public:
     static Delegate Function(void (*fn)(Args...), std::string name) {
         Delegate d;
         d.target_ = nullptr;
-        std::memcpy(d.methodKey_.data(), &fn, sizeof(fn));
+        d.methodKey_ = Engine::MethodKey::Of(fn);
         d.targetName_ = "static";
         d.methodName_ = std::move(name);
         d.call_ = fn;
@@ -82,7 +80,7 @@ private:
 
     const void* target_ = nullptr;
     std::type_index targetType_;
-    std::array<char, 2 * sizeof(void*)> methodKey_{};
+    Engine::MethodKey methodKey_;
     std::string targetName_;
     std::string methodName_;
     std::function<void(Args...)> call_;

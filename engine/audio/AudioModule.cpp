@@ -145,8 +145,8 @@ private:
     std::mt19937 random_{0x5a1b0u};
 };
 
-[[maybe_unused]] const bool kRegistered =
-    RuntimeModules::Register(950, [] { return std::unique_ptr<RuntimeModule>(new AudioModule()); });
+[[maybe_unused]] const bool kRegistered = RuntimeModules::Register(
+    FrameStage::Audio, [] { return std::unique_ptr<RuntimeModule>(new AudioModule()); });
 
 }  // namespace
 

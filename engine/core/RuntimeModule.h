@@ -1,6 +1,7 @@
 #pragma once
 // Platform services that take part in the frame (physics, rendering, haptics) plug in as modules, so
 // the frame loop knows none of them.
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,11 +25,41 @@ public:
     virtual void EndFrame() {}
 };
 
-/// Module factories registered at static initialisation; every runtime creates one of each.
-class RuntimeModules {
+/// The frame's stages: every hook of the modules runs in this order, one module per stage, so this list
+/// is the one place that states the order of the frame's services.
+enum class FrameStage {
+    Physics,    // the physics step (fixed steps only)
+    Session,    // the analytics session's pause notices
+    Feedback,   // feedback sequences
+    Timers,     // frame-clock timers expire
+    Tweens,     // tweens advance, before the UI lays out what they move
+    UI,         // pointer events and layout, then the frame's draw list
+    Analytics,  // analytics clients send what the frame recorded
+    Rendering,  // the frame is drawn
+    Audio,      // sounds follow the frame's pauses and ends
+    Count
+};
+const char* FrameStageName(FrameStage stage);
+
+/// One factory per stage; creates the modules in stage order.
+class RuntimeModuleList {
 public:
     using Factory = std::function<std::unique_ptr<RuntimeModule>()>;
-    static bool Register(int order, Factory factory);
+    /// A second module on a taken stage is kept as an error that `CreateAll` reports.
+    void Add(FrameStage stage, Factory factory);
+    /// Throws std::logic_error naming the stage when two modules asked for one stage.
+    std::vector<std::unique_ptr<RuntimeModule>> CreateAll() const;
+
+private:
+    std::array<Factory, static_cast<size_t>(FrameStage::Count)> factories_;
+    std::vector<FrameStage> clashes_;
+};
+
+/// The modules of every runtime, registered at static initialisation; every runtime creates one of each.
+class RuntimeModules {
+public:
+    using Factory = RuntimeModuleList::Factory;
+    static bool Register(FrameStage stage, Factory factory);
     static std::vector<std::unique_ptr<RuntimeModule>> CreateAll();
 };
 

@@ -22,8 +22,8 @@ PhysicsWorld* g_physics = nullptr;
 // A contact point counts as touching within this distance (Bullet keeps points a little apart).
 constexpr float kTouchDistance = 0.01f;
 
-[[maybe_unused]] const bool g_registered =
-    RuntimeModules::Register(100, [] { return std::unique_ptr<RuntimeModule>(new PhysicsWorld()); });
+[[maybe_unused]] const bool g_registered = RuntimeModules::Register(
+    FrameStage::Physics, [] { return std::unique_ptr<RuntimeModule>(new PhysicsWorld()); });
 
 const PhysicsProxy* ProxyOf(const btCollisionObject* o) {
     return o ? static_cast<const PhysicsProxy*>(o->getUserPointer()) : nullptr;

@@ -60,6 +60,6 @@ public:
     }
 };
 [[maybe_unused]] const bool registered =
-    RuntimeModules::Register(50, [] { return std::make_unique<AnalyticsSessionModule>(); });
+    RuntimeModules::Register(FrameStage::Session, [] { return std::make_unique<AnalyticsSessionModule>(); });
 }  // namespace
 }  // namespace Engine

@@ -29,7 +29,8 @@ SceneObject* MainCameraObject() {
     return nullptr;
 }
 
-const bool kRegistered = RuntimeModules::Register(50, [] { return std::make_unique<FeedbackPlayer>(); });
+const bool kRegistered =
+    RuntimeModules::Register(FrameStage::Feedback, [] { return std::make_unique<FeedbackPlayer>(); });
 
 }  // namespace
 

@@ -20,7 +20,8 @@ public:
     void Frame() override { FrameClockTimer::ExpireDue(); }
 };
 
-const bool kRegistered = RuntimeModules::Register(50, [] { return std::make_unique<FrameClockModule>(); });
+const bool kRegistered =
+    RuntimeModules::Register(FrameStage::Timers, [] { return std::make_unique<FrameClockModule>(); });
 
 }  // namespace
 

@@ -51,8 +51,8 @@ class RenderModule final : public RuntimeModule {
 public:
     void Render() override { SceneRenderer::RenderFrame(); }
 };
-[[maybe_unused]] const bool g_registered =
-    RuntimeModules::Register(900, [] { return std::unique_ptr<RuntimeModule>(new RenderModule()); });
+[[maybe_unused]] const bool g_registered = RuntimeModules::Register(
+    FrameStage::Rendering, [] { return std::unique_ptr<RuntimeModule>(new RenderModule()); });
 
 }  // namespace
 

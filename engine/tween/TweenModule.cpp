@@ -20,8 +20,8 @@ private:
     TweenService* previous_ = nullptr;
 };
 
-[[maybe_unused]] const bool kRegistered =
-    RuntimeModules::Register(50, [] { return std::unique_ptr<RuntimeModule>(new TweenModule()); });
+[[maybe_unused]] const bool kRegistered = RuntimeModules::Register(
+    FrameStage::Tweens, [] { return std::unique_ptr<RuntimeModule>(new TweenModule()); });
 
 }  // namespace
 }  // namespace Engine

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/core/CallbackList.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace Engine {

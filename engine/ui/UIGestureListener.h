@@ -4,7 +4,7 @@
 // seconds of real time, in the direction filter or any direction when the filter is None) or a tap
 // (released within maxTapTime, nearer than minSwipeDistance). Reported in the frame update.
 #include "engine/core/SceneObject.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/core/CallbackList.h"
 #include "engine/ui/SwipeKind.h"
 
 namespace Engine {

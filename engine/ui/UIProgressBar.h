@@ -3,7 +3,7 @@
 // right edge of a rectangle stretched from its parent's left edge. New values are reached over
 // `duration` seconds (0 = at once), in game time unless unscaledTime is set.
 #include "engine/core/SceneObject.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/core/CallbackList.h"
 #include "engine/ui/UIEase.h"
 
 namespace Engine {

@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 [[maybe_unused]] const bool g_registered =
-    RuntimeModules::Register(50, [] { return std::make_unique<UISystem>(); });
+    RuntimeModules::Register(FrameStage::UI, [] { return std::make_unique<UISystem>(); });
 
 // The nearest object, from `o` up through its parents, with a live component implementing I.
 template <class I>

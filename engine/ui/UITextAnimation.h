@@ -2,7 +2,7 @@
 // A per-character entrance for the UIText on the same object: each character in turn pops up from
 // nothing past popScale and settles, fades in, or both. Restart() plays it again from the start.
 #include "engine/core/SceneObject.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/core/CallbackList.h"
 
 namespace Engine {
 

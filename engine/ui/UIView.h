@@ -5,7 +5,7 @@
 // hideAfterShow the view hides itself (animated) hideAfterShowDelay seconds after a show finished.
 // Animations advance in game time unless unscaledTime is set.
 #include "engine/core/SceneObject.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/core/CallbackList.h"
 #include "engine/ui/UIEase.h"
 
 namespace Engine {

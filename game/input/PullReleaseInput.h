@@ -3,11 +3,11 @@
 // listeners through three callback lists; every press asks for a selection pulse, the cursor hint
 // follows the finger, and the first press starts the level when nothing else has. A plain service of
 // the level's container, ticked once per frame.
+#include "engine/core/CallbackList.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/di/ServiceRoles.h"
 #include "engine/di/SignalHub.h"
 #include "engine/math/Math.h"
-#include "game/input/CallbackList.h"
 
 namespace Zelbo {
 class HapticsManager;
@@ -17,9 +17,9 @@ namespace Tovik {
 
 class PullReleaseInput : public Engine::IInitializable, public Engine::ITickable {
 public:
-    CallbackList<Engine::Vec2> PullStartEvent;
-    CallbackList<Engine::Vec2, Engine::Vec2> PullingEvent;
-    CallbackList<Engine::Vec2> ReleaseEvent;
+    Engine::CallbackList<Engine::Vec2> PullStartEvent;
+    Engine::CallbackList<Engine::Vec2, Engine::Vec2> PullingEvent;
+    Engine::CallbackList<Engine::Vec2> ReleaseEvent;
 
     static void Describe(Engine::TypeBuilder<PullReleaseInput>& t);
     void Construct(Engine::SignalHub* signalBus, Zelbo::HapticsManager* hapticsManager);

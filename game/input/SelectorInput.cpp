@@ -12,6 +12,7 @@ using Engine::Input;
 
 void SelectorInput::Describe(Engine::TypeBuilder<SelectorInput>& t) {
     t.Construct(&SelectorInput::Construct);
+    t.Listen<Zelbo::LevelStartSignal>(&SelectorInput::StartTakingInput);
 }
 
 void SelectorInput::Construct(Engine::SignalHub* signalBus, Zelbo::HapticsManager* hapticsManager) {
@@ -21,11 +22,6 @@ void SelectorInput::Construct(Engine::SignalHub* signalBus, Zelbo::HapticsManage
 
 void SelectorInput::Initialize() {
     _camera = Engine::Camera::Main();
-    _signalBus->Subscribe<Zelbo::LevelStartSignal>(this, &SelectorInput::StartTakingInput);
-}
-
-void SelectorInput::Dispose() {
-    _signalBus->TryUnsubscribe<Zelbo::LevelStartSignal>(this, &SelectorInput::StartTakingInput);
 }
 
 void SelectorInput::StartTakingInput() {

@@ -16,7 +16,7 @@ class HapticsManager;
 
 namespace Tovik {
 
-class SelectorInput : public Engine::IInitializable, public Engine::ITickable, public Engine::IDisposable {
+class SelectorInput : public Engine::IInitializable, public Engine::ITickable {
 public:
     SelectorInput(Engine::LayerMask selectionLayer, Engine::LayerMask floorLayer)
         : _selectionLayer(selectionLayer), _floorLayer(floorLayer) {}
@@ -24,7 +24,6 @@ public:
     void Construct(Engine::SignalHub* signalBus, Zelbo::HapticsManager* hapticsManager);
     void Initialize() override;
     void Tick() override;
-    void Dispose() override;
     void StartTakingInput();
 
     bool CanTakeInput() const { return _canTakeInput; }

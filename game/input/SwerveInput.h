@@ -2,10 +2,10 @@
 // The swerve gesture: while the finger is held, its displacement since the previous frame (the finger
 // held still reads zero wherever it went down). Every press asks for a selection pulse. A plain service
 // of the level's container, ticked once per frame; it stops at a level's end and resumes at a start.
+#include "engine/core/CallbackList.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/di/ServiceRoles.h"
 #include "engine/di/SignalHub.h"
-#include "game/input/CallbackList.h"
 #include "game/input/ISwerveInput.h"
 
 namespace Zelbo {
@@ -14,14 +14,12 @@ class HapticsManager;
 
 namespace Tovik {
 
-class SwerveInput : public ISwerveInput,
-                    public Engine::IInitializable,
-                    public Engine::ITickable {
+class SwerveInput : public ISwerveInput, public Engine::IInitializable, public Engine::ITickable {
 public:
     /// Per-axis dead zone in pixels.
     float slideTolerance = 0;
-    CallbackList<> slideStartEvent;
-    CallbackList<> slideEndEvent;
+    Engine::CallbackList<> slideStartEvent;
+    Engine::CallbackList<> slideEndEvent;
 
     static void Describe(Engine::TypeBuilder<SwerveInput>& t);
     void Construct(Zelbo::HapticsManager* hapticsManager);

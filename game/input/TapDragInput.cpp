@@ -16,19 +16,13 @@ void TapDragInput::Describe(Engine::TypeBuilder<TapDragInput>& t) {
     t.Inject("_objectLayer", &TapDragInput::_objectLayer, "Object");
     t.Inject("_hapticsManager", &TapDragInput::_hapticsManager);
     t.Inject("_signalBus", &TapDragInput::_signalBus);
+    t.Listen<Zelbo::LevelStartSignal>(&TapDragInput::StartTakingInput);
+    t.Listen<Zelbo::LevelFailSignal>(&TapDragInput::StopTakingInput);
+    t.Listen<Zelbo::LevelCompleteSignal>(&TapDragInput::StopTakingInput);
 }
 
 void TapDragInput::Initialize() {
     _camera = Engine::Camera::Main();
-    _signalBus->Subscribe<Zelbo::LevelStartSignal>(this, &TapDragInput::StartTakingInput);
-    _signalBus->Subscribe<Zelbo::LevelFailSignal>(this, &TapDragInput::StopTakingInput);
-    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &TapDragInput::StopTakingInput);
-}
-
-void TapDragInput::Dispose() {
-    _signalBus->TryUnsubscribe<Zelbo::LevelStartSignal>(this, &TapDragInput::StartTakingInput);
-    _signalBus->TryUnsubscribe<Zelbo::LevelFailSignal>(this, &TapDragInput::StopTakingInput);
-    _signalBus->TryUnsubscribe<Zelbo::LevelCompleteSignal>(this, &TapDragInput::StopTakingInput);
 }
 
 void TapDragInput::StartTakingInput() {

@@ -17,14 +17,13 @@ class HapticsManager;
 
 namespace Tovik {
 
-class TapDragInput : public Engine::IInitializable, public Engine::ITickable, public Engine::IDisposable {
+class TapDragInput : public Engine::IInitializable, public Engine::ITickable {
 public:
     enum class CursorOver { Object = 0, Floor = 1 };
 
     static void Describe(Engine::TypeBuilder<TapDragInput>& t);
     void Initialize() override;
     void Tick() override;
-    void Dispose() override;
     void StartTakingInput();
     void StopTakingInput();
 

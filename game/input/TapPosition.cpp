@@ -12,15 +12,11 @@ namespace Tovik {
 void TapPosition::Describe(Engine::TypeBuilder<TapPosition>& t) {
     t.Inject("_hapticsManager", &TapPosition::_hapticsManager);
     t.Inject("_signalBus", &TapPosition::_signalBus);
+    t.Listen<Zelbo::LevelStartSignal>(&TapPosition::StartTakingInput);
 }
 
 void TapPosition::Initialize() {
     _camera = Engine::Camera::Main();
-    _signalBus->Subscribe<Zelbo::LevelStartSignal>(this, &TapPosition::StartTakingInput);
-}
-
-void TapPosition::Dispose() {
-    _signalBus->TryUnsubscribe<Zelbo::LevelStartSignal>(this, &TapPosition::StartTakingInput);
 }
 
 void TapPosition::StartTakingInput() {

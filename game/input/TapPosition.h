@@ -14,13 +14,12 @@ class HapticsManager;
 
 namespace Tovik {
 
-class TapPosition : public Engine::IInitializable, public Engine::ITickable, public Engine::IDisposable {
+class TapPosition : public Engine::IInitializable, public Engine::ITickable {
 public:
     explicit TapPosition(Engine::LayerMask selectionLayer) : selectionLayer(selectionLayer) {}
     static void Describe(Engine::TypeBuilder<TapPosition>& t);
     void Initialize() override;
     void Tick() override;
-    void Dispose() override;
     void StartTakingInput();
 
     bool CanTakeInput() const { return _canTakeInput; }

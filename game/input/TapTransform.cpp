@@ -13,19 +13,13 @@ void TapTransform::Describe(Engine::TypeBuilder<TapTransform>& t) {
     t.Inject("_selectionLayer", &TapTransform::_selectionLayer);
     t.Inject("_hapticsManager", &TapTransform::_hapticsManager);
     t.Inject("_signalBus", &TapTransform::_signalBus);
+    t.Listen<Zelbo::LevelStartSignal>(&TapTransform::StartTakingInput);
+    t.Listen<Zelbo::LevelFailSignal>(&TapTransform::StopTakingInput);
+    t.Listen<Zelbo::LevelCompleteSignal>(&TapTransform::StopTakingInput);
 }
 
 void TapTransform::Initialize() {
     _camera = Engine::Camera::Main();
-    _signalBus->Subscribe<Zelbo::LevelStartSignal>(this, &TapTransform::StartTakingInput);
-    _signalBus->Subscribe<Zelbo::LevelFailSignal>(this, &TapTransform::StopTakingInput);
-    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &TapTransform::StopTakingInput);
-}
-
-void TapTransform::Dispose() {
-    _signalBus->TryUnsubscribe<Zelbo::LevelStartSignal>(this, &TapTransform::StartTakingInput);
-    _signalBus->TryUnsubscribe<Zelbo::LevelFailSignal>(this, &TapTransform::StopTakingInput);
-    _signalBus->TryUnsubscribe<Zelbo::LevelCompleteSignal>(this, &TapTransform::StopTakingInput);
 }
 
 void TapTransform::StartTakingInput() {

@@ -15,12 +15,11 @@ class HapticsManager;
 
 namespace Tovik {
 
-class TapTransform : public Engine::IInitializable, public Engine::ITickable, public Engine::IDisposable {
+class TapTransform : public Engine::IInitializable, public Engine::ITickable {
 public:
     static void Describe(Engine::TypeBuilder<TapTransform>& t);
     void Initialize() override;
     void Tick() override;
-    void Dispose() override;
     void StartTakingInput();
     void StopTakingInput();
     bool CanTakeInput() const { return _canTakeInput; }

@@ -2,7 +2,7 @@
 // A UI element the player can drag around the screen: it follows the finger exactly on any screen size,
 // turns see-through while dragged and lets the pointer reach what lies under it for the drop.
 #include "engine/core/SceneComponent.h"
-#include "engine/ui/CallbackList.h"
+#include "engine/core/CallbackList.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIOpacityGroup.h"

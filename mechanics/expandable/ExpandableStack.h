@@ -3,7 +3,7 @@
 // Reduce takes exactly one off, whatever the units; listeners of OnModifiedStack hear the new top.
 #include <vector>
 
-#include "engine/ui/CallbackList.h"
+#include "engine/core/CallbackList.h"
 #include "mechanics/expandable/ExpandableBase.h"
 
 namespace Tovik_Expandable {

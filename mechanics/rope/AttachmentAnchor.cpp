@@ -8,6 +8,7 @@ namespace Tovik_Rope {
 
 void AttachmentAnchor::Describe(Engine::TypeBuilder<AttachmentAnchor>& t) {
     t.Inject("_signalBus", &AttachmentAnchor::_signalBus);
+    t.Listen<TapDragInputInstaller::DragEndSignal>(&AttachmentAnchor::ResetOutline);
     t.Field("thisRenderer", &AttachmentAnchor::thisRenderer);
     t.Field("attachmentType", &AttachmentAnchor::attachmentType);
     t.Field("anchorTransform", &AttachmentAnchor::anchorTransform);
@@ -20,14 +21,6 @@ void AttachmentAnchor::Awake() {
     if (!r || !r->GetMaterial(0)) return;
     _outlineColor = r->GetMaterial(0)->GetColor("_OutlineColor");
     _outlineWidth = r->GetMaterial(0)->GetFloat("_Outline");
-}
-
-void AttachmentAnchor::OnEnable() {
-    _signalBus->Subscribe<TapDragInputInstaller::DragEndSignal>(this, &AttachmentAnchor::ResetOutline);
-}
-
-void AttachmentAnchor::OnDisable() {
-    _signalBus->Unsubscribe<TapDragInputInstaller::DragEndSignal>(this, &AttachmentAnchor::ResetOutline);
 }
 
 void AttachmentAnchor::ResetOutline() {

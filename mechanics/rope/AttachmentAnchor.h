@@ -20,8 +20,6 @@ public:
 
     static void Describe(Engine::TypeBuilder<AttachmentAnchor>& t);
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void ResetOutline();
 
     Engine::MeshRenderer* ThisRenderer() const { return thisRenderer.Get(); }

@@ -7,12 +7,20 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rope.h"
 #include "game/LevelSignals.h"
+#include "game/PresentationSignals.h"
+#include "game/StorageManager.h"
 #include "mechanics/rope/RopeCutDetector.h"
 
 namespace Zelbo {
 
 void RopeGoal::Describe(Engine::TypeBuilder<RopeGoal>& t) {
     t.Inject("_signalBus", &RopeGoal::_signalBus);
+    t.Inject("_storageManager", &RopeGoal::_storageManager);
+    t.Field("score", &RopeGoal::score);
+    t.Field("startMessage", &RopeGoal::startMessage);
+    t.Listen<LevelStartSignal>(&RopeGoal::LevelStarted);
+    t.Listen<LevelCompleteSignal>(&RopeGoal::Ended);
+    t.Listen<LevelFailSignal>(&RopeGoal::Ended);
     t.Inject("_blade", &RopeGoal::_blade, "", true);
     t.Field("target", &RopeGoal::target);
     t.Field("areaMin", &RopeGoal::areaMin);
@@ -21,14 +29,8 @@ void RopeGoal::Describe(Engine::TypeBuilder<RopeGoal>& t) {
 }
 ZELBO_COMPONENT(RopeGoal, "RopeGoal");
 
-void RopeGoal::OnEnable() {
-    _signalBus->Subscribe<LevelCompleteSignal>(this, &RopeGoal::Ended);
-    _signalBus->Subscribe<LevelFailSignal>(this, &RopeGoal::Ended);
-}
-
-void RopeGoal::OnDisable() {
-    _signalBus->Unsubscribe<LevelCompleteSignal>(this, &RopeGoal::Ended);
-    _signalBus->Unsubscribe<LevelFailSignal>(this, &RopeGoal::Ended);
+void RopeGoal::LevelStarted() {
+    if (!startMessage.empty()) _signalBus->Fire(GameMessageSignal{startMessage, Engine::ColorRGBA::White()});
 }
 
 void RopeGoal::Ended() {
@@ -65,10 +67,12 @@ void RopeGoal::OnTriggerEnter(const Engine::Contact& contact) {
 
 void RopeGoal::Finish(bool won) {
     _ended = true;
-    if (won)
-        _signalBus->Fire(LevelCompleteSignal{});
-    else
+    if (!won) {
         _signalBus->Fire(LevelFailSignal{});
+        return;
+    }
+    _storageManager->SetCurrentScore(_storageManager->CurrentScore() + score);
+    _signalBus->Fire(LevelCompleteSignal{});
 }
 
 }  // namespace Zelbo

@@ -35,7 +35,7 @@ class AnalyticsClientsModule : public Engine::RuntimeModule {
 public:
     void Frame() override { AnalyticsClients::Tick(); }
 };
-[[maybe_unused]] const bool registered =
-    Engine::RuntimeModules::Register(60, [] { return std::make_unique<AnalyticsClientsModule>(); });
+[[maybe_unused]] const bool registered = Engine::RuntimeModules::Register(
+    Engine::FrameStage::Analytics, [] { return std::make_unique<AnalyticsClientsModule>(); });
 }  // namespace
 }  // namespace Norvane::Framework::Analytics

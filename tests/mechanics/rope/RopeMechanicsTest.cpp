@@ -3,6 +3,8 @@
 // drag's end restores the anchors' outlines; the blade's timing; and finish contacts tear a rope once.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/Layers.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Rope.h"
 #include "engine/physics/RopeSolver.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/input/TapDragInputInstaller.h"
@@ -256,4 +259,45 @@ TEST(RopeSolverCollision, AFinishContactTearsARopeOnceAtItsElementOrInTheMiddleA
     cutter->Solver_OnCollision(*level.solver, e);
     EXPECT_EQ(torn(left).size(), 1u);
     EXPECT_EQ(torn(right).size(), 1u);
+}
+
+TEST(RopeLevels, TheCommittedSwipeTearsEachRopeOnceWhereItCrossedIt) {
+    CombatTest::Level level("27");
+    std::ifstream in(std::string(ZELBO_SOURCE_ASSETS) + "/Solutions/27.json");
+    const nlohmann::json script = nlohmann::json::parse(in);
+    level.Script(script.dump());
+    // The swipe is the script's last press; its line lies at one height across the screen.
+    int release = 0;
+    float y = 0;
+    for (const auto& e : script["events"])
+        if (e["pointer"] == "up") {
+            release = e["at"];
+            y = e["y"];
+        }
+    while (level.runtime->FramesRun() < release) level.Frames(1);
+    const float lineY = Engine::Camera::Main()->ScreenToWorldPoint({0, y, 20}).y;
+    std::vector<Rope*> ropes;
+    for (Rope* r : level.FindAll<Rope>()) ropes.push_back(r);
+    ASSERT_EQ(ropes.size(), 2u);
+    std::vector<int> crossing;
+    for (Rope* r : ropes) {
+        int best = -1;
+        for (size_t e = 0; e < r->Elements().size(); ++e) {
+            const float a = r->Positions()[size_t(r->Elements()[e].particle1)].y - lineY;
+            const float b = r->Positions()[size_t(r->Elements()[e].particle2)].y - lineY;
+            if (a * b <= 0) best = int(e);
+        }
+        crossing.push_back(best);
+    }
+    level.Frames(30);
+    for (size_t i = 0; i < ropes.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<int> torn;
+        for (size_t e = 0; e < ropes[i]->Elements().size(); ++e)
+            if (ropes[i]->IsTornAfter(e)) torn.push_back(int(e));
+        ASSERT_EQ(torn.size(), 1u);
+        ASSERT_GE(crossing[i], 0);
+        EXPECT_LE(std::abs(torn[0] - crossing[i]), 2)
+            << "torn at " << torn[0] << ", crossed at " << crossing[i];
+    }
 }
