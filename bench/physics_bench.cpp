@@ -123,7 +123,7 @@ Timing Run(Runtime& rt, const TemplateRef& stickman) {
     }
     if (std::getenv("PHYSICS_BENCH_STATS")) PrintStats(*physics);
     crowd.root->Destroy();
-    rt.GetWorld().FlushDestroyed();
+    rt.Frame(1.0 / 60.0, nullptr);  // the destroyed objects go at the end of a frame
     return t;
 }
 

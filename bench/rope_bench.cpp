@@ -91,7 +91,7 @@ double RunOurs(Runtime& rt, int ropes) {
         }
     g_stretch = length / rest;
     root->Destroy();
-    rt.GetWorld().FlushDestroyed();
+    rt.Frame(1.0 / 60.0, nullptr);  // the destroyed objects go at the end of a frame
     return t;
 }
 

@@ -7,7 +7,6 @@ namespace Zelbo {
 
 class JumpPad : public Engine::SceneComponent {
 public:
-    static void Describe(Engine::TypeBuilder<JumpPad>&) {}
     /// Local scale y to 0.2, then back to 1, each over `bounceTime` with in-bounce easing.
     void Bounce(float bounceTime);
 };

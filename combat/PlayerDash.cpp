@@ -1,10 +1,10 @@
 #include "combat/PlayerDash.h"
 
-#include <cstdio>
 #include <glm/geometric.hpp>
 
 #include "combat/BodyRenderers.h"
 #include "combat/DashTrigger.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -117,12 +117,10 @@ void PlayerDash::Dash(const Vec3& direction, float duration) {
     Engine::Rigidbody* rb = rigid.Get();
     if (!rb) return;
     _inDash = true;
-    char buf[96];
     const Vec3 at = Object()->Position();
-    std::snprintf(buf, sizeof buf, "Dash from (%.2f, %.2f) along (%.2f, %.2f)", static_cast<double>(at.x),
-                  static_cast<double>(at.y), static_cast<double>(direction.x),
-                  static_cast<double>(direction.y));
-    Engine::Log::Debug(buf);
+    Engine::Log::Debug(Engine::Format("Dash from (%.2f, %.2f) along (%.2f, %.2f)", static_cast<double>(at.x),
+                                      static_cast<double>(at.y), static_cast<double>(direction.x),
+                                      static_cast<double>(direction.y)));
     rb->SetUseGravity(false);
     rb->SetVelocity(direction * dashSpeed);
     if (Engine::SceneObject* p = dashParticleParent.Get()) {
@@ -139,11 +137,9 @@ void PlayerDash::DashButton() {
 
 void PlayerDash::TurnOffDashPhysics() {
     if (_inDash) {
-        char buf[64];
         const Vec3 at = Object()->Position();
-        std::snprintf(buf, sizeof buf, "Dash ended at (%.2f, %.2f)", static_cast<double>(at.x),
-                      static_cast<double>(at.y));
-        Engine::Log::Debug(buf);
+        Engine::Log::Debug(
+            Engine::Format("Dash ended at (%.2f, %.2f)", static_cast<double>(at.x), static_cast<double>(at.y)));
     }
     _inDash = false;
     if (Engine::Rigidbody* rb = rigid.Get()) {

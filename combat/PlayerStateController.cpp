@@ -1,10 +1,10 @@
-#include <cstdio>
 #include <string>
 
 #include "combat/PlayerAnimation.h"
 #include "combat/PlayerDash.h"
 #include "combat/PlayerStateController.h"
 #include "combat/projectile/Projectile.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -17,9 +17,7 @@ using Engine::Vec3;
 
 namespace {
 std::string Where(const Vec3& p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
-    return buf;
+    return Engine::Format("(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
 }
 }  // namespace
 

@@ -1,10 +1,11 @@
 #include "framework/DateTime.h"
 
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Format.h"
 
 namespace Norvane::Framework {
 namespace {
@@ -110,12 +111,10 @@ DateTime DateTime::ToUniversalTime() const {
 
 std::string DateTime::ToIso8601() const {
     const Civil c = CivilOf(ticks_);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d", c.year, c.month, c.day, Hour(), Minute(), Second());
-    std::string out = buf;
+    std::string out =
+        Engine::Format("%04d-%02u-%02uT%02d:%02d:%02d", c.year, c.month, c.day, Hour(), Minute(), Second());
     if (const int64_t fraction = FractionTicks(); fraction != 0) {
-        std::snprintf(buf, sizeof buf, ".%07lld", static_cast<long long>(fraction));
-        std::string digits = buf;
+        std::string digits = Engine::Format(".%07lld", static_cast<long long>(fraction));
         while (digits.back() == '0') digits.pop_back();
         out += digits;
     }
@@ -124,9 +123,8 @@ std::string DateTime::ToIso8601() const {
     } else if (kind_ == Kind::Local) {
         const int64_t offset = LocalOffsetSeconds();
         const int64_t minutes = (offset < 0 ? -offset : offset) / 60;
-        std::snprintf(buf, sizeof buf, "%c%02lld:%02lld", offset < 0 ? '-' : '+', static_cast<long long>(minutes / 60),
-                      static_cast<long long>(minutes % 60));
-        out += buf;
+        out += Engine::Format("%c%02lld:%02lld", offset < 0 ? '-' : '+', static_cast<long long>(minutes / 60),
+                              static_cast<long long>(minutes % 60));
     }
     return out;
 }
@@ -173,11 +171,10 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view s) {
 std::string DateTime::ToString(std::string_view format) const {
     const Civil c = CivilOf(ticks_);
     std::string out;
-    char buf[16];
     for (size_t i = 0; i < format.size();) {
         auto token = [&](std::string_view t) { return format.substr(i, t.size()) == t; };
         if (token("yyyy")) {
-            std::snprintf(buf, sizeof buf, "%04d", c.year);
+            out += Engine::Format("%04d", c.year);
             i += 4;
         } else if (token("MM") || token("dd") || token("HH") || token("mm") || token("ss")) {
             const char k = format[i];
@@ -186,13 +183,11 @@ std::string DateTime::ToString(std::string_view format) const {
                           : k == 'H' ? Hour()
                           : k == 'm' ? Minute()
                                      : Second();
-            std::snprintf(buf, sizeof buf, "%02d", v);
+            out += Engine::Format("%02d", v);
             i += 2;
         } else {
-            buf[0] = format[i++];
-            buf[1] = '\0';
+            out += format[i++];
         }
-        out += buf;
     }
     return out;
 }

@@ -2,39 +2,14 @@
 """Writes the dash combat's authored assets: stickman templates (hero, enemy, ally), the help sign,
 the jump pad, the effects, feedback sequences, materials, textures and the three dash levels.
 Run from the repository root; the JSON it writes is what the game loads."""
-import json, os, struct, sys, zlib
+import json, os, sys
 
-A = "assets"
-
-def write(path, doc, compact=False):
-    full = os.path.join(A, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        if compact:
-            json.dump(doc, f, separators=(", ", ": "))
-        else:
-            json.dump(doc, f, indent=1)
-        f.write("\n")
-
-def png(path, w, h, pixel):
-    raw = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-    def chunk(t, d):
-        c = t + d
-        return struct.pack(">I", len(d)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    full = os.path.join(A, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    open(full, "wb").write(data)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from assetlib import A, png, toon, write, write_scene  # noqa: E402
 
 # ---- textures and materials ----
 png("Textures/HeroStripes.png", 16, 16, lambda x, y: (255, 255, 255, 255) if (y // 4) % 2 else (200, 200, 210, 255))
 png("Textures/HeroDash.png", 16, 16, lambda x, y: (255, 255, 255, 255) if ((x + y) // 4) % 2 else (120, 255, 255, 255))
-
-def toon(color, shade=(0.7, 0.7, 0.8, 1), tex=None):
-    p = {"_Color": color, "_SColor": list(shade)}
-    if tex: p["_MainTex"] = tex
-    return {"shader": "Zelbo/Toon", "properties": p}
 
 write("Materials/HeroBody.json", toon([1.0, 0.55, 0.1, 1]))
 write("Materials/HeroBodyTex.json", toon([1.0, 0.55, 0.1, 1], tex="Textures/HeroStripes"))
@@ -280,8 +255,7 @@ def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False, sky=No
     return {"objects": objs}
 
 # ---- the dash levels, laid out in tools/dash_levels.py ----
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import dash_levels
+import dash_levels  # noqa: E402
 
 for theme, look in dash_levels.THEMES.items():
     write("Materials/Ground_%s.json" % theme, toon(look["ground"]))
@@ -298,13 +272,6 @@ def dash_level(row):
 levels = {str(i + 1): dash_level(row) for i, row in enumerate(dash_levels.LEVELS)}
 # The benchmark's stress level: 60 enemies in a row on a long floor, the hero at its left end.
 levels["Stress"] = level(-2, [block("Ground", 30, 0, 80, 1)], enemies=[(1.5 + 0.95 * i, 0) for i in range(60)])
-def write_scene(path, doc):
-    # One object per line, as the other scenes are written.
-    full = os.path.join(A, path)
-    with open(full, "w") as f:
-        f.write('{"objects": [\n')
-        f.write(",\n".join("  " + json.dumps(o, separators=(", ", ": ")) for o in doc["objects"]))
-        f.write("\n]}\n")
 
 for name, doc in levels.items():
     write_scene("Scenes/%s.json" % name, doc)

@@ -4,32 +4,10 @@ templates, their materials and textures, and the runner levels. The runner's bod
 stickman's (assets/Templates/Enemy.json, written by combat_assets.py) in the hero's colours, its
 ragdoll bones awake so that they follow the run. Coin lines are laid out as GemGenerator computes them.
 Run from the repository root after combat_assets.py; the JSON it writes is what the game loads."""
-import json, math, os, struct, sys, zlib
+import json, math, os, sys
 
-A = "assets"
-
-def write(path, doc):
-    full = os.path.join(A, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
-
-def png(path, w, h, pixel):
-    raw = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-    def chunk(t, d):
-        c = t + d
-        return struct.pack(">I", len(d)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    full = os.path.join(A, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    open(full, "wb").write(data)
-
-def toon(color, shade=(0.7, 0.7, 0.8, 1), tex=None):
-    p = {"_Color": color, "_SColor": list(shade)}
-    if tex: p["_MainTex"] = tex
-    return {"shader": "Zelbo/Toon", "properties": p}
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from assetlib import A, png, toon, write, write_scene  # noqa: E402
 
 # ---- textures and materials ----
 # A 3 x 5 pixel font for the stage labels ("x" and the digits), drawn white on a transparent ground.
@@ -305,13 +283,6 @@ def level_b():
 
 LEVELS = {"25": level_a, "26": level_b}
 
-def write_scene(path, doc):
-    # One object per line, as the other scenes are written.
-    full = os.path.join(A, path)
-    with open(full, "w") as f:
-        f.write('{"objects": [\n')
-        f.write(",\n".join("  " + json.dumps(o, separators=(", ", ": ")) for o in doc["objects"]))
-        f.write("\n]}\n")
 
 def steering(segments, play_at=70):
     """A run as a player plays it: PLAY tapped on the start screen, then one finger held down that moves

@@ -1,9 +1,8 @@
 #include "RunReport.h"
 
-#include <cstdio>
-
 #include "engine/audio/Audio.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/Format.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/di/SignalHub.h"
@@ -89,8 +88,7 @@ std::string RunReport::Summary(const nlohmann::json& report) {
         warnings += l["level"] == "warning";
         errors += l["level"] == "error";
     }
-    char game[64];
-    std::snprintf(game, sizeof game, "%.1f", report["gameTime"].get<double>());
+    const std::string game = Engine::Format("%.1f", report["gameTime"].get<double>());
     std::string out =
         "Played " + std::to_string(report["frames"].get<int>()) + " frames (" + game + " s of game time).\n";
     out += "Scenes: " + (scenes.empty() ? std::string("none") : scenes) + "\n";

@@ -56,17 +56,6 @@ public:
         return out;
     }
 
-    // Frame phases, called by the runtime in frame order.
-    void StartPending();
-    void FixedUpdateAll();
-    void UpdateAll();
-    void RunTimedCalls();
-    void RunRoutines();
-    void LateUpdateAll();
-    void FlushDestroyed();
-    void NotifyPause(bool paused);
-    void NotifyQuit();
-
     /// Runs `f` for a component's phase; an exception is logged with the component and object named.
     template <class F>
     static void SafeCall(SceneComponent* c, const char* phase, F&& f) {
@@ -90,6 +79,18 @@ public:
 private:
     friend class SceneObject;
     friend class SceneComponent;
+    friend class Runtime;
+
+    // Frame phases, called by the runtime in frame order.
+    void StartPending();
+    void FixedUpdateAll();
+    void UpdateAll();
+    void RunTimedCalls();
+    void RunRoutines();
+    void LateUpdateAll();
+    void FlushDestroyed();
+    void NotifyPause(bool paused);
+    void NotifyQuit();
 
     struct TimerSlot {
         Ref<SceneComponent> owner;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/physics/BulletConvert.h"
+#include "engine/physics/detail/BulletConvert.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/SceneComponent.h"
-#include "engine/physics/PhysicsProxy.h"
+#include "engine/physics/detail/PhysicsProxy.h"
 
 class btCollisionShape;
 class btCollisionObject;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/SceneComponent.h"
-#include "engine/physics/PhysicsProxy.h"
+#include "engine/physics/detail/PhysicsProxy.h"
 
 class btRigidBody;
 class btCollisionShape;

@@ -55,7 +55,6 @@ private:
 /// Changes a rope's length (the rope on the same object).
 class RopeCursor : public SceneComponent {
 public:
-    static void Describe(TypeBuilder<RopeCursor>&) {}
     void ChangeLength(float newLength);
 };
 

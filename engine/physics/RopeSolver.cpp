@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/BulletConvert.h"
+#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderRegistry.h"
 #include "engine/physics/ParticleActor.h"

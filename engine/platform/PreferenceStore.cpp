@@ -144,7 +144,8 @@ nlohmann::json PreferenceStore::ToJson() const {
     nlohmann::json doc = {{"int", nlohmann::json::object()},
                           {"float", nlohmann::json::object()},
                           {"string", nlohmann::json::object()}};
-    for (const auto& [key, v] : values_) {
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;  // a named variable: lambdas cannot capture bindings in C++20
         std::visit(
             [&](const auto& x) {
                 using T = std::decay_t<decltype(x)>;
@@ -152,7 +153,7 @@ nlohmann::json PreferenceStore::ToJson() const {
                 else if constexpr (std::is_same_v<T, float>) doc["float"][key] = x;
                 else doc["string"][key] = x;
             },
-            v);
+            entry.second);
     }
     return doc;
 }

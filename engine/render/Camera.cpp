@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/RenderRegistry.h"
+#include "engine/render/detail/RenderRegistry.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "engine/render/DirectionalLight.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/RenderRegistry.h"
+#include "engine/render/detail/RenderRegistry.h"
 
 namespace Engine {
 

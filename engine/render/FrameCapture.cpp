@@ -1,8 +1,8 @@
 #include "engine/render/FrameCapture.h"
 
 #include <charconv>
-#include <cstdio>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -34,8 +34,7 @@ bool FrameCapture::AfterRender(int frame, const Window& window) {
 }
 
 std::string FrameCapture::PathFor(std::string_view pattern, int frame) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%05d", frame);
+    const std::string digits = Format("%05d", frame);
     std::string out(pattern);
     for (size_t at = out.find(kFramePlaceholder); at != std::string::npos;
          at = out.find(kFramePlaceholder, at + 1))

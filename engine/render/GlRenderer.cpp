@@ -11,8 +11,8 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
-#include "engine/render/GlShaderSources.h"
-#include "engine/render/GpuContext.h"
+#include "engine/render/detail/GlShaderSources.h"
+#include "engine/render/detail/GpuContext.h"
 #include "engine/render/ShaderPropertyId.h"
 
 namespace Engine {
@@ -490,7 +490,6 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::Render(const FrameDrawList& list, int width, int height) {
-    State& s = *state_;
     stats_ = {};
     stats_.meshDraws = static_cast<int>(list.Meshes().size());
     stats_.particles = static_cast<int>(list.Particles().size());
@@ -505,120 +504,131 @@ void GlRenderer::Render(const FrameDrawList& list, int width, int height) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-
     for (RenderCamera cam : cameras) {
         cam.pixelWidth = width;
         cam.pixelHeight = height;
-        std::vector<const Material*> effects;
-        for (const auto& e : cam.imageEffects)
-            if (e) effects.push_back(e.get());
-        if (!effects.empty()) {
-            s.EnsureTarget(s.scene, width, height, true);
-            glBindFramebuffer(GL_FRAMEBUFFER, s.scene.fbo);
-        } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        }
-        glViewport(0, 0, width, height);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_TRUE);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(GL_CCW);
-        const ColorRGBA bg = cam.backgroundColor;
-        glClearColor(bg.r, bg.g, bg.b, 1);
-        switch (cam.clear) {
-            case CameraClear::Sky:
-            case CameraClear::SolidColor:
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                break;
-            case CameraClear::DepthOnly:
-                glClear(GL_DEPTH_BUFFER_BIT);
-                break;
-            case CameraClear::Nothing:
-                break;
-        }
+        DrawCamera(list, cam);
+    }
+    DrawUi(list.Ui(), width, height);
+}
 
-        const Mat4 vp = cam.ViewProjection();
-        const std::vector<RenderBatch> batches = BuildBatches(list, cam);
-        bool skyDrawn = false;
-        const auto drawSky = [&] {
-            skyDrawn = true;
-            if (cam.clear != CameraClear::Sky || !list.Sky() || !list.Sky()->GetShader().IsSupported())
-                return;
-            MaterialProperties values = list.Sky()->GetShader().Defaults();
-            values.Apply(list.Sky()->Values());
-            Program& p = s.Get(Pass::Sky);
-            glUseProgram(p.id);
-            s.ApplyValues(p, values);
-            State::SetBlend(BlendMode::Opaque);
-            glDepthMask(GL_FALSE);
-            s.Fullscreen(p, stats_);
-            glDepthMask(GL_TRUE);
-        };
-        for (const RenderBatch& b : batches) {
-            if (!skyDrawn && b.shader->Queue() >= RenderQueue::Transparent) drawSky();
-            if (b.kind == BatchKind::Mesh)
-                s.DrawMeshBatch(b, cam, list.Light(), vp, stats_);
-            else
-                s.DrawParticleBatch(b, cam, vp, stats_);
-            ++stats_.batches;
-        }
-        if (!skyDrawn) drawSky();
-        if (!list.WorldTriangles().empty() &&
-            (cam.cullingMask & (1u << (list.WorldTriangleLayer() & 31))) != 0)
-            s.DrawWorldTriangles(list.WorldTriangles(), vp, stats_);
-
-        if (effects.empty()) continue;
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
-        GLuint source = s.scene.color;
-        for (size_t i = 0; i < effects.size(); ++i) {
-            const bool last = i + 1 == effects.size();
-            GLuint destFbo = 0;
-            GLuint destColor = 0;
-            if (!last) {
-                Target& t = source == s.scene.color ? s.ping : s.scene;
-                s.EnsureTarget(t, width, height, &t == &s.scene);
-                destFbo = t.fbo;
-                destColor = t.color;
-            }
-            glBindFramebuffer(GL_FRAMEBUFFER, destFbo);
-            glViewport(0, 0, width, height);
-            const Shader& shader = effects[i]->GetShader();
-            Pass pass = Pass::Copy;
-            if (shader.IsSupported()) {
-                if (shader.Program() == ShaderProgram::EffectBSC)
-                    pass = Pass::BSC;
-                else if (shader.Program() == ShaderProgram::EffectDepth)
-                    pass = Pass::Depth;
-                else if (shader.Program() == ShaderProgram::EffectLuminosity)
-                    pass = Pass::Luminosity;
-            }
-            Program& p = s.Get(pass);
-            glUseProgram(p.id);
-            MaterialProperties values = shader.Defaults();
-            values.Apply(effects[i]->Values());
-            values.Remove(ShaderIds::Get().mainTex);
-            s.ApplyValues(p, values);
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, source);
-            glUniform1i(p.Uniform("_MainTex"), 0);
-            if (pass == Pass::Depth) {
-                glActiveTexture(GL_TEXTURE1);
-                glBindTexture(GL_TEXTURE_2D, s.scene.depth);
-                glUniform1i(p.Uniform("uDepth"), 1);
-                glUniform2f(p.Uniform("uClip"), cam.nearClip, cam.farClip);
-                glActiveTexture(GL_TEXTURE0);
-            }
-            s.Fullscreen(p, stats_);
-            source = destColor;
-        }
+void GlRenderer::DrawCamera(const FrameDrawList& list, const RenderCamera& cam) {
+    State& s = *state_;
+    const int width = cam.pixelWidth, height = cam.pixelHeight;
+    std::vector<const Material*> effects;
+    for (const auto& e : cam.imageEffects)
+        if (e) effects.push_back(e.get());
+    if (!effects.empty()) {
+        s.EnsureTarget(s.scene, width, height, true);
+        glBindFramebuffer(GL_FRAMEBUFFER, s.scene.fbo);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(0, 0, width, height);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    const ColorRGBA bg = cam.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    switch (cam.clear) {
+        case CameraClear::Sky:
+        case CameraClear::SolidColor:
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Nothing:
+            break;
     }
 
+    const Mat4 vp = cam.ViewProjection();
+    const std::vector<RenderBatch> batches = BuildBatches(list, cam);
+    bool skyDrawn = false;
+    const auto drawSky = [&] {
+        skyDrawn = true;
+        if (cam.clear != CameraClear::Sky || !list.Sky() || !list.Sky()->GetShader().IsSupported()) return;
+        MaterialProperties values = list.Sky()->GetShader().Defaults();
+        values.Apply(list.Sky()->Values());
+        Program& p = s.Get(Pass::Sky);
+        glUseProgram(p.id);
+        s.ApplyValues(p, values);
+        State::SetBlend(BlendMode::Opaque);
+        glDepthMask(GL_FALSE);
+        s.Fullscreen(p, stats_);
+        glDepthMask(GL_TRUE);
+    };
+    for (const RenderBatch& b : batches) {
+        if (!skyDrawn && b.shader->Queue() >= RenderQueue::Transparent) drawSky();
+        if (b.kind == BatchKind::Mesh)
+            s.DrawMeshBatch(b, cam, list.Light(), vp, stats_);
+        else
+            s.DrawParticleBatch(b, cam, vp, stats_);
+        ++stats_.batches;
+    }
+    if (!skyDrawn) drawSky();
+    if (!list.WorldTriangles().empty() && (cam.cullingMask & (1u << (list.WorldTriangleLayer() & 31))) != 0)
+        s.DrawWorldTriangles(list.WorldTriangles(), vp, stats_);
+    if (!effects.empty()) ApplyImageEffects(effects, cam);
+}
+
+void GlRenderer::ApplyImageEffects(const std::vector<const Material*>& effects, const RenderCamera& cam) {
+    // Each effect reads the previous one's colour buffer; the last one writes to the window.
+    State& s = *state_;
+    const int width = cam.pixelWidth, height = cam.pixelHeight;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    GLuint source = s.scene.color;
+    for (size_t i = 0; i < effects.size(); ++i) {
+        const bool last = i + 1 == effects.size();
+        GLuint destFbo = 0;
+        GLuint destColor = 0;
+        if (!last) {
+            Target& t = source == s.scene.color ? s.ping : s.scene;
+            s.EnsureTarget(t, width, height, &t == &s.scene);
+            destFbo = t.fbo;
+            destColor = t.color;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, destFbo);
+        glViewport(0, 0, width, height);
+        const Shader& shader = effects[i]->GetShader();
+        Pass pass = Pass::Copy;
+        if (shader.IsSupported()) {
+            if (shader.Program() == ShaderProgram::EffectBSC)
+                pass = Pass::BSC;
+            else if (shader.Program() == ShaderProgram::EffectDepth)
+                pass = Pass::Depth;
+            else if (shader.Program() == ShaderProgram::EffectLuminosity)
+                pass = Pass::Luminosity;
+        }
+        Program& p = s.Get(pass);
+        glUseProgram(p.id);
+        MaterialProperties values = shader.Defaults();
+        values.Apply(effects[i]->Values());
+        values.Remove(ShaderIds::Get().mainTex);
+        s.ApplyValues(p, values);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, source);
+        glUniform1i(p.Uniform("_MainTex"), 0);
+        if (pass == Pass::Depth) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, s.scene.depth);
+            glUniform1i(p.Uniform("uDepth"), 1);
+            glUniform2f(p.Uniform("uClip"), cam.nearClip, cam.farClip);
+            glActiveTexture(GL_TEXTURE0);
+        }
+        s.Fullscreen(p, stats_);
+        source = destColor;
+    }
+}
+
+void GlRenderer::DrawUi(const UiDrawList& ui, int width, int height) {
     // The UI over everything, in pixels.
-    const UiDrawList& ui = list.Ui();
+    State& s = *state_;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     if (!ui.Empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Draws frame draw lists with OpenGL 3.3 core into the current context (the window's).
 #include <memory>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -18,6 +19,11 @@ public:
 
 private:
     struct State;
+    /// One camera's view: its clear, batches, sky and world triangles, then its image effects.
+    void DrawCamera(const FrameDrawList& list, const RenderCamera& cam);
+    void ApplyImageEffects(const std::vector<const Material*>& effects, const RenderCamera& cam);
+    void DrawUi(const UiDrawList& ui, int width, int height);
+
     std::unique_ptr<State> state_;
 };
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
-#include "engine/render/GpuContext.h"
+#include "engine/render/detail/GpuContext.h"
 
 namespace Engine {
 

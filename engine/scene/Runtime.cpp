@@ -114,42 +114,44 @@ void Runtime::InstallProject(const std::string& file, const nlohmann::json& list
     }
 }
 
+void Runtime::LoadProject() {
+    if (!Resources::Exists("project")) return;
+    const auto doc = Resources::LoadJson("project");
+    const std::string file = Resources::DisplayName(Resources::FileOf("project"));
+    if (!doc->is_object() || !doc->contains("installers"))
+        throw LoadError(file + ": expected {\"installers\": [record paths], \"context\": template path}");
+    SceneObject* context = nullptr;
+    std::string contextFile;
+    if (doc->contains("context")) {
+        if (!(*doc)["context"].is_string()) throw LoadError(file + ": field 'context': expected a template path");
+        const TemplateRef t = Resources::LoadTemplate((*doc)["context"].get<std::string>());
+        contextFile = Resources::DisplayName(Resources::FileOf(t.path));
+        auto root = SceneLoader::BuildObject((*t.doc)["object"], contextFile);
+        root->SetActive(false);
+        context = world_->KeptScene().AddRoot(std::move(root));
+    }
+    InstallProject(file, (*doc)["installers"]);
+    try {
+        project_->InjectQueued();
+    } catch (const InjectionError& e) {
+        throw LoadError(file + ": " + e.what());
+    }
+    if (context) {
+        try {
+            world_->InjectTree(context);
+        } catch (const InjectionError& e) {
+            throw LoadError(contextFile + ": " + e.what());
+        }
+        context->SetActive(true);
+    }
+    project_->Initialize();
+}
+
 bool Runtime::Start(const std::string& firstScene) {
     try {
         LoadLayerNames();
         scenes_->Build().Load();
-        if (Resources::Exists("project")) {
-            const auto doc = Resources::LoadJson("project");
-            const std::string file = Resources::DisplayName(Resources::FileOf("project"));
-            if (!doc->is_object() || !doc->contains("installers"))
-                throw LoadError(file +
-                                ": expected {\"installers\": [record paths], \"context\": template path}");
-            SceneObject* context = nullptr;
-            std::string contextFile;
-            if (doc->contains("context")) {
-                if (!(*doc)["context"].is_string()) throw LoadError(file + ": field 'context': expected a template path");
-                const TemplateRef t = Resources::LoadTemplate((*doc)["context"].get<std::string>());
-                contextFile = Resources::DisplayName(Resources::FileOf(t.path));
-                auto root = SceneLoader::BuildObject((*t.doc)["object"], contextFile);
-                root->SetActive(false);
-                context = world_->KeptScene().AddRoot(std::move(root));
-            }
-            InstallProject(file, (*doc)["installers"]);
-            try {
-                project_->InjectQueued();
-            } catch (const InjectionError& e) {
-                throw LoadError(file + ": " + e.what());
-            }
-            if (context) {
-                try {
-                    world_->InjectTree(context);
-                } catch (const InjectionError& e) {
-                    throw LoadError(contextFile + ": " + e.what());
-                }
-                context->SetActive(true);
-            }
-            project_->Initialize();
-        }
+        LoadProject();
     } catch (const std::exception& e) {
         Log::Error(e.what());
         return false;

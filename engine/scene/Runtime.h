@@ -59,6 +59,8 @@ public:
     std::vector<std::function<void(bool paused)>> pauseListeners;
 
 private:
+    /// Fills the project-wide container from assets/project.json (installers, then the context template).
+    void LoadProject();
     /// Runs the installers listed in project.json (`file`) into the project-wide container.
     void InstallProject(const std::string& file, const nlohmann::json& list);
     void FixedSteps();

@@ -1,8 +1,8 @@
 #include "framework/analytics/GameAnalyticsProvider.h"
 
-#include <cstdio>
 #include <optional>
 
+#include "engine/core/Format.h"
 #include "engine/platform/ApplicationInfo.h"
 #include "framework/analytics/EventStrings.h"
 #include "framework/analytics/events/OnAnalyticsAdClick.h"
@@ -22,9 +22,7 @@ using Utils::ObjectExtensions;
 
 namespace {
 std::string FiveDigits(int progression) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%05d", progression);
-    return buf;
+    return Engine::Format("%05d", progression);
 }
 
 struct Wanted {

@@ -1,13 +1,11 @@
 #include "framework/utils/DictionaryExtensions.h"
 
-#include <cstdio>
+#include "engine/core/Format.h"
 
 namespace Norvane::Framework::Utils {
 namespace {
 std::string General(double value, int digits) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
-    return buf;
+    return Engine::Format("%.*G", digits, value);
 }
 
 struct TextOf {

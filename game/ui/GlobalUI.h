@@ -9,7 +9,6 @@ namespace Tovik {
 
 class GlobalUI : public Engine::SceneComponent {
 public:
-    static void Describe(Engine::TypeBuilder<GlobalUI>&) {}
     /// `fontAsset` is the font's name for the renderer; texts on inactive objects keep theirs.
     void SetFont(const std::string& fontAsset);
 };

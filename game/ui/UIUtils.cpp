@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 
 namespace Tovik {
@@ -38,12 +38,11 @@ std::string FormatOneDecimal(double value) {
     if (!std::isfinite(value)) return std::to_string(value);
     const bool negative = value < 0;
     // 15 significant digits: d.dddddddddddddde±X
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const std::string text = Engine::Format("%.14e", std::fabs(value));
     std::string digits;
-    for (const char* p = buf; *p && *p != 'e'; ++p)
+    for (const char* p = text.c_str(); *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') digits.push_back(*p);
-    const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+    const int exponent = std::atoi(std::strchr(text.c_str(), 'e') + 1);
     // Digits before the point, then keep one after it.
     int intDigits = exponent + 1;
     int keep = intDigits + 1;

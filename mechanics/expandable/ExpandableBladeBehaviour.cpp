@@ -12,7 +12,7 @@ namespace Kestrow {
 void ExpandableBladeBehaviour::Describe(Engine::TypeBuilder<ExpandableBladeBehaviour>& t) {
     t.Inject("_storageManager", &ExpandableBladeBehaviour::_storageManager);
     t.Inject("_gameConfig", &ExpandableBladeBehaviour::_gameConfig, "", true);
-    t.Inject("_signalBus", &ExpandableBladeBehaviour::_signalBus);
+    t.Listen<Zelbo::LevelCompleteSignal>(&ExpandableBladeBehaviour::LevelCompleteCallback);
     t.Field("expandableBlade", &ExpandableBladeBehaviour::expandableBlade);
     t.Method("LevelCompleteCallback", &ExpandableBladeBehaviour::LevelCompleteCallback);
     t.Method("CutPieceCallback", &ExpandableBladeBehaviour::CutPieceCallback);
@@ -23,14 +23,6 @@ void ExpandableBladeBehaviour::Awake() {
         throw std::invalid_argument("ExpandableBladeBehaviour on '" + Object()->Path() +
                                     "': field 'expandableBlade': not set");
     expandableBlade->Init(Object(), 1, 5);
-}
-
-void ExpandableBladeBehaviour::OnEnable() {
-    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &ExpandableBladeBehaviour::LevelCompleteCallback);
-}
-void ExpandableBladeBehaviour::OnDisable() {
-    _signalBus->Unsubscribe<Zelbo::LevelCompleteSignal>(this,
-                                                        &ExpandableBladeBehaviour::LevelCompleteCallback);
 }
 
 void ExpandableBladeBehaviour::LevelCompleteCallback() {

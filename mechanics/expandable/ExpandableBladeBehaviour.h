@@ -20,8 +20,6 @@ public:
 
     static void Describe(Engine::TypeBuilder<ExpandableBladeBehaviour>& t);
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void LevelCompleteCallback();
     void CutPieceCallback() { ++_piecesCut; }
@@ -33,7 +31,6 @@ public:
 private:
     Zelbo::StorageManager* _storageManager = nullptr;  // injected
     Zelbo::GameConfig* _gameConfig = nullptr;          // injected
-    Engine::SignalHub* _signalBus = nullptr;           // injected
     int _piecesCut = 0;
 };
 

@@ -29,7 +29,12 @@ void RopeGoal::Describe(Engine::TypeBuilder<RopeGoal>& t) {
 }
 ZELBO_COMPONENT(RopeGoal, "RopeGoal");
 
+void RopeGoal::Awake() {
+    if (auto* body = Object()->GetComponent<Engine::Rigidbody>()) body->SetKinematic(true);
+}
+
 void RopeGoal::LevelStarted() {
+    if (auto* body = Object()->GetComponent<Engine::Rigidbody>()) body->SetKinematic(false);
     if (!startMessage.empty()) _signalBus->Fire(GameMessageSignal{startMessage, Engine::ColorRGBA::White()});
 }
 
@@ -52,9 +57,10 @@ bool RopeGoal::HeldByRope() const {
 
 void RopeGoal::FixedUpdate() {
     if (_ended) return;
+    const Engine::Rigidbody* body = Object()->GetComponent<Engine::Rigidbody>();
+    if (body && body->IsKinematic()) return;
     const Engine::Vec3 p = Object()->Position();
     if (p.x < areaMin.x || p.x > areaMax.x || p.y < areaMin.y || p.y > areaMax.y) return Finish(false);
-    const Engine::Rigidbody* body = Object()->GetComponent<Engine::Rigidbody>();
     const bool still = body && glm::length(body->Velocity()) < 0.05f;
     _still = still && !HeldByRope() ? _still + Engine::Time::FixedDeltaTime() : 0;
     if (_still >= restTime) Finish(false);

@@ -1,7 +1,8 @@
 #pragma once
 // The goal of a rope level, on the object that must be delivered: the level is won when the goal
 // enters its target, and lost when it leaves the play area or, free of every rope, comes to rest
-// anywhere else (so a level never waits on a goal that can no longer move).
+// anywhere else (so a level never waits on a goal that can no longer move). Until the level starts the
+// goal's body is held still, so that the ropes take it up the same way however slow the first frames are.
 #include <string>
 
 #include "engine/core/SceneComponent.h"
@@ -30,6 +31,7 @@ public:
     std::string startMessage;
 
     static void Describe(Engine::TypeBuilder<RopeGoal>& t);
+    void Awake() override;
     void FixedUpdate() override;
     void LevelStarted();
     void OnTriggerEnter(const Engine::Contact& contact) override;

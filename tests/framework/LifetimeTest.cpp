@@ -89,6 +89,7 @@ TEST_F(LifetimeTest, PauseAndResumeReachTheEventManager) {
     h.runtime->SetPaused(false);
     EXPECT_EQ(listener.seen, (std::vector<bool>{true, false}));
     em.Disconnect<Utils::Events::ApplicationPauseEvent>(handler);
+    reader->Init(nullptr);  // the manager goes before the runtime's quit notice reaches the reader
 }
 
 TEST_F(LifetimeTest, KeptObjectsSurviveASceneLoad) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/Engine.h"
 #include "engine/di/DependencyContainer.h"
 #include "support/Fixtures.h"
 

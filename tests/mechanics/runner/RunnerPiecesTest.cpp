@@ -15,10 +15,12 @@
 #include "game/CurrencyTag.h"
 #include "game/GemGenerator.h"
 #include "game/LevelSignals.h"
+#include "game/PresentationSignals.h"
 #include "game/StorageManager.h"
 #include "game/input/ICharacterInput.h"
 #include "game/ui/TutorialUI.h"
 #include "mechanics/runner/PlayerController.h"
+#include "mechanics/runner/PlayerMoverRunner.h"
 #include "mechanics/runner/PlayerProgressRunner.h"
 #include "mechanics/runner/RunnerLevel.h"
 #include "tests/game/combat/CombatHarness.h"
@@ -160,4 +162,37 @@ TEST(RunnerLevels, TheTutorialTeachesSteeringAndLeavesTheGestureToTheLevelsHand)
         EXPECT_EQ(tutorial->label->Text(), line);
         EXPECT_EQ(tutorial->gesture->ActiveSelf(), uiHand) << "level " << name;
     }
+}
+
+TEST(PlayerMoverRunner, SlidesAlongItsOwnForwardWhileTheLevelRunsAQuarterFasterPastTheFinish) {
+    CombatTest::Level level(kLevel);
+    Engine::SceneObject* o = level.runtime->Scenes().GetActiveScene()->CreateObject("Slider");
+    o->SetPosition({40, 0, 0});
+    o->SetEulerAngles({0, 90, 0});  // forward is +x
+    auto* mover = o->AddComponent<Tovik_Runner::PlayerMoverRunner>();
+    level.Frames(30);
+    EXPECT_EQ(o->Position(), Vec3(40, 0, 0)) << "still before the start";
+    level.Hub().Fire(Zelbo::LevelStartSignal{});
+    level.Frames(60);
+    EXPECT_NEAR(o->Position().x, 50, 1e-3f);
+    EXPECT_NEAR(o->Position().z, 0, 1e-3f);
+    level.Hub().Fire(Zelbo::CrossedWinSignal{});
+    EXPECT_FLOAT_EQ(mover->moveSpeed, 12.5f);
+    level.Hub().Fire(Zelbo::LevelCompleteSignal{});
+    level.Frames(30);
+    EXPECT_NEAR(o->Position().x, 50, 1e-3f) << "stopped by the end";
+}
+
+TEST(HandMovement, SwingsFromTheLeftMarkToTheRightAndBackEverySecond) {
+    CombatTest::Level level(kLevel);
+    Engine::SceneObject* hint = level.runtime->Scenes().GetActiveScene()->Find("Canvas/SwerveHint");
+    Engine::SceneObject* hand = hint->Find("Hand");
+    const float left = hint->Find("Left")->Position().x, right = hint->Find("Right")->Position().x;
+    // The hand began one frame ago; a swing takes 30 frames each way.
+    level.Frames(29);
+    EXPECT_NEAR(hand->Position().x, right, 0.5f);
+    level.Frames(30);
+    EXPECT_NEAR(hand->Position().x, left, 0.5f);
+    level.Frames(15);
+    EXPECT_NEAR(hand->Position().x, (left + right) / 2, 1.0f);
 }

@@ -1,4 +1,4 @@
-#include "engine/render/GlShaderSources.h"
+#include "engine/render/detail/GlShaderSources.h"
 
 namespace Engine::GlShaderSources {
 

@@ -1,4 +1,4 @@
-#include "engine/render/GpuContext.h"
+#include "engine/render/detail/GpuContext.h"
 
 namespace Engine {
 
