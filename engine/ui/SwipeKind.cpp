@@ -28,6 +28,30 @@ SwipeKind ClassifySwipe(Vec2 movement, float minDistance, bool diagonals) {
     return kSectors[(sector + 8) % 8];
 }
 
+Vec2 SwipeVector(SwipeKind kind) {
+    const float d = 0.70710678f;
+    switch (kind) {
+        case SwipeKind::UpLeft:
+            return {-d, d};
+        case SwipeKind::Up:
+            return {0, 1};
+        case SwipeKind::UpRight:
+            return {d, d};
+        case SwipeKind::Left:
+            return {-1, 0};
+        case SwipeKind::Right:
+            return {1, 0};
+        case SwipeKind::DownLeft:
+            return {-d, -d};
+        case SwipeKind::Down:
+            return {0, -1};
+        case SwipeKind::DownRight:
+            return {d, -d};
+        default:
+            return {0, 0};
+    }
+}
+
 const char* SwipeKindName(SwipeKind kind) {
     for (const auto& [value, name] : EngineEnumNames(static_cast<SwipeKind*>(nullptr)))
         if (value == kind) return name;

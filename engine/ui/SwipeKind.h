@@ -26,4 +26,7 @@ SwipeKind ClassifySwipe(Vec2 movement, float minDistance, bool diagonals = true)
 
 const char* SwipeKindName(SwipeKind kind);
 
+/// The unit vector of a direction (y up); zero for None.
+Vec2 SwipeVector(SwipeKind kind);
+
 }  // namespace Engine
