@@ -1,7 +1,7 @@
-// The dash combat under load: the stress level (60 enemy stickmen with ragdolls in a row) while the
-// hero jumps and dashes through them, run headless on the fixed 1/60 s frame. Prints simulated seconds
-// per real second (goal: at least 25), the share of the frame spent outside Bullet's steps and the peak
-// resident memory (goal: under 100 MB), beside the same figures for level 1 (one enemy) as a baseline.
+// The whole game headless: dash levels 1-3 and the stress level (60 enemy stickmen with ragdolls in a
+// row) while the hero jumps and dashes through them, on the fixed 1/60 s frame. Prints simulated seconds
+// per real second (goal for the stress level: at least 100), the share of the frame spent outside
+// Bullet's steps (goal: at most 35 %) and the peak resident memory (goal: under 100 MB).
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <sys/resource.h>
 
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/BenchReport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
@@ -100,24 +101,29 @@ long PeakResidentKilobytes() {
 int main() {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
     const int frames = 2400;
-    const Result base = Run("1", frames);
-    const long baseMemory = PeakResidentKilobytes();
-    const Result stress = Run("Stress", frames);
+    Bench::Report report("combat");
+    std::printf("The whole game, %d headless frames of 1/60 s with the hero jumping and dashing:\n", frames);
+    Result stress;
+    for (const char* scene : {"1", "2", "3", "Stress"}) {
+        const Result r = Run(scene, frames);
+        const double speed = r.simulated / r.real, outside = 100.0 * (r.real - r.bullet) / r.real;
+        std::printf("  %-8s %6.1f simulated s per real s, %4.1f%% of the frame outside Bullet, %zu bodies\n",
+                    scene, speed, outside, r.bodies);
+        const std::string key = std::string(scene) == "Stress" ? "stress" : std::string("level") + scene;
+        if (key == "stress") {
+            stress = r;
+            report.AtLeast(key + "_speed", speed, 100);
+            report.AtMost(key + "_outside_bullet_percent", outside, 35);
+        } else {
+            report.Figure(key + "_speed", speed);
+            report.Figure(key + "_outside_bullet_percent", outside);
+        }
+    }
     const long peak = PeakResidentKilobytes();
-    auto show = [](const char* name, const Result& r) {
-        std::printf("  %-28s %6.1f simulated s per real s, %4.1f%% of the frame outside Bullet, %zu bodies\n",
-                    name, r.simulated / r.real, 100.0 * (r.real - r.bullet) / r.real, r.bodies);
-    };
-    std::printf("Dash combat, %d headless frames of 1/60 s with the hero jumping and dashing:\n", frames);
-    show("level 1 (one enemy)", base);
-    show("stress level (60 enemies)", stress);
     std::printf(
-        "  speed ratio stress / level 1: %.2f (goal for the stress level: at least 25 simulated s per real "
-        "s)\n",
-        (stress.simulated / stress.real) / (base.simulated / base.real));
-    std::printf(
-        "  peak resident memory: %.1f MB after level 1, %.1f MB after the stress level (goal: under 100 "
-        "MB)\n",
-        baseMemory / 1024.0, peak / 1024.0);
+        "  goals for the stress level: at least 100 simulated s per real s, at most 35%% outside Bullet\n");
+    std::printf("  peak resident memory: %.1f MB (goal: under 100 MB)\n", peak / 1024.0);
+    report.Figure("peak_resident_mb", peak / 1024.0);
+    report.Print();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/BenchReport.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneComponent.h"
 #include "engine/di/SignalHub.h"
@@ -43,14 +44,15 @@ double BestNanos(int repeats, long iterations, F&& body) {
         const auto t0 = std::chrono::steady_clock::now();
         for (long i = 0; i < iterations; ++i) body(i);
         const auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count() / static_cast<double>(iterations));
+        best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count() /
+                                  static_cast<double>(iterations));
     }
     return best;
 }
 
-void SignalFires() {
+void SignalFires(Bench::Report& report) {
     std::printf("SignalHub fire against a loop over std::function (ns per fire, best of 5):\n");
-    for (int subscribers : {1, 10, 100}) {
+    for (int subscribers : {1, 10, 100, 1000}) {
         Engine::SignalHub hub;
         hub.DeclareSignal<BenchSignal>(true);
         std::vector<Receiver> receivers(static_cast<size_t>(subscribers));
@@ -64,14 +66,28 @@ void SignalFires() {
             const BenchSignal s{static_cast<int>(i & 7)};
             for (auto& f : plain) f(s);
         });
-        const long before = g_allocations.load();
         const double fire = BestNanos(5, n, [&](long i) { hub.Fire(BenchSignal{static_cast<int>(i & 7)}); });
+        // With an observer set (as the runner's report has one), counting heap allocations.
+        long seen = 0;
+        const int observer =
+            Engine::SignalHub::AddObserver([&seen](const Engine::TypeInfo&, const void*) { ++seen; });
+        const long before = g_allocations.load();
+        BestNanos(1, n, [&](long i) { hub.Fire(BenchSignal{static_cast<int>(i & 7)}); });
         const long allocations = g_allocations.load() - before;
+        Engine::SignalHub::RemoveObserver(observer);
+        benchmark::DoNotOptimize(seen);
         long check = 0;
         for (auto& r : receivers) check += r.sum;
         benchmark::DoNotOptimize(check);
-        std::printf("  %3d subscribers: hub %8.1f ns, plain loop %8.1f ns, ratio %.2f (goal <= 1.5), heap allocations per fire %.3f\n",
-                    subscribers, fire, loop, fire / loop, static_cast<double>(allocations) / (5.0 * static_cast<double>(n)));
+        const double perFire = static_cast<double>(allocations) / static_cast<double>(n);
+        std::printf(
+            "  %4d subscribers: hub %8.1f ns, plain loop %8.1f ns, ratio %.2f (goal <= 1.3), heap "
+            "allocations per "
+            "fire with an observer %.3f (goal 0)\n",
+            subscribers, fire, loop, fire / loop, perFire);
+        const std::string key = "signal_" + std::to_string(subscribers);
+        report.AtMost(key + "_ratio", fire / loop, 1.3);
+        report.AtMost(key + "_allocations_per_fire_observed", perFire, 0);
     }
 }
 
@@ -92,16 +108,19 @@ double FrameNanosPerComponent(int components, bool pendingCalls = true) {
     return perFrame / components;
 }
 
-void FrameScaling() {
+void FrameScaling(Bench::Report& report) {
     std::printf("Frame of a scene whose components each have a frame phase and a pending timed call:\n");
     const double small = FrameNanosPerComponent(1000);
     const double large = FrameNanosPerComponent(10000);
     std::printf("  1,000 components: %.1f ns per component per frame\n", small);
     std::printf("  10,000 components: %.1f ns per component per frame\n", large);
-    std::printf("  ratio 10,000 / 1,000: %.2f (goal: does not grow, about 1)\n", large / small);
+    std::printf("  ratio 10,000 / 1,000: %.2f (goal <= 1.2)\n", large / small);
+    report.Figure("frame_ns_per_component_1000", small);
+    report.Figure("frame_ns_per_component_10000", large);
+    report.AtMost("frame_per_component_ratio_10000_1000", large / small, 1.2);
     const double bare = FrameNanosPerComponent(10000, false);
-    std::printf("  10,000 components without pending calls: %.1f ns; pending calls add a factor of %.2f\n", bare,
-                large / bare);
+    std::printf("  10,000 components without pending calls: %.1f ns; pending calls add a factor of %.2f\n",
+                bare, large / bare);
 }
 
 }  // namespace
@@ -113,12 +132,18 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 int main() {
     Engine::Log::SetConsoleLevel(Engine::LogLevel::Warning);
-    SignalFires();
-    FrameScaling();
+    Bench::Report report("core");
+    SignalFires(report);
+    FrameScaling(report);
+    report.Print();
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchReport.h"
+
 namespace {
 
 double RunMillis(const std::vector<std::string>& args) {
@@ -49,8 +51,8 @@ int main() {
     for (int i = 0; i < 25; ++i) {
         bare.push_back(RunMillis({"/bin/true"}));
         help.push_back(RunMillis({zelbo, "--help"}));
-        level.push_back(RunMillis({zelbo, "--headless", "--quiet", "--scene", "1", "--frames", "1", "--data-dir",
-                                   data.string(), "--assets", ZELBO_SOURCE_ASSETS}));
+        level.push_back(RunMillis({zelbo, "--headless", "--quiet", "--scene", "1", "--frames", "1",
+                                   "--data-dir", data.string(), "--assets", ZELBO_SOURCE_ASSETS}));
     }
     const double b = Median(bare), h = Median(help), l = Median(level);
     std::printf("Start-up, median of 25 runs:\n");
@@ -58,6 +60,12 @@ int main() {
     std::printf("  zelbo loading its libraries and parsing options (--help): %.1f ms\n", h);
     std::printf("  start to the first frame of level 1: %.1f ms\n", l);
     std::printf("  our own time: %.1f ms (goal: under 100 ms)\n", l - b);
+    Bench::Report report("startup");
+    report.Figure("bare_process_ms", b);
+    report.Figure("help_ms", h);
+    report.Figure("headless_first_frame_ms", l);
+    report.AtMost("headless_own_ms", l - b, 100);
+    report.Print();
     std::filesystem::remove_all(data);
     return 0;
 }

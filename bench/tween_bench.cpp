@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/BenchReport.h"
 #include "engine/tween/TweenService.h"
 
 namespace {
@@ -63,5 +64,10 @@ int main() {
     std::printf("plain loop: %.2f ns per tween per frame\n", base * per);
     std::printf("ratio pool / plain loop: %.2f\n", pool / base);
     std::printf("check: %.4f %.4f\n", a[kTweens - 1], b[kTweens - 1]);
+    Bench::Report report("tweens");
+    report.AtMost("pool_ns_per_tween_frame", pool * per, 20);
+    report.Figure("plain_ns_per_tween_frame", base * per);
+    report.Figure("pool_to_plain_ratio", pool / base);
+    report.Print();
     return 0;
 }

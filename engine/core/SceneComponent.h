@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeInfo.h"
@@ -59,6 +60,11 @@ public:
     void StopAllRoutines();
 
     const std::shared_ptr<LifeToken>& LifeHandle() const { return life_; }
+    /// The number of this object's concrete class (see ComponentCast).
+    uint32_t ClassIndex() const {
+        if (classIndex_ == kNoClassIndex) classIndex_ = detail::ClassIndexOf(typeid(*this));
+        return classIndex_;
+    }
 
     // Lifecycle phases, in frame order. Overrides need not call the base.
     virtual void Awake() {}
@@ -91,6 +97,9 @@ private:
     bool injected_ = false;
     bool listening_ = false;  // the type's signal listeners are subscribed
     uint32_t worldIndex_ = 0;
+    uint32_t phaseIndex_[int(ComponentPhase::Count)] = {};  // places in the world's phase lists
+    static constexpr uint32_t kNoClassIndex = UINT32_MAX;
+    mutable uint32_t classIndex_ = kNoClassIndex;
     std::vector<uint32_t> timers_;  // slots of this component's pending timed calls
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
 };
@@ -98,5 +107,6 @@ private:
 }  // namespace Engine
 
 /// Registers a component type under its name for scene files, once, in the type's source file.
-#define ZELBO_COMPONENT(T, NAME) \
-    [[maybe_unused]] static const bool ZELBO_CONCAT(zelboRegistrar, __LINE__) = ::Engine::RegisterComponentType<T>(NAME)
+#define ZELBO_COMPONENT(T, NAME)                                                \
+    [[maybe_unused]] static const bool ZELBO_CONCAT(zelboRegistrar, __LINE__) = \
+        ::Engine::RegisterComponentType<T>(NAME)

@@ -46,15 +46,20 @@ void SceneObject::PropagateActivation(bool parentActive) {
             if (o->activeInHierarchy_ != now) break;  // a phase changed this object's activation again
             SceneComponent* c = o->components_[i].get();
             if (c->destroyed_) continue;
-            if (now) world.RunAwakeAndEnable(c);
-            else world.RunDisable(c);
+            if (now)
+                world.RunAwakeAndEnable(c);
+            else
+                world.RunDisable(c);
         }
     }
 }
 
 void SceneObject::MarkTransformDirty() {
-    worldDirty_ = true;
     ++transformVersion_;
+    // Below a dirty object everything is dirty already: a world pose is only computed after its
+    // parent's, so cleaning never leaves a clean object under a dirty one.
+    if (worldDirty_) return;
+    worldDirty_ = true;
     for (auto& c : children_) c->MarkTransformDirty();
 }
 
@@ -81,11 +86,17 @@ const Mat4& SceneObject::LocalToWorld() const {
     return localToWorld_;
 }
 
-Vec3 SceneObject::Position() const { return parent_ ? Vec3(LocalToWorld()[3]) : localPosition_; }
+Vec3 SceneObject::Position() const {
+    return parent_ ? Vec3(LocalToWorld()[3]) : localPosition_;
+}
 
-Quat SceneObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quat SceneObject::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
 
-Vec3 SceneObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+Vec3 SceneObject::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
 void SceneObject::SetPosition(const Vec3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
@@ -95,9 +106,13 @@ void SceneObject::SetRotation(const Quat& q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
 }
 
-Vec3 SceneObject::TransformPoint(const Vec3& p) const { return Vec3(LocalToWorld() * Vec4(p, 1.0f)); }
+Vec3 SceneObject::TransformPoint(const Vec3& p) const {
+    return Vec3(LocalToWorld() * Vec4(p, 1.0f));
+}
 
-Vec3 SceneObject::InverseTransformPoint(const Vec3& p) const { return Vec3(WorldToLocal() * Vec4(p, 1.0f)); }
+Vec3 SceneObject::InverseTransformPoint(const Vec3& p) const {
+    return Vec3(WorldToLocal() * Vec4(p, 1.0f));
+}
 
 bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
     for (const SceneObject* o = this; o; o = o->parent_)
@@ -108,7 +123,8 @@ bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     if (parent_) {
         auto& siblings = parent_->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; });
         std::unique_ptr<SceneObject> self = std::move(*it);
         siblings.erase(it);
         parent_ = nullptr;
@@ -178,12 +194,15 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     return const_cast<SceneObject*>(cur);
 }
 
-std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+std::string SceneObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
 
 SceneComponent* SceneObject::AddComponent(std::unique_ptr<SceneComponent> component, const TypeInfo* type) {
     SceneComponent* c = component.get();
     c->object_ = this;
     c->type_ = type;
+    c->ClassIndex();  // numbered here, on the thread that builds the scene, before any lookup reads it
     components_.push_back(std::move(component));
     if (World::Exists()) {
         World& world = World::Current();

@@ -114,7 +114,8 @@ private:
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<SceneObject> DetachFromParent();
     template <class T>
-    static void CollectInChildren(const SceneObject* o, bool includeInactive, std::vector<T*>& out, bool firstOnly);
+    static void CollectInChildren(const SceneObject* o, bool includeInactive, std::vector<T*>& out,
+                                  bool firstOnly);
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -146,7 +147,7 @@ T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<SceneComponent, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    AddComponent(std::move(c), &TypeOf<T>());
+    AddComponent(std::move(c), &ComponentTypeOf<T>());
     return raw;
 }
 
@@ -154,7 +155,7 @@ template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& c : components_)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -163,7 +164,7 @@ std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -173,7 +174,7 @@ void SceneObject::CollectInChildren(const SceneObject* o, bool includeInactive, 
     if (!includeInactive && !o->activeInHierarchy_) return;
     for (const auto& c : o->components_) {
         if (c->IsDestroyed()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = ComponentCast<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

@@ -3,12 +3,11 @@
 // signal listeners and the methods reachable by name. The scene loader, the container, the scheduler, the
 // debug panel and the runner's report all read this one description.
 #include <functional>
-#include <utility>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/MethodKey.h"
@@ -72,6 +71,9 @@ public:
     std::vector<MethodInfo> methods;
     /// In declaration order, a base's first: the order of subscription.
     std::vector<ListenerInfo> listeners;
+    /// For a component class, the per-frame phases it overrides (bits by ComponentPhase); all of them
+    /// when not known.
+    uint8_t phases = 0xFF;
 
     const FieldInfo* FindField(std::string_view n) const;
     const MethodInfo* FindMethod(std::string_view n) const;
@@ -121,14 +123,14 @@ public:
     /// A tunable or serialised field.
     template <class F>
     TypeBuilder& Field(std::string name, F T::*member) {
-        info_.fields.push_back(FieldInfo{
-            std::move(name),
-            [member](void* obj, const nlohmann::json& j, ReadContext& ctx) {
-                FieldCodec<F>::Read(j, static_cast<T*>(obj)->*member, ctx);
-            },
-            [member](const void* obj, WriteContext& ctx) {
-                return FieldCodec<F>::Write(static_cast<const T*>(obj)->*member, ctx);
-            }});
+        info_.fields.push_back(FieldInfo{std::move(name),
+                                         [member](void* obj, const nlohmann::json& j, ReadContext& ctx) {
+                                             FieldCodec<F>::Read(j, static_cast<T*>(obj)->*member, ctx);
+                                         },
+                                         [member](const void* obj, WriteContext& ctx) {
+                                             return FieldCodec<F>::Write(static_cast<const T*>(obj)->*member,
+                                                                         ctx);
+                                         }});
         return *this;
     }
 
@@ -136,7 +138,8 @@ public:
     template <class M>
     TypeBuilder& Inject(std::string name, M T::*member, std::string id = "", bool optional = false) {
         using Target = detail::InjectTarget<M>;
-        info_.injects.push_back(InjectInfo{std::move(name), typeid(typename Target::Type), std::move(id), optional});
+        info_.injects.push_back(
+            InjectInfo{std::move(name), typeid(typename Target::Type), std::move(id), optional});
         auto previous = std::move(info_.inject);
         const InjectInfo what = info_.injects.back();
         info_.inject = [previous, member, what](void* obj, InjectionSource& src) {
@@ -165,7 +168,8 @@ public:
 
     /// A method reachable by name (timed calls, editor buttons, authored events).
     TypeBuilder& Method(std::string name, void (T::*method)()) {
-        info_.methods.push_back(MethodInfo{std::move(name), [method](void* obj) { (static_cast<T*>(obj)->*method)(); }});
+        info_.methods.push_back(
+            MethodInfo{std::move(name), [method](void* obj) { (static_cast<T*>(obj)->*method)(); }});
         return *this;
     }
 
@@ -188,7 +192,8 @@ public:
         auto up = [](void* obj) -> void* { return static_cast<B*>(static_cast<T*>(obj)); };
         for (const FieldInfo& f : base.fields) {
             info_.fields.push_back(FieldInfo{
-                f.name, [r = f.read, up](void* obj, const nlohmann::json& j, ReadContext& c) { r(up(obj), j, c); },
+                f.name,
+                [r = f.read, up](void* obj, const nlohmann::json& j, ReadContext& c) { r(up(obj), j, c); },
                 [w = f.write](const void* obj, WriteContext& c) {
                     return w(static_cast<const B*>(static_cast<const T*>(obj)), c);
                 }});
@@ -221,7 +226,8 @@ private:
     }
 
     template <class... Args, size_t... I>
-    static void CallWith(T* obj, void (T::*method)(Args*...), const std::vector<void*>& v, std::index_sequence<I...>) {
+    static void CallWith(T* obj, void (T::*method)(Args*...), const std::vector<void*>& v,
+                         std::index_sequence<I...>) {
         (obj->*method)(static_cast<Args*>(v[I])...);
     }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -37,11 +38,31 @@ public:
     static std::vector<std::string> ComponentNames();
 };
 
+/// The per-frame phases of SceneComponent, as bits of TypeInfo::phases.
+enum class ComponentPhase : uint8_t { FixedUpdate, Update, LateUpdate, Count };
+
+/// The description of a component class, with the per-frame phases it overrides: a phase's member
+/// pointer names SceneComponent as its class unless T or a base between overrides it.
+template <class T>
+TypeInfo& ComponentTypeOf() {
+    static TypeInfo& info = []() -> TypeInfo& {
+        using Plain = void (SceneComponent::*)();
+        TypeInfo& i = MutableTypeOf<T>();
+        i.phases =
+            (std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0 : 1 << int(ComponentPhase::FixedUpdate)) |
+            (std::is_same_v<decltype(&T::Update), Plain> ? 0 : 1 << int(ComponentPhase::Update)) |
+            (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : 1 << int(ComponentPhase::LateUpdate));
+        return i;
+    }();
+    return info;
+}
+
 template <class T>
 bool RegisterComponentType(const char* name) {
-    TypeInfo& info = MutableTypeOf<T>();
+    TypeInfo& info = ComponentTypeOf<T>();
     info.name = name;
-    TypeRegistry::AddComponent(ComponentType{name, &info, [] { return std::unique_ptr<SceneComponent>(new T()); }});
+    TypeRegistry::AddComponent(
+        ComponentType{name, &info, [] { return std::unique_ptr<SceneComponent>(new T()); }});
     return true;
 }
 
@@ -50,7 +71,8 @@ bool RegisterPlainType(const char* name) {
     TypeInfo& info = MutableTypeOf<T>();
     info.name = name;
     std::function<std::shared_ptr<void>()> create;
-    if constexpr (std::is_default_constructible_v<T>) create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+    if constexpr (std::is_default_constructible_v<T>)
+        create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
     TypeRegistry::AddPlain(PlainType{name, &info, create});
     return true;
 }
@@ -61,5 +83,6 @@ bool RegisterPlainType(const char* name) {
 #define ZELBO_CONCAT(a, b) ZELBO_CONCAT_INNER(a, b)
 
 /// Registers a plain class (records, signals, services) under its name.
-#define ZELBO_TYPE(T, NAME) \
-    [[maybe_unused]] static const bool ZELBO_CONCAT(zelboRegistrar, __LINE__) = ::Engine::RegisterPlainType<T>(NAME)
+#define ZELBO_TYPE(T, NAME)                                                     \
+    [[maybe_unused]] static const bool ZELBO_CONCAT(zelboRegistrar, __LINE__) = \
+        ::Engine::RegisterPlainType<T>(NAME)

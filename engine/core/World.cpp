@@ -27,8 +27,12 @@ World::~World() {
     g_world = previous_;
 }
 
-World& World::Current() { return *g_world; }
-bool World::Exists() { return g_world != nullptr; }
+World& World::Current() {
+    return *g_world;
+}
+bool World::Exists() {
+    return g_world != nullptr;
+}
 
 void World::LogPhaseError(SceneComponent* c, const char* phase, const char* what) {
     std::string where = c ? c->TypeName() : std::string("?");
@@ -75,16 +79,20 @@ void World::UnloadScene(Scene& scene) {
     scene.roots_.clear();
     scene.loaded_ = false;
     if (&scene == kept_) {
-        scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == kept_; }),
-                      scenes_.end());
+        scenes_.erase(
+            std::remove_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == kept_; }),
+            scenes_.end());
         kept_ = nullptr;
         return;
     }
-    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; }),
-                  scenes_.end());
+    scenes_.erase(
+        std::remove_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; }),
+        scenes_.end());
 }
 
-Scene& World::KeptScene() { return *kept_; }
+Scene& World::KeptScene() {
+    return *kept_;
+}
 
 void World::KeepAcrossLoads(SceneObject& object) {
     if (object.Parent()) {
@@ -101,12 +109,20 @@ void World::KeepAcrossLoads(SceneObject& object) {
 void World::RegisterComponent(SceneComponent* c) {
     c->worldIndex_ = static_cast<uint32_t>(components_.size());
     components_.push_back(c);
+    const uint8_t phases = c->type_ ? c->type_->phases : 0xFF;
+    for (int p = 0; p < int(ComponentPhase::Count); ++p) {
+        c->phaseIndex_[p] = static_cast<uint32_t>(phaseLists_[p].size());
+        if (phases & (1 << p)) phaseLists_[p].push_back(c);
+    }
     ++liveComponents_;
 }
 
 void World::ForgetComponent(SceneComponent* c) {
     if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) {
         components_[c->worldIndex_] = nullptr;
+        for (int p = 0; p < int(ComponentPhase::Count); ++p)
+            if (c->phaseIndex_[p] < phaseLists_[p].size() && phaseLists_[p][c->phaseIndex_[p]] == c)
+                phaseLists_[p][c->phaseIndex_[p]] = nullptr;
         componentsHaveGaps_ = true;
         --liveComponents_;
     }
@@ -159,24 +175,32 @@ void World::StartPending() {
     }
 }
 
-#define ZELBO_FOR_EACH_RUNNING(PHASE, NAME)                                       \
-    const size_t count = components_.size();                                      \
-    for (size_t i = 0; i < count; ++i) {                                          \
-        SceneComponent* c = components_[i];                                       \
-        if (!c || !c->started_ || !c->enabledActive_ || c->destroyed_) continue;  \
-        SafeCall(c, NAME, [c] { c->PHASE(); });                                   \
+#define ZELBO_FOR_EACH_RUNNING(PHASE, NAME)                                      \
+    const auto& list = phaseLists_[int(ComponentPhase::PHASE)];                  \
+    const size_t count = list.size();                                            \
+    for (size_t i = 0; i < count; ++i) {                                         \
+        SceneComponent* c = list[i];                                             \
+        if (!c || !c->started_ || !c->enabledActive_ || c->destroyed_) continue; \
+        SafeCall(c, NAME, [c] { c->PHASE(); });                                  \
     }
 
-void World::FixedUpdateAll() { ZELBO_FOR_EACH_RUNNING(FixedUpdate, "FixedUpdate") }
-void World::UpdateAll() { ZELBO_FOR_EACH_RUNNING(Update, "Update") }
-void World::LateUpdateAll() { ZELBO_FOR_EACH_RUNNING(LateUpdate, "LateUpdate") }
+void World::FixedUpdateAll() {
+    ZELBO_FOR_EACH_RUNNING(FixedUpdate, "FixedUpdate")
+}
+void World::UpdateAll() {
+    ZELBO_FOR_EACH_RUNNING(Update, "Update")
+}
+void World::LateUpdateAll() {
+    ZELBO_FOR_EACH_RUNNING(LateUpdate, "LateUpdate")
+}
 #undef ZELBO_FOR_EACH_RUNNING
 
 void World::NotifyPause(bool paused) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         SceneComponent* c = components_[i];
-        if (c && c->enabledActive_ && !c->destroyed_) SafeCall(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+        if (c && c->enabledActive_ && !c->destroyed_)
+            SafeCall(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
     }
 }
 
@@ -184,7 +208,8 @@ void World::NotifyQuit() {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         SceneComponent* c = components_[i];
-        if (c && c->enabledActive_ && !c->destroyed_) SafeCall(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+        if (c && c->enabledActive_ && !c->destroyed_)
+            SafeCall(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     }
 }
 
@@ -313,11 +338,21 @@ void World::RunRoutines() {
         bool ready = false;
         switch (p.wait) {
             case RoutineWait::None:
-            case RoutineWait::Frame: ready = true; break;
-            case RoutineWait::GameSeconds: ready = Time::GameTime() >= p.until; break;
-            case RoutineWait::RealSeconds: ready = Time::RealtimeSinceStartup() >= p.until; break;
-            case RoutineWait::Condition: ready = !p.condition || p.condition(); break;
-            case RoutineWait::Other: ready = !p.other || p.other->done; break;
+            case RoutineWait::Frame:
+                ready = true;
+                break;
+            case RoutineWait::GameSeconds:
+                ready = Time::GameTime() >= p.until;
+                break;
+            case RoutineWait::RealSeconds:
+                ready = Time::RealtimeSinceStartup() >= p.until;
+                break;
+            case RoutineWait::Condition:
+                ready = !p.condition || p.condition();
+                break;
+            case RoutineWait::Other:
+                ready = !p.other || p.other->done;
+                break;
         }
         if (!ready) continue;
         // Step may start new routines and grow the list; take the entry out while it runs.
@@ -326,7 +361,8 @@ void World::RunRoutines() {
         if (!alive) running.state->done = true;
         routines_[i] = std::move(running);
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const RoutineEntry& e) { return e.state->done; }),
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const RoutineEntry& e) { return e.state->done; }),
                     routines_.end());
 }
 
@@ -382,7 +418,8 @@ void World::FlushDestroyed() {
             SceneObject* o = c->object_;
             DestroyComponentNow(c);
             auto& list = o->components_;
-            list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
+            list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }),
+                       list.end());
         }
         std::vector<SceneObject*> objects;
         objects.swap(destroyObjects_);
@@ -394,7 +431,13 @@ void World::FlushDestroyed() {
     }
     if (componentsHaveGaps_) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->worldIndex_ = static_cast<uint32_t>(i);
+        for (size_t i = 0; i < components_.size(); ++i)
+            components_[i]->worldIndex_ = static_cast<uint32_t>(i);
+        for (int p = 0; p < int(ComponentPhase::Count); ++p) {
+            auto& list = phaseLists_[p];
+            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+            for (size_t i = 0; i < list.size(); ++i) list[i]->phaseIndex_[p] = static_cast<uint32_t>(i);
+        }
         componentsHaveGaps_ = false;
     }
 }

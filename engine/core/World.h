@@ -130,6 +130,9 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* kept_ = nullptr;
     std::vector<SceneComponent*> components_;
+    // For each per-frame phase, the components whose class overrides it, in the order of components_
+    // (with the same gaps until the end of the frame): the phase loops visit only these.
+    std::vector<SceneComponent*> phaseLists_[int(ComponentPhase::Count)];
     size_t liveComponents_ = 0;
     bool componentsHaveGaps_ = false;
     std::vector<Ref<SceneComponent>> startQueue_;

@@ -31,16 +31,17 @@ UICanvas* UIRect::Canvas() const {
 Vec2 UIRect::SizeFor(bool reference) const {
     if (const UICanvas* c = DrivingCanvas()) return c->Size(reference);
     const UIRect* parent = ParentRect();
-    const Vec2 parentSize = parent ? parent->SizeFor(reference) : Vec2(0, 0);
-    return parentSize * (anchorMax - anchorMin) + sizeDelta;
+    return SizeIn(parent ? parent->SizeFor(reference) : Vec2(0, 0));
+}
+
+Vec2 UIRect::AnchorIn(const UIRect& parent, Vec2 parentSize) const {
+    const Vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
+    return -parent.pivot * parentSize + parentSize * anchor;
 }
 
 Vec2 UIRect::AnchorPoint(bool reference) const {
     const UIRect* parent = ParentRect();
-    if (!parent) return {0, 0};
-    const Vec2 size = parent->SizeFor(reference);
-    const Vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
-    return -parent->pivot * size + size * anchor;
+    return parent ? AnchorIn(*parent, parent->SizeFor(reference)) : Vec2(0, 0);
 }
 
 void UIRect::SetSize(Vec2 size) {
@@ -55,13 +56,25 @@ void UIRect::FollowAnchors() {
         const UICanvas* canvas = Canvas();
         BeginFollowing(!canvas || !canvas->LaidOut());
     }
-    const Vec2 now = AnchorPoint(false);
-    if (now == lastAnchorPoint_) return;
+    MoveTo(AnchorPoint(false));
+}
+
+void UIRect::FollowAnchors(const UIRect* parent, Vec2 parentSize) {
+    const Vec2 now = parent ? AnchorIn(*parent, parentSize) : Vec2(0, 0);
+    if (!following_) {
+        lastAnchorPoint_ = now;
+        following_ = true;
+    }
+    MoveTo(now);
+}
+
+void UIRect::MoveTo(Vec2 anchorPoint) {
+    if (anchorPoint == lastAnchorPoint_) return;
     Vec3 p = Object()->LocalPosition();
-    p.x += now.x - lastAnchorPoint_.x;
-    p.y += now.y - lastAnchorPoint_.y;
+    p.x += anchorPoint.x - lastAnchorPoint_.x;
+    p.y += anchorPoint.y - lastAnchorPoint_.y;
     Object()->SetLocalPosition(p);
-    lastAnchorPoint_ = now;
+    lastAnchorPoint_ = anchorPoint;
 }
 
 void UIRect::BeginFollowing(bool fromReference) {

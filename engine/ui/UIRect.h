@@ -43,6 +43,11 @@ public:
     /// Moves the element by the change of its anchor point since the last call (the UI does this
     /// every frame before hit tests and drawing).
     void FollowAnchors();
+    /// The same, under a laid-out canvas, with the parent's rectangle and its current size known (the
+    /// UI's top-down pass); `parent` is nullptr when the parent object has no rectangle.
+    void FollowAnchors(const UIRect* parent, Vec2 parentSize);
+    /// The current size for a parent rectangle of `parentSize` (zero when there is none).
+    Vec2 SizeIn(Vec2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
     /// Starts following from the anchor point of the reference layout (or of the current one).
     void BeginFollowing(bool fromReference);
 
@@ -50,6 +55,8 @@ private:
     friend class UICanvas;
     Vec2 SizeFor(bool reference) const;
     Vec2 AnchorPoint(bool reference) const;
+    Vec2 AnchorIn(const UIRect& parent, Vec2 parentSize) const;
+    void MoveTo(Vec2 anchorPoint);
     const UICanvas* DrivingCanvas() const;
 
     Vec2 lastAnchorPoint_{0, 0};

@@ -21,7 +21,7 @@ template <class I>
 SceneObject* FindUp(SceneObject* o) {
     for (; o; o = o->Parent())
         for (const auto& c : o->Components())
-            if (!c->IsDestroyed() && c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get())) return o;
+            if (!c->IsDestroyed() && c->IsActiveAndEnabled() && ComponentCast<I>(c.get())) return o;
     return nullptr;
 }
 
@@ -31,10 +31,10 @@ void Send(SceneObject* o, const char* what, F f) {
     if (!o) return;
     std::vector<SceneComponent*> targets;
     for (const auto& c : o->Components())
-        if (!c->IsDestroyed() && c->IsActiveAndEnabled() && dynamic_cast<I*>(c.get()))
+        if (!c->IsDestroyed() && c->IsActiveAndEnabled() && ComponentCast<I>(c.get()))
             targets.push_back(c.get());
     for (SceneComponent* c : targets)
-        if (!c->IsDestroyed()) World::SafeCall(c, what, [&] { f(*dynamic_cast<I*>(c)); });
+        if (!c->IsDestroyed()) World::SafeCall(c, what, [&] { f(*ComponentCast<I>(c)); });
 }
 
 }  // namespace
@@ -44,17 +44,17 @@ UISystem* UISystem::Current() {
     return r ? r->FindModule<UISystem>() : nullptr;
 }
 
-void UISystem::Walk(SceneObject* o, const Mat4& parent, float alpha, bool hits, float rootScale) {
+void UISystem::Walk(SceneObject* o, const Mat4& parent, float alpha, bool hits, const UIRect* parentRect,
+                    Vec2 parentSize) {
     if (!o->ActiveInHierarchy() || o->IsDestroyed()) return;
     UIRect* rect = o->GetComponent<UIRect>();
-    Mat4 m;
-    if (rootScale > 0) {
-        m = glm::scale(Mat4(1.0f), Vec3(rootScale, rootScale, 1));
-    } else {
-        if (rect) rect->FollowAnchors();
-        m = parent * glm::translate(Mat4(1.0f), o->LocalPosition()) * glm::mat4_cast(o->LocalRotation()) *
-            glm::scale(Mat4(1.0f), o->LocalScale());
-    }
+    if (rect) rect->FollowAnchors(parentRect, parentSize);
+    const Mat4 m = parent * glm::translate(Mat4(1.0f), o->LocalPosition()) *
+                   glm::mat4_cast(o->LocalRotation()) * glm::scale(Mat4(1.0f), o->LocalScale());
+    Visit(o, m, alpha, hits, rect, rect ? rect->SizeIn(parentRect ? parentSize : Vec2(0, 0)) : Vec2(0, 0));
+}
+
+void UISystem::Visit(SceneObject* o, Mat4 m, float alpha, bool hits, const UIRect* rect, Vec2 size) {
     if (UIView* view = o->GetComponent<UIView>(); view && view->IsActiveAndEnabled()) {
         if (view->IsHidden()) return;
         alpha *= view->CurrentAlpha();
@@ -63,8 +63,9 @@ void UISystem::Walk(SceneObject* o, const Mat4& parent, float alpha, bool hits, 
         m = glm::translate(Mat4(1.0f), Vec3(slide, 0)) * m * glm::scale(Mat4(1.0f), Vec3(s, s, 1));
         hits = hits && view->TakesPointer();
     }
-    for (UIOpacityGroup* g : o->GetComponents<UIOpacityGroup>())
-        if (g->IsActiveAndEnabled()) {
+    for (const auto& c : o->Components())
+        if (auto* g = ComponentCast<UIOpacityGroup>(c.get());
+            g && !g->IsDestroyed() && g->IsActiveAndEnabled()) {
             alpha *= Clamp01(g->alpha);
             hits = hits && g->blocksRaycasts;
         }
@@ -72,21 +73,25 @@ void UISystem::Walk(SceneObject* o, const Mat4& parent, float alpha, bool hits, 
     state.toScreen = m;
     state.alpha = alpha;
     if (rect) {
-        state.rectMin = rect->LocalMin();
-        state.rectMax = rect->LocalMax();
+        state.rectMin = -rect->pivot * size;
+        state.rectMax = (Vec2(1, 1) - rect->pivot) * size;
     }
     for (const auto& c : o->Components())
-        if (auto* g = dynamic_cast<UIGraphic*>(c.get()); g && !g->IsDestroyed() && g->IsActiveAndEnabled())
+        if (auto* g = ComponentCast<UIGraphic>(c.get()); g && !g->IsDestroyed() && g->IsActiveAndEnabled())
             elements_.push_back({g, state, hits && g->raycastTarget});
-    for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->Child(i), m, alpha, hits, 0);
+    for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->Child(i), m, alpha, hits, rect, size);
 }
 
 void UISystem::Collect() {
     elements_.clear();
+    drawListBuilt_ = false;
     for (UICanvas* canvas : UICanvas::DrawOrder()) {
         canvas->ApplyTransform();
         canvas->MarkLaidOut();
-        Walk(canvas->Object(), Mat4(1.0f), 1, true, canvas->ScaleFactor());
+        SceneObject* o = canvas->Object();
+        if (!o->ActiveInHierarchy() || o->IsDestroyed()) continue;
+        const float scale = canvas->ScaleFactor();
+        Visit(o, glm::scale(Mat4(1.0f), Vec3(scale, scale, 1)), 1, true, canvas->Rect(), canvas->Size());
     }
 }
 
@@ -114,20 +119,28 @@ bool UISystem::IsOverButton(Vec2 screen) {
 }
 
 void UISystem::Frame() {
-    Collect();
+    // Hit tests need this frame's layout; otherwise the layout after the late update serves the frame.
+    if (Input::PointerDown() || (Input::PointerUp() && held_)) Collect();
     DispatchPointer();
 }
 
 void UISystem::LateFrame() {
-    Rebuild();
+    Collect();
+}
+
+const UIRenderList& UISystem::DrawList() {
+    if (!drawListBuilt_) {
+        drawList_.Clear();
+        for (const Element& e : elements_) e.graphic->Emit(e.state, drawList_);
+        for (VectorShape* s : VectorShape::WorldShapes()) s->EmitWorld(drawList_);
+        drawListBuilt_ = true;
+    }
+    return drawList_;
 }
 
 const UIRenderList& UISystem::Rebuild() {
     Collect();
-    drawList_.Clear();
-    for (const Element& e : elements_) e.graphic->Emit(e.state, drawList_);
-    for (VectorShape* s : VectorShape::WorldShapes()) s->EmitWorld(drawList_);
-    return drawList_;
+    return DrawList();
 }
 
 UIPointerEvent UISystem::Event(Vec2 pos) const {

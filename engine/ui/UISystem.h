@@ -1,9 +1,9 @@
 #pragma once
-// The UI's part of the frame. After the timed work (RuntimeModule::Frame) it lays the canvases out and
-// delivers the primary pointer's notices to UI components (see PointerEvents.h); after the
-// after-update phase (LateFrame) it lays out again and builds the frame's UIRenderList for the
-// renderer. Drawing and hit-testing follow the same order: canvases by sort order, then hierarchy
-// order; hits are tested topmost (last drawn) first.
+// The UI's part of the frame. After the timed work (RuntimeModule::Frame) it delivers the primary
+// pointer's notices to UI components (see PointerEvents.h), laying the canvases out first when a press
+// or release needs hit tests; after the after-update phase (LateFrame) it lays them out, and the frame's
+// UIRenderList is built from that layout when the renderer asks for it. Drawing and hit-testing follow the
+// same order: canvases by sort order, then hierarchy order; hits are tested topmost (last drawn) first.
 #include <vector>
 
 #include "engine/core/RuntimeModule.h"
@@ -13,6 +13,8 @@
 #include "engine/ui/UIRenderList.h"
 
 namespace Engine {
+
+class UIRect;
 
 class UISystem : public RuntimeModule {
 public:
@@ -25,8 +27,9 @@ public:
     void Frame() override;
     void LateFrame() override;
 
-    /// The list built at the last LateFrame.
-    const UIRenderList& DrawList() const { return drawList_; }
+    /// The list of the layout made at the last LateFrame (built when first asked for, so a run that
+    /// draws nothing builds none).
+    const UIRenderList& DrawList();
     /// Lays out and rebuilds the render list now.
     const UIRenderList& Rebuild();
 
@@ -48,7 +51,10 @@ private:
         bool hittable;
     };
     void Collect();
-    void Walk(SceneObject* o, const Mat4& parent, float alpha, bool hits, float rootScale);
+    // The layout's one top-down pass: each rectangle's size comes from its parent's, handed down.
+    void Walk(SceneObject* o, const Mat4& parent, float alpha, bool hits, const UIRect* parentRect,
+              Vec2 parentSize);
+    void Visit(SceneObject* o, Mat4 m, float alpha, bool hits, const UIRect* rect, Vec2 size);
     SceneObject* TopmostAt(Vec2 screen) const;
     void DispatchPointer();
     void Press(Vec2 pos);
@@ -58,6 +64,7 @@ private:
 
     std::vector<Element> elements_;
     UIRenderList drawList_;
+    bool drawListBuilt_ = false;
     bool held_ = false;
     bool dragging_ = false;
     Vec2 pressPosition_{0, 0};

@@ -11,8 +11,8 @@ TEST(Lifecycle, SceneLoadRunsPhasesInHierarchyOrderAndSkipsInactiveObjects) {
     Fixture::Harness h;
     ASSERT_TRUE(h.runtime->Start("Probe"));
     h.Frames(2);
-    const std::vector<std::string> expected = {"root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable",
-                                               "root:Start", "child:Start"};
+    const std::vector<std::string> expected = {"root:Awake",     "root:OnEnable", "child:Awake",
+                                               "child:OnEnable", "root:Start",    "child:Start"};
     EXPECT_EQ(PhaseProbe::Journal(), expected);
     auto* scene = h.runtime->Scenes().GetActiveScene();
     ASSERT_NE(scene, nullptr);
@@ -94,6 +94,63 @@ TEST(Lifecycle, FindsComponentsOnObjectChildrenParentsAndScene) {
     EXPECT_EQ(s.runtime->GetWorld().FindComponents<PhaseProbe>().size(), 2u);
     EXPECT_EQ(root->Find("Mid/Leaf"), leaf);
     EXPECT_EQ(leaf->Path(), "Root/Mid/Leaf");
+}
+
+namespace {
+
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+class BaseProbe : public Engine::SceneComponent {};
+// The interface sits after the component base, so finding it needs a pointer adjustment.
+class DerivedProbe : public BaseProbe, public Tagged {};
+class OtherProbe : public Engine::SceneComponent {};
+
+}  // namespace
+
+TEST(Lifecycle, ComponentLookupFindsClassesBasesAndInterfacesAgainAndAgain) {
+    EmptyScene s;
+    auto* o = s.scene->CreateObject("O");
+    auto* other = o->AddComponent<OtherProbe>();
+    auto* derived = o->AddComponent<DerivedProbe>();
+    auto* plain = s.scene->CreateObject("Plain");
+    plain->AddComponent<OtherProbe>();
+    for (int round = 0; round < 2; ++round) {  // the second round answers from what the first learnt
+        EXPECT_EQ(o->GetComponent<OtherProbe>(), other);
+        EXPECT_EQ(o->GetComponent<BaseProbe>(), derived);
+        EXPECT_EQ(o->GetComponent<DerivedProbe>(), derived);
+        Tagged* tagged = o->GetComponent<Tagged>();
+        EXPECT_EQ(tagged, static_cast<Tagged*>(derived));
+        ASSERT_NE(tagged, nullptr);
+        EXPECT_EQ(tagged->tag, 7);
+        EXPECT_EQ(o->GetComponents<Engine::SceneComponent>().size(), 2u);
+        EXPECT_EQ(plain->GetComponent<Tagged>(), nullptr);
+        EXPECT_EQ(plain->GetComponent<BaseProbe>(), nullptr);
+    }
+    derived->Destroy();
+    s.Frames(1);
+    EXPECT_EQ(o->GetComponent<Tagged>(), nullptr);
+}
+
+TEST(Lifecycle, MovesOfAnAncestorReachDescendantsWhateverWasReadBetween) {
+    EmptyScene s;
+    auto* root = s.scene->CreateObject("Root");
+    auto* mid = s.scene->CreateObject("Mid", root);
+    auto* leaf = s.scene->CreateObject("Leaf", mid);
+    leaf->SetLocalPosition({0, 0, 1});
+    root->SetLocalPosition({1, 0, 0});
+    mid->SetLocalPosition({0, 1, 0});  // the subtree is still dirty from the root's move
+    root->SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(leaf->Position(), Engine::Vec3(2, 1, 1));
+    const uint64_t read = leaf->TransformVersion();
+    mid->SetLocalPosition({0, 3, 0});
+    EXPECT_NE(leaf->TransformVersion(), read);
+    (void)mid->Position();  // the middle is clean again, the leaf is not
+    const uint64_t dirty = leaf->TransformVersion();
+    root->SetLocalPosition({5, 0, 0});
+    EXPECT_NE(leaf->TransformVersion(), dirty);
+    EXPECT_EQ(leaf->Position(), Engine::Vec3(5, 3, 1));
 }
 
 TEST(Lifecycle, WorldTransformFollowsParentsAndReparentingKeepsThePose) {

@@ -108,4 +108,29 @@ TEST_F(LayoutTest, OnAnotherScreenShapeAuthoredElementsFollowTheirAnchorsAndLate
     EXPECT_FLOAT_EQ(popup->Position().z, 10);
 }
 
+TEST_F(LayoutTest, ADeepChainOfStretchingRectsIsDrawnAtTheSizesItReports) {
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* parent = canvas;
+    std::vector<SceneObject*> chain;
+    for (int depth = 0; depth < 6; ++depth) {  // each inset by 10 units on every side, pivot off-centre
+        parent = MakeRect(parent, "Level" + std::to_string(depth), {0, 0}, {-20, -20});
+        auto* r = parent->GetComponent<UIRect>();
+        r->anchorMin = {0, 0};
+        r->anchorMax = {1, 1};
+        r->pivot = {0.25f, 0.75f};
+        chain.push_back(parent);
+    }
+    auto* image = parent->AddComponent<UIImage>();
+    (void)image;
+    Screen::SetSize(1080, 1080);  // 540 x 540 canvas units, laid out in the reference layout first
+    const UIRenderList& list = UI().Rebuild();
+    ASSERT_EQ(list.vertices.size(), 4u);
+    const Vec2 size = parent->GetComponent<UIRect>()->Size();
+    ExpectNear(size, {540 - 120, 540 - 120});
+    ExpectNear(list.vertices[2].position - list.vertices[0].position, size * 2.0f);
+    auto [lo, hi] = ScreenRect(parent);
+    ExpectNear(lo, list.vertices[0].position);
+    ExpectNear(hi, list.vertices[2].position);
+}
+
 }  // namespace
