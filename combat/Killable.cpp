@@ -18,7 +18,9 @@ void Killable::Describe(Engine::TypeBuilder<Killable>& t) {
     t.Field("col", &Killable::col);
     t.Inject("_signalBus", &Killable::_signalBus);
     t.Listen<LevelCompleteSignal>(&Killable::SetWin);
+    t.Listen<LevelFailSignal>(&Killable::SetFail);
     t.Method("SetWin", &Killable::SetWin);
+    t.Method("SetFail", &Killable::SetFail);
 }
 
 void Killable::Awake() {
@@ -29,8 +31,12 @@ void Killable::SetWin() {
     _win = true;
 }
 
+void Killable::SetFail() {
+    _fail = true;
+}
+
 void Killable::AddDeathForce(const Engine::Vec3& direction, float force) {
-    if (_win || _isDead) return;
+    if (_win || _fail || _isDead) return;
     if (Engine::Collider* c = col.Get()) c->SetEnabled(false);
     _avatarRagdoll->SetDead();
     _avatarRagdoll->AddForceToRagdoll(direction * force);

@@ -1,6 +1,7 @@
 #pragma once
 // A stickman the hero can knock over. Struck with a force it dies as a ragdoll and reports a kill, or,
-// for an ally, fails the level. After the level is won nothing can be killed any more.
+// for an ally, fails the level. Once the level is won or lost nothing can be killed any more, so one
+// level never ends twice.
 #include <vector>
 
 #include "engine/core/SceneComponent.h"
@@ -27,6 +28,7 @@ public:
 
     void AddDeathForce(const Engine::Vec3& direction, float force);
     void SetWin();
+    void SetFail();
     bool IsDead() const { return _isDead; }
     bool IsAlly() const { return _isAlly; }
 
@@ -35,6 +37,7 @@ private:
     std::vector<Engine::Rigidbody*> _rbs;
     bool _isAlly = false;
     bool _win = false;
+    bool _fail = false;
     bool _isDead = false;
     Engine::SignalHub* _signalBus = nullptr;  // injected
 };

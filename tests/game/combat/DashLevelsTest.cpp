@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -107,6 +108,23 @@ TEST(DashLevels, StrikingTheAllyFailsLevelTwoWithoutCredit) {
     ASSERT_EQ(Fired(r, "LevelFailSignal").size(), 1u);
     EXPECT_TRUE(Fired(r, "LevelCompleteSignal").empty());
     EXPECT_EQ(Fired(r, "GameSignals.KillSignal").size(), 2u) << "the two enemies of the first dash";
+    EXPECT_EQ(Coins(r), 0);
+}
+
+TEST(DashLevels, AfterTheAllyIsStruckTheStillArmedDashTriggerKillsNothing) {
+    // The fail script's second dash aimed a little flatter: it strikes the ally, and the dash trigger it
+    // arms reaches the last enemy within its half second.
+    std::ifstream in(kAssets + "/Solutions/2-fail.json");
+    const json failScript = json::parse(in);
+    json events = json::array();
+    for (const json& e : failScript["events"])
+        if (e["at"] < 185) events.push_back(e);
+    for (const json& e : {Down(185, 300, 500), Move(187, 305, 480), Move(189, 310, 461), Up(193, 310, 461)})
+        events.push_back(e);
+    const json r = PlayEvents("2", events, 420);
+    ASSERT_EQ(Fired(r, "LevelFailSignal").size(), 1u);
+    EXPECT_TRUE(Fired(r, "LevelCompleteSignal").empty());
+    EXPECT_EQ(Fired(r, "GameSignals.KillSignal").size(), 2u);
     EXPECT_EQ(Coins(r), 0);
 }
 
