@@ -23,6 +23,10 @@ void EnemiesController::Awake() {
 void EnemiesController::EnemyKill(const GameSignals::KillSignal&) {
     _storageManager->SetCurrentEntity(_storageManager->CurrentEntity() + 1);
     _signalBus->Fire(EntityUpdateSignal{});
+    // The HUD's progress bar: the share of the enemies down.
+    const int total = _storageManager->TotalEntities();
+    _signalBus->Fire(ProgressUpdateSignal{
+        total > 0 ? static_cast<float>(_storageManager->CurrentEntity()) / static_cast<float>(total) : 1.0f});
     if (_storageManager->CurrentEntity() >= _storageManager->TotalEntities())
         _signalBus->Fire(LevelCompleteSignal{});
 }

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/GameSignals.h"
+#include "game/LevelSignals.h"
 #include "game/input/PullReleaseInput.h"
 
 namespace Zelbo {
@@ -48,6 +49,8 @@ void PlayerDash::Describe(Engine::TypeBuilder<PlayerDash>& t) {
     t.Field("dashTimeScale", &PlayerDash::dashTimeScale);
     t.Field("normalTex", &PlayerDash::normalTex);
     t.Field("dashTex", &PlayerDash::dashTex);
+    t.Listen<LevelCompleteSignal>(&PlayerDash::LevelEnd);
+    t.Listen<LevelFailSignal>(&PlayerDash::LevelEnd);
     t.Method("TurnOffDashPhysics", &PlayerDash::TurnOffDashPhysics);
     t.Method("HideDashVisuals", &PlayerDash::HideDashVisuals);
     t.Method("HidePreDashVisuals", &PlayerDash::HidePreDashVisuals);
@@ -149,6 +152,12 @@ void PlayerDash::TurnOffDashPhysics() {
     _dashing = false;
     HidePreDashVisuals();
     HideDashVisuals();
+}
+
+void PlayerDash::LevelEnd() {
+    if (!_dashing || _inDash) return;
+    Engine::Time::SetTimeScale(1);
+    HidePreDashVisuals();
 }
 
 void PlayerDash::HideDashVisuals() {

@@ -57,6 +57,8 @@ public:
     void TurnOffDashPhysics();
     void HideDashVisuals();
     void HidePreDashVisuals();
+    /// A level that ends during the aim ends its slow motion and its arrow: no release will come.
+    void LevelEnd();
 
 private:
     void DashButton();

@@ -1,8 +1,9 @@
+#include "combat/PlayerStateController.h"
+
 #include <string>
 
 #include "combat/PlayerAnimation.h"
 #include "combat/PlayerDash.h"
-#include "combat/PlayerStateController.h"
 #include "combat/projectile/Projectile.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,32 @@ void PlayerStateController::Awake() {
     _checkLayer = Engine::LayerMask(groundLayer.value | enemyLayer.value);
 }
 
+bool PlayerStateController::FindGround(const Vec3& feet, const Vec3& down) {
+    constexpr float kRaise = 3, kRadius = 0.5f;
+    // At or below the feet, within this much, is ground the hero stands on.
+    constexpr float kFeetTolerance = 0.05f;
+    _hitInfo = Engine::RaycastHit{};
+    if (!Engine::Physics::SphereCast(feet + Vec3(0, kRaise, 0), kRadius, down, _hitInfo, rayLength,
+                                     _checkLayer))
+        return false;
+    if (_hitInfo.point.y <= feet.y + kFeetTolerance) return true;
+    // The cast starts above the hero, so under a ledge it finds the ledge's top (or the side of a head)
+    // while the hero is in the air. The same cast goes on from just above the feet; its distances stay
+    // measured from the raised origin.
+    const float skipped = kRaise - kRadius - kFeetTolerance;
+    Engine::RaycastHit below;
+    if (rayLength <= skipped ||
+        !Engine::Physics::SphereCast(feet + Vec3(0, kRadius + kFeetTolerance, 0), kRadius, down, below,
+                                     rayLength - skipped, _checkLayer) ||
+        below.point.y > feet.y + kFeetTolerance) {
+        _hitInfo = Engine::RaycastHit{};
+        return false;
+    }
+    below.distance += skipped;
+    _hitInfo = below;
+    return true;
+}
+
 void PlayerStateController::FixedUpdate() {
     if (_dash->InDash()) {
         _landing = false;
@@ -43,10 +70,7 @@ void PlayerStateController::FixedUpdate() {
         return;
     }
     Engine::SceneObject* self = Object();
-    const Vec3 origin = self->Position() + Vec3(0, 3, 0);
-    const Vec3 down = -self->Up();
-    _hitInfo = Engine::RaycastHit{};
-    if (!Engine::Physics::SphereCast(origin, 0.5f, down, _hitInfo, rayLength, _checkLayer)) {
+    if (!FindGround(self->Position(), -self->Up())) {
         if (_state != PlayerState::InAir) Engine::Log::Debug("Hero in the air at " + Where(self->Position()));
         _state = PlayerState::InAir;
         _projectile->SetCanShoot(false);

@@ -28,6 +28,10 @@ public:
     PlayerState State() const { return _state; }
 
 private:
+    /// The downward sphere cast from 3 units above the feet into `_hitInfo`; true when it finds ground
+    /// at or below the feet.
+    bool FindGround(const Engine::Vec3& feet, const Engine::Vec3& down);
+
     Tovik::Projectile::Projectile* _projectile = nullptr;  // injected
     PlayerDash* _dash = nullptr;                           // injected
     PlayerState _state = PlayerState::Grounded;

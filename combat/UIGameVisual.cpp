@@ -18,6 +18,8 @@ void UIGameVisual::Describe(Engine::TypeBuilder<UIGameVisual>& t) {
     t.Listen<GameSignals::ProjectileAimStartSignal>(&UIGameVisual::ProjectileAimStart);
     t.Listen<GameSignals::ProjectileAimingSignal>(&UIGameVisual::ProjectileAiming);
     t.Listen<GameSignals::ProjectileReleaseSignal>(&UIGameVisual::ProjectileRelease);
+    t.Listen<GameSignals::PlayerLandSignal>(&UIGameVisual::Landed);
+    t.Listen<GameGestureSignal>(&UIGameVisual::GestureUpdate);
     t.Field("_showLine", &UIGameVisual::_showLine);
     t.Field("line", &UIGameVisual::line);
     t.Field("anchorImage", &UIGameVisual::anchorImage);
@@ -46,6 +48,10 @@ void UIGameVisual::ShowLine(bool show) {
     if (Engine::UIPolyline* l = line.Get()) l->Object()->SetActive(show);
 }
 
+void UIGameVisual::HideArrow() {
+    if (Engine::UIImage* img = anchorImage.Get()) img->Object()->SetActive(false);
+}
+
 void UIGameVisual::ProjectileAimStart(const GameSignals::ProjectileAimStartSignal& s) {
     if (Engine::UIImage* img = anchorImage.Get()) {
         img->Object()->SetActive(true);
@@ -53,7 +59,9 @@ void UIGameVisual::ProjectileAimStart(const GameSignals::ProjectileAimStartSigna
         img->sprite = projectileAnchorSprite;
     }
     if (_showLine) {
+        // Both ends at the press, so nothing of the previous gesture shows before the finger moves.
         SetLinePoint(0, s.TouchPosition);
+        SetLinePoint(1, s.TouchPosition);
         ShowLine(true);
     }
 }
@@ -65,13 +73,14 @@ void UIGameVisual::ProjectileAiming(const GameSignals::ProjectileAimingSignal& s
 }
 
 void UIGameVisual::ProjectileRelease(const GameSignals::ProjectileReleaseSignal&) {
-    if (Engine::UIImage* img = anchorImage.Get()) img->Object()->SetActive(false);
+    HideArrow();
     if (_showLine) ShowLine(false);
 }
 
 void UIGameVisual::DashAimStart(const GameSignals::DashAimStartSignal& s) {
     if (!_showLine) return;
     SetLinePoint(0, s.TouchPosition);
+    SetLinePoint(1, s.TouchPosition);
     ShowLine(true);
 }
 
@@ -81,6 +90,16 @@ void UIGameVisual::DashAiming(const GameSignals::DashAimingSignal& s) {
 
 void UIGameVisual::DashRelease(const GameSignals::DashReleaseSignal&) {
     if (_showLine) ShowLine(false);
+}
+
+void UIGameVisual::Landed(const GameSignals::PlayerLandSignal&) {
+    ShowLine(false);
+}
+
+void UIGameVisual::GestureUpdate(const GameGestureSignal& s) {
+    if (s.GestureType != GestureType::None) return;
+    HideArrow();
+    ShowLine(false);
 }
 
 ZELBO_COMPONENT(UIGameVisual, "UIGameVisual");

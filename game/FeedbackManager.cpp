@@ -9,6 +9,7 @@
 #include "engine/platform/FeedbackPlayer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/ui/UIGameEvents.h"
 #include "game/ConfettiTag.h"
 #include "game/GameConfig.h"
 #include "game/HapticsManager.h"
@@ -72,6 +73,14 @@ void FeedbackManager::Start() {
     if (_confettiTag) _confetti = _confettiTag->Object()->GetComponent<Engine::ParticleSystem>();
     Audio::SetMusicLevel(1, 0);
     Audio::PlayMusic("Music", 1);
+}
+
+void FeedbackManager::OnEnable() {
+    _message = Engine::UIGameEvents::Messages().Add([this](const Engine::SceneObject* s) { OnMessage(s); });
+}
+
+void FeedbackManager::OnDisable() {
+    Engine::UIGameEvents::Messages().Remove(_message);
 }
 
 void FeedbackManager::Play(const std::shared_ptr<Engine::FeedbackSequence>& sequence) {

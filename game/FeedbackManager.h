@@ -10,6 +10,7 @@
 #include "engine/di/SignalHub.h"
 #include "engine/platform/FeedbackSequence.h"
 #include "engine/render/ParticleSimulation.h"
+#include "engine/core/CallbackList.h"
 #include "game/CurrencyTag.h"
 #include "game/GameSignals.h"
 
@@ -39,6 +40,8 @@ public:
 
     static void Describe(Engine::TypeBuilder<FeedbackManager>& t);
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void DashAimStart(const GameSignals::DashAimStartSignal& dashAimStartSignal);
     void DashAiming(const GameSignals::DashAimingSignal& dashAimingSignal);
@@ -75,6 +78,7 @@ private:
     GameConfig* _gameConfig = nullptr;
     ConfettiTag* _confettiTag = nullptr;
     Engine::ParticleSystem* _confetti = nullptr;
+    Engine::CallbackList<const Engine::SceneObject*>::Handle _message = 0;
     int _loadFrame = -1;    // the frame of the last level load
     int _coinsArrived = 0;  // counter refreshes of this frame
     bool _pulled = false;   // the jump pull has reached a notch, so its release is a jump

@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/BuildList.h"
+#include "engine/render/PostProcessVolume.h"
+#include "visuals/RenderBSC.h"
+#include "visuals/RenderDepth.h"
 
 namespace Zelbo {
 
@@ -15,6 +22,7 @@ void GameSettings::Describe(Engine::TypeBuilder<GameSettings>& t) {
     t.Field("repeatFrom", &GameSettings::repeatFrom);
     t.Field("videoTest", &GameSettings::videoTest);
     t.Field("useGems", &GameSettings::useGems);
+    t.Method("UpdateTotalLevels", static_cast<void (GameSettings::*)()>(&GameSettings::UpdateTotalLevels));
 }
 
 bool ParseLevelNumber(const std::string& name, int& out) {
@@ -29,6 +37,12 @@ bool ParseLevelNumber(const std::string& name, int& out) {
     if (error != std::errc() || end != last) return false;
     out = value;
     return true;
+}
+
+void GameSettings::UpdateTotalLevels() {
+    Engine::BuildList build;
+    build.Load();
+    UpdateTotalLevels(build.Names());
 }
 
 void GameSettings::UpdateTotalLevels(const std::vector<std::string>& sceneNames) {
@@ -70,6 +84,40 @@ void VisualSettings::Describe(Engine::TypeBuilder<VisualSettings>& t) {
     t.Field("currencyMoveTime", &VisualSettings::currencyMoveTime);
     t.Field("showMessage", &VisualSettings::showMessage);
     t.Field("showGestures", &VisualSettings::showGestures);
+    t.OnChanged("postProcess", &VisualSettings::PostProcessUpdate);
+    t.OnChanged("grayScale", &VisualSettings::GreyscaleUpdate);
+    for (const char* f : {"colorShifter", "brightness", "saturation", "contrast"})
+        t.OnChanged(f, &VisualSettings::ColorShifterUpdate);
+}
+
+namespace {
+// The component of type T on the main camera; the operations assume one is there and say so otherwise.
+template <class T>
+T* OnMainCamera(const char* operation) {
+    Engine::Camera* camera = Engine::Camera::Main();
+    T* c = camera ? camera->Object()->GetComponent<T>() : nullptr;
+    if (!c)
+        Engine::Log::Warning(std::string("VisualSettings.") + operation + ": the main camera has no " +
+                             Engine::TypeOf<T>().name + " component");
+    return c;
+}
+}  // namespace
+
+void VisualSettings::PostProcessUpdate() {
+    if (auto* volume = OnMainCamera<Engine::PostProcessVolume>("PostProcessUpdate")) volume->SetEnabled(postProcess);
+}
+
+void VisualSettings::GreyscaleUpdate() {
+    if (auto* depth = OnMainCamera<::RenderDepth>("GreyscaleUpdate")) depth->SetEnabled(grayScale);
+}
+
+void VisualSettings::ColorShifterUpdate() {
+    auto* bsc = OnMainCamera<::RenderBSC>("ColorShifterUpdate");
+    if (!bsc) return;
+    bsc->SetEnabled(colorShifter);
+    bsc->brightness = brightness;
+    bsc->saturation = saturation;
+    bsc->contrast = contrast;
 }
 
 void PlayerVariables::Describe(Engine::TypeBuilder<PlayerVariables>& t) {

@@ -25,6 +25,8 @@ struct GameSettings {
     /// the highest name that is a decimal number becomes `totalLevels` and switches automatic loading on;
     /// without any numbered scene automatic loading goes off and `totalLevels` is kept.
     void UpdateTotalLevels(const std::vector<std::string>& sceneNames);
+    /// The editor button: the same from the build's scene list.
+    void UpdateTotalLevels();
     /// With automatic loading on, what is wrong with `repeatFrom` (outside 1..`totalLevels`); empty when
     /// nothing is.
     std::string RepeatFromProblem() const;
@@ -53,6 +55,11 @@ struct VisualSettings {
     bool showGestures = true;
 
     static void Describe(Engine::TypeBuilder<VisualSettings>& t);
+    // Editor operations (the live inspector runs them when their values change; the game never does):
+    // they switch the main camera's effects to match.
+    void PostProcessUpdate();
+    void GreyscaleUpdate();
+    void ColorShifterUpdate();
 };
 
 /// Input.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/DependencyContainer.h"
+#include "engine/platform/Inspector.h"
 #include "engine/scene/Resources.h"
 #include "game/AnalyticsManager.h"
 #include "game/GameConfig.h"
@@ -42,6 +43,7 @@ void GameInstaller::InstallBindings(Engine::DependencyContainer& c) {
                              ": " + problem);
     c.InstallSignalHub();
     c.Bind<GameConfig>().FromInstance(gameConfig.get());
+    Engine::Inspector::ShowRecord("GameConfig", Engine::TypeOf<GameConfig>(), gameConfig);
     c.Bind<Tovik::LevelLoader>().FromComponentInHierarchy().AsSingle();
     // The same loader, for the framework's splash screen.
     c.BindInterfacesTo<Tovik::LevelLoader, Norvane::Framework::ILevelSceneSource>()

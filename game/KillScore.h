@@ -1,6 +1,6 @@
 #pragma once
-// Scores the level's kills: every kill adds scorePerKill to the current score (the "+1" popup over a
-// kill), so that a won dash level credits its kills to the stored coins. Sits before the enemies
+// Scores the level's kills: every kill adds scorePerKill to the current score, so that a won dash level
+// credits its kills to the stored coins (the dash levels give 10 a kill: one flying coin each). Sits before the enemies
 // controller so that the score is in place when the last kill completes the level.
 #include "engine/core/SceneComponent.h"
 #include "engine/di/SignalHub.h"

@@ -2,7 +2,7 @@
 """Writes the dash combat's authored assets: stickman templates (hero, enemy, ally), the help sign,
 the jump pad, the effects, feedback sequences, materials, textures and the three dash levels.
 Run from the repository root; the JSON it writes is what the game loads."""
-import json, os, sys
+import json, math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from assetlib import A, png, toon, write, write_scene  # noqa: E402
@@ -22,7 +22,24 @@ write("Materials/Ledge.json", toon([0.6, 0.55, 0.5, 1]))
 write("Materials/Pad.json", toon([1.0, 0.85, 0.1, 1]))
 write("Materials/Arrow.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 0.9]}})
 write("Materials/Dot.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 1], "_TintColor": [1, 0.92, 0.016, 1]}})
-write("Materials/HelpSign.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 0.3, 1]}})
+# The ally's sign: "HELP!" in red block letters (5 x 7 cells, 3 pixels each) on yellow.
+GLYPHS = {"H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+          "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+          "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+          "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+          "!": ["00100", "00100", "00100", "00100", "00100", "00000", "00100"]}
+def sign_pixel(text, w, h, cell):
+    cols = len(text) * 6 - 1
+    x0, y0 = (w - cols * cell) // 2, (h - 7 * cell) // 2
+    def pixel(x, y):
+        cx, cy = (x - x0) // cell, (y - y0) // cell
+        if 0 <= cx < cols and 0 <= cy < 7 and cx % 6 < 5 and GLYPHS[text[cx // 6]][cy][cx % 6] == "1":
+            return (220, 30, 30, 255)
+        edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
+        return (40, 40, 50, 255) if edge else (255, 235, 70, 255)
+    return pixel
+png("Textures/HelpSign.png", 100, 60, sign_pixel("HELP!", 100, 60, 3))
+write("Materials/HelpSign.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 1], "_MainTex": "Textures/HelpSign"}})
 write("Materials/Echo.json", {"shader": "Zelbo/UnlitTransparent", "properties": {"_Color": [0.4, 1, 1, 0.18]}})
 
 # ---- stickman body ----
@@ -102,6 +119,8 @@ def stickman(name, tag, materials, extra_components, extra_children=()):
         {"type": "Tovik_Elimination.AvatarAnimation", "idleClips": ["Anim/Idle", "Anim/Idle2"], "fallingClip": "Anim/Falling",
          "winClip": "Anim/Win"},
         {"type": "Killable", "rigid": root + ":Rigidbody", "col": root + ":CapsuleCollider"},
+        # The skeleton that worn pieces (hats, jerseys) re-bind to by bone name; it draws nothing itself.
+        {"type": "SkinnedMeshRenderer", "materials": [], "bones": [root + "/" + bone_path(n) for n, *_ in BONES]},
     ] + extra_components
     return {"object": {"name": name, "tag": tag, "layer": "Enemy", "rotation": [0, 180, 0], "components": comps,
                        "children": [body(root, materials, True)] + list(extra_children)}}
@@ -109,9 +128,7 @@ def stickman(name, tag, materials, extra_components, extra_children=()):
 write("Templates/Enemy.json", stickman("Enemy", "Obstacle", ["Materials/EnemyBody", "Materials/EnemyBodyTex"], [{"type": "Enemy"}]))
 
 write("Templates/HelpSign.json", {"object": {"name": "HelpSign", "position": [0, 2.5, 0], "scale": [0.9, 0.9, 0.9], "children": [
-    {"name": "Board", "scale": [1, 0.6, 1], "components": [{"type": "MeshRenderer", "mesh": "Quad", "materials": ["Materials/HelpSign"]}]},
-    {"name": "Mark", "position": [0, 0, -0.01], "scale": [0.12, 0.4, 1],
-     "components": [{"type": "MeshRenderer", "mesh": "Quad", "materials": ["Materials/EnemyBody"]}]}]}})
+    {"name": "Board", "scale": [1.4, 0.84, 1], "components": [{"type": "MeshRenderer", "mesh": "Quad", "materials": ["Materials/HelpSign"]}]}]}})
 
 ally = stickman("Ally", "Obstacle", ["Materials/AllyBody", "Materials/AllyBodyTex"],
                 [{"type": "Ally", "helpVisual": "Ally/HelpSign"}],
@@ -122,6 +139,50 @@ write("Templates/JumpPad.json", {"object": {"name": "JumpPad", "tag": "Misc", "l
     "components": [{"type": "BoxCollider", "center": [0, 0.1, 0], "size": [1, 0.2, 1]}, {"type": "JumpPad"}],
     "children": [{"name": "Top", "position": [0, 0.1, 0], "scale": [1, 0.2, 1],
                   "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Materials/Pad"]}]}]}})
+
+# ---- worn pieces ----
+# A party hat made on a skeleton of its own (one bone named "Head" where a stickman's head is at rest),
+# so that JerseyBoneBreaker can move it onto whichever stickman wears it.
+def bone_rest(name):
+    x = y = z = 0.0
+    while name:
+        n, parent, pos = next((b[0], b[1], b[2]) for b in BONES if b[0] == name)
+        x, y, z = x + pos[0], y + pos[1], z + pos[2]
+        name = parent.split("/")[-1] if parent else ""
+    return [x, y, z]
+
+def party_hat(segments=16, radius=0.2, height=0.46):
+    hx, hy, hz = bone_rest("Head")
+    base = hy + 0.19
+    positions, normals, indices = [], [], []
+    slope = radius / height
+    for i in range(segments):
+        a0, a1 = 2 * math.pi * i / segments, 2 * math.pi * (i + 1) / segments
+        for a in (a0, a1):
+            positions.append([hx + radius * math.cos(a), base, hz + radius * math.sin(a)])
+            n = [math.cos(a), slope, math.sin(a)]
+            l = math.sqrt(sum(c * c for c in n))
+            normals.append([round(c / l, 5) for c in n])
+        am = (a0 + a1) / 2
+        positions.append([hx, base + height, hz])
+        n = [math.cos(am), slope, math.sin(am)]
+        l = math.sqrt(sum(c * c for c in n))
+        normals.append([round(c / l, 5) for c in n])
+        k = 3 * i
+        indices += [k, k + 1, k + 2]
+    positions = [[round(c, 5) for c in p] for p in positions]
+    bind = [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -hx, -hy, -hz, 1]
+    return {"type": "SkinnedMesh", "positions": positions, "normals": normals, "indices": indices,
+            "weights": [[0, 1]] * len(positions), "bindPoses": [bind]}
+
+write("Meshes/PartyHat.json", party_hat(), compact=True)
+write("Materials/PartyHat.json", toon([1.0, 0.85, 0.15, 1]))
+write("Templates/PartyHat.json", {"object": {"name": "PartyHat", "children": [
+    {"name": "Head", "position": bone_rest("Head")},
+    {"name": "Hat", "components": [
+        {"type": "SkinnedMeshRenderer", "sharedMesh": "Meshes/PartyHat", "materials": ["Materials/PartyHat"],
+         "bones": ["PartyHat/Head"]},
+        {"type": "JerseyBoneBreaker"}]}]}})
 
 # ---- effects ----
 def burst(name, count, colors, speed=4, size=0.35, life=(0.4, 0.8), gravity=0, shape="Sphere", additive=True, duration=0.5):
@@ -197,7 +258,8 @@ hero = {"object": {"name": "Hero", "tag": "Player", "layer": "Player", "rotation
     {"type": "Tovik.Projectile.Projectile", "rigid": "Hero:Rigidbody", "pullStrength": 0.085, "totalIndicators": 10},
     {"type": "Tovik.Projectile.ProjectileViewer", "indicatorTemplate": "Hero/Dot", "viewer": "Hero/Viewer",
      "indicatorsClip": [0.1, 1], "indicatorMat": "Materials/Dot"},
-    {"type": "Tovik.Projectile.PullReleaseInputListener", "projectileCenter": "Hero/Center", "minDistance": 400, "maxDistance": 40000},
+    # A full pull (130 pixels) launches about the width of the view, or up to the ledges.
+    {"type": "Tovik.Projectile.PullReleaseInputListener", "projectileCenter": "Hero/Center", "minDistance": 400, "maxDistance": 16900},
     {"type": "PlayerStateController", "rayLength": 3.0, "groundRayLength": 2.55, "groundLayer": ["Ground"], "enemyLayer": ["Enemy"]},
     {"type": "PlayerCollision", "playerCollisionForce": 10, "playerDash": "Hero:PlayerDash", "bounceTime": 0.2, "bounceForce": 14},
     {"type": "PlayerAnimation", "idle": "Anim/Idle", "jumpLoad": "Anim/JumpLoad", "jumpStart": "Anim/JumpStart",
@@ -207,14 +269,68 @@ hero = {"object": {"name": "Hero", "tag": "Player", "layer": "Player", "rotation
 ], "children": hero_children}}
 write("Templates/Hero.json", hero)
 
+# ---- camera moves ----
+# Played by the level camera's state machine on its "Move" object: local rotation turns the camera about
+# what it frames, local position shifts it along its own axes.
+def camera_clip(keys):
+    return {"type": "AnimationClip", "length": keys[-1][0], "loop": False, "tracks": [
+        {"bone": "Move", "positions": [[t, *p] for t, p, _ in keys], "rotations": [[t, *r] for t, _, r in keys]}]}
+
+write("Anim/CameraStart.json", camera_clip([(0.1, (0, -2.8, 0), (0, 0, 0))]))
+write("Anim/CameraNormal.json", camera_clip([(0.1, (0, 0, 0), (0, 0, 0))]))
+# The win sways the camera (a roll keeps its locked depth) while the lens closes in on the hero.
+write("Anim/CameraWin.json", camera_clip([(0, (0, 0, 0), (0, 0, 0)), (0.7, (0, -0.6, 0), (0, 0, 6)),
+                                          (1.6, (0, -0.8, 0), (0, 0, -4)), (2.4, (0, -0.8, 0), (0, 0, 2))]))
+write("Anim/CameraLose.json", camera_clip([(0, (0, 0, 0), (0, 0, 0)), (1.2, (0, 1.2, 0), (0, 0, -7))]))
+write("Anim/CameraRig.json", {"type": "AnimationStateGraph", "defaultState": "Start",
+    "states": [{"name": n, "clip": "Anim/Camera" + n} for n in ("Start", "Normal", "Win", "Lose")],
+    "parameters": [{"name": "Win", "value": False}, {"name": "Lose", "value": False}],
+    "transitions": [{"from": "Any", "to": "Win", "conditions": [{"parameter": "Win", "value": True}], "duration": 0.3},
+                    {"from": "Any", "to": "Lose", "conditions": [{"parameter": "Lose", "value": True}], "duration": 0.3}]})
+
 # ---- levels ----
 def block(name, x, y, w, h, material="Materials/Ground"):
     return {"name": name, "layer": "Ground", "position": [x, y - h / 2, 0], "scale": [w, h, 3],
             "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
                            {"type": "MeshRenderer", "mesh": "Box", "materials": [material]}]}
 
-def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False, sky=None):
-    sky_top, sky_bottom = sky or ([0.35, 0.6, 0.95, 1], [0.95, 0.85, 0.7, 1])
+# The main camera's image effects, off until the game configuration's editor operations switch them
+# (the live inspector's postProcess, grayScale and colorShifter).
+CAMERA_EFFECTS = [
+    {"type": "PostProcessVolume", "enabled": False},
+    {"type": "RenderDepth", "enabled": False, "curShader": "Hidden/DepthGrey"},
+    {"type": "RenderBSC", "enabled": False, "curShader": "Hidden/BrightnessSaturationContrast"},
+]
+
+def hat_for(enemy):
+    """A party hat worn by the enemy at scene path `enemy`."""
+    return {"template": "Templates/PartyHat", "name": "PartyHat",
+            "overrides": {"Hat:JerseyBoneBreaker": {"target": enemy}}}
+
+# The level camera: one virtual camera framing the hero and the enemies left (the hero always in view),
+# inside the play area from the floor up, at the locked depth; the rig's state machine plays its moves
+# (lowered on the start screen so the stickmen show above the PLAY button, the win and lose moves) on the
+# "Move" object, which the virtual camera follows.
+def camera_rig(left, right):
+    return {"name": "Camera Rig", "components": [
+        {"type": "AnimationPlayer"},
+        {"type": "AnimationStateMachine", "graph": "Anim/CameraRig"},
+        {"type": "CameraAnimator"}],
+        "children": [
+            {"name": "Move"},
+            {"name": "CM Play", "components": [
+                {"type": "VirtualCamera", "priority": 10, "follow": "Camera Targets", "followOffset": [0, 0, -20],
+                 "damping": [0.35, 0.45], "deadZone": [0.2, 0.35], "keepInViewMargin": 0.12,
+                 "orthographicSize": 8, "minOrthographicSize": 6.5, "maxOrthographicSize": 10, "lensDamping": 0.8,
+                 "move": "Camera Rig/Move", "moveDamping": 0.45},
+                {"type": "LockCameraZ", "m_ZPosition": -20},
+                {"type": "CameraConfiner", "min": [left, -1.5], "max": [right, 40]}]}]}
+
+def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False, hats=(), look="meadow"):
+    # area: the play area's left and right edges; the floor spans it, and leaving it fails the level.
+    # look: one of the themes of tools/dash_levels.py (the sky, the floor's and the ledges' colours).
+    left, right = area
+    floor = block("Ground", (left + right) / 2, 0, right - left, 3, "Materials/Ground_%s" % look)
     objs = [
         {"name": "Level", "components": [
             {"type": "LevelInstaller"},
@@ -225,7 +341,7 @@ def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False, sky=No
             {"type": "DebugMethodKey", "key": "P", "target": "Level:LevelManager", "method": "Sim_IncreaseScore"},
             {"type": "DebugMethodKey", "key": "C", "target": "Level:LevelManager", "method": "Sim_LevelComplete"},
             {"type": "DebugMethodKey", "key": "F", "target": "Level:LevelManager", "method": "Sim_LevelFail"},
-            {"type": "KillScore", "scorePerKill": 1},
+            {"type": "KillScore", "scorePerKill": 10},
             {"type": "LayerCollisionRules", "ignore": [{"a": "Player", "b": "Ragdoll"}, {"a": "Enemy", "b": "Ragdoll"}, {"a": "Ragdoll", "b": "Ragdoll"}]},
             {"type": "FeedbackManager", "dashExplosionTemplate": "Templates/Effects/DashExplosion",
              "killTemplate": "Templates/Effects/KillBurst", "currencyEffect": "Templates/Effects/CoinBurst",
@@ -233,23 +349,30 @@ def level(hero_x, content, enemies, allies=(), pads=(), auto_start=False, sky=No
              "dashCollisionFb": "Feedback/DashCollision", "killFb": "Feedback/Kill"},
             {"type": "EffectsManager", "winEffects": "WinEffects:ParticleSystem"}]},
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 6.5, -20],
-         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 8, "clearFlags": "Skybox"}]},
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 8, "clearFlags": "Skybox"},
+                        {"type": "CameraBrain", "defaultBlend": 0.6}] + CAMERA_EFFECTS},
+        camera_rig(left, right),
+        {"name": "Camera Targets", "components": [{"type": "CameraTargetGroup", "padding": 1.6},
+                                                  {"type": "EnemiesLeftFraming", "hero": "Hero", "enemies": "Enemies"}]},
         {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight", "intensity": 1}]},
-        {"name": "Sky", "components": [{"type": "Sky", "topColor": sky_top, "bottomColor": sky_bottom}]},
+        {"name": "Sky", "components": [{"type": "SkyboxSetter", "skyboxMat": "Materials/Sky_%s" % look}]},
         {"template": "Templates/Effects/Confetti", "name": "Confetti", "position": [0, 0, 0]},
         {"template": "Templates/Effects/WinEffects", "name": "WinEffects", "position": [0, 8, 0]},
-    ] + content + [
+        {"name": "PlayArea", "components": [{"type": "PlayArea", "target": "Hero", "left": left, "right": right, "bottom": -1.5}]},
+    ] + [floor] + content + [
         {"template": "Templates/Hero", "name": "Hero", "position": [hero_x, 0, 0]},
         {"name": "Enemies", "components": [{"type": "EnemiesController"}], "children":
-            [{"template": "Templates/Enemy", "name": "Enemy %d" % (i + 1), "position": [x, y, 0]} for i, (x, y) in enumerate(enemies)]},
+            [dict({"template": "Templates/Enemy", "name": "Enemy %d" % (i + 1), "position": [x, y, 0]},
+                  **({"children": [hat_for("Enemies/Enemy %d" % (i + 1))]} if i + 1 in hats else {}))
+             for i, (x, y) in enumerate(enemies)]},
     ] + [{"template": "Templates/Ally", "name": "Ally %d" % (i + 1), "position": [x, y, 0]} for i, (x, y) in enumerate(allies)] \
       + [{"template": "Templates/JumpPad", "name": "JumpPad %d" % (i + 1), "position": [x, y, 0]} for i, (x, y) in enumerate(pads)] + [
         {"name": "Canvas", "components": [{"type": "UICanvas"}, {"type": "UIGameVisual", "_showLine": True,
-            "line": "Canvas/Line:UIPolyline", "anchorImage": "Canvas/Anchor:UIImage", "projectileAnchorSprite": ""}],
+            "line": "Canvas/Line:UIPolyline", "anchorImage": "Canvas/Anchor:UIImage", "projectileAnchorSprite": "Sprites/jump_arrow"}],
          "children": [
             {"name": "Line", "active": False, "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [0, 0]},
                                                               {"type": "UIPolyline", "thickness": 6, "points": [[0, 0], [0, 0]]}]},
-            {"name": "Anchor", "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [60, 24]},
+            {"name": "Anchor", "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0.5], "sizeDelta": [110, 55]},
                                               {"type": "UIImage"}]}]},
     ]
     return {"objects": objs}
@@ -260,18 +383,19 @@ import dash_levels  # noqa: E402
 for theme, look in dash_levels.THEMES.items():
     write("Materials/Ground_%s.json" % theme, toon(look["ground"]))
     write("Materials/Ledge_%s.json" % theme, toon(look["ledge"]))
+    top, bottom = look["sky"]
+    write("Materials/Sky_%s.json" % theme, {"shader": "Zelbo/Sky", "properties": {"_TopColor": top, "_BottomColor": bottom}})
 
 def dash_level(row):
     theme = row["theme"]
-    blocks = [block("Ground", 0, 0, 30, 3, "Materials/Ground_%s" % theme)]
-    for i, (kind, x, y, w, h) in enumerate(row.get("blocks", ())):
-        blocks.append(block("%s %d" % (kind.capitalize(), i + 1), x, y, w, h, "Materials/Ledge_%s" % theme))
-    return level(row["hero"], blocks, row["enemies"], row.get("allies", ()), row.get("pads", ()),
-                 sky=dash_levels.THEMES[theme]["sky"])
+    blocks = [block("%s %d" % (kind.capitalize(), i + 1), x, y, w, h, "Materials/Ledge_%s" % theme)
+              for i, (kind, x, y, w, h) in enumerate(row.get("blocks", ()))]
+    return level(row["hero"], row.get("area", (-6, 6)), blocks, row["enemies"], row.get("allies", ()),
+                 row.get("pads", ()), hats=row.get("hats", ()), look=theme)
 
 levels = {str(i + 1): dash_level(row) for i, row in enumerate(dash_levels.LEVELS)}
 # The benchmark's stress level: 60 enemies in a row on a long floor, the hero at its left end.
-levels["Stress"] = level(-2, [block("Ground", 30, 0, 80, 1)], enemies=[(1.5 + 0.95 * i, 0) for i in range(60)])
+levels["Stress"] = level(-2, (-10, 70), [], enemies=[(1.5 + 0.95 * i, 0) for i in range(60)])
 
 for name, doc in levels.items():
     write_scene("Scenes/%s.json" % name, doc)

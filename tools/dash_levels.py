@@ -1,7 +1,8 @@
 """The dash levels' layouts, one table row per level, rising in difficulty: the generator
 (tools/combat_assets.py) turns each row into a scene. Coordinates are world units on the x-y plane; the
 floor's top is y = 0 and a ledge's (x, y) is the middle of its top face, so a stickman placed at the same
-(x, y) stands on it. The camera shows x from -4.5 to 4.5 and y from -1.5 to 14.5."""
+(x, y) stands on it. The level's camera frames the hero and the enemies left inside the play area; at its
+widest a view is about 11 units across."""
 
 # Looks: sky top and bottom, floor, ledge and wall colours.
 THEMES = {
@@ -28,11 +29,13 @@ def wall(x, top, w=0.6):
     return ("wall", x, top, w, top)
 
 
-# hero: the hero's x; blocks: ledges and walls; enemies, allies and pads: (x, y) where each stands.
+# hero: the hero's x; area: the play area's left and right edges (default -6 to 6; the floor spans it,
+# leaving it fails); blocks: ledges and walls; enemies, allies and pads: (x, y) where each stands; hats:
+# the numbers of the enemies that wear a party hat.
 LEVELS = [
     # 1-3: the jump and the dash, an ally, ledges and a jump pad (the first three levels as they were).
     dict(theme="meadow", hero=-3, enemies=[(0.4, 0)]),
-    dict(theme="meadow", hero=-3.5, enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)]),
+    dict(theme="meadow", hero=-3.5, area=(-6.5, 7), enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)], hats=(3,)),
     dict(theme="desert", hero=-3.5, blocks=[ledge(-1.15, 7, 1.5), ledge(1.55, 6.5, 1.5)],
          enemies=[(-1.15, 7), (1.3, 6.5)], pads=[(0, 0)]),
     # 4-6: enemies apart and on ledges.

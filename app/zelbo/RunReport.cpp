@@ -5,9 +5,11 @@
 #include "engine/core/Format.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/di/SignalHub.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 
 namespace Zelbo::App {
@@ -27,7 +29,8 @@ public:
 
 }  // namespace
 
-RunReport::RunReport() {
+RunReport::RunReport(std::vector<std::string> traces) : traceNames_(std::move(traces)) {
+    for (const std::string& name : traceNames_) traces_[name] = nlohmann::json::array();
     observer_ = Engine::SignalHub::AddObserver([this](const Engine::TypeInfo& type, const void* signal) {
         SignalWriter writer;
         nlohmann::json entry = {{"frame", Engine::Time::FrameCount()}, {"signal", type.name}};
@@ -50,6 +53,32 @@ RunReport::~RunReport() {
     Engine::Audio::RemoveObserver(listener_);
 }
 
+namespace {
+nlohmann::json Triple(const Engine::Vec3& v) { return {v.x, v.y, v.z}; }
+
+/// The object at `path` in the first loaded scene that has one.
+Engine::SceneObject* FindLoaded(const std::string& path) {
+    for (const auto& scene : Engine::World::Current().Scenes())
+        if (scene->IsLoaded())
+            if (Engine::SceneObject* o = scene->Find(path)) return o;
+    return nullptr;
+}
+}  // namespace
+
+void RunReport::Sample() {
+    if (traceNames_.empty()) return;
+    const Engine::Camera* camera = Engine::Camera::Main();
+    for (const std::string& name : traceNames_) {
+        const Engine::SceneObject* o = FindLoaded(name);
+        if (!o) continue;
+        const Engine::Vec3 world = o->Position();
+        traces_[name].push_back({{"frame", Engine::Time::FrameCount()},
+                                 {"gameTime", Engine::Time::GameTime()},
+                                 {"world", Triple(world)},
+                                 {"screen", camera ? Triple(camera->WorldToScreenPoint(world)) : nlohmann::json()}});
+    }
+}
+
 nlohmann::json RunReport::Finish(Engine::Runtime& runtime) const {
     nlohmann::json save = nullptr;
     if (const auto text = Engine::ReadWholeFile(Engine::DataFolder::Path() / "SaveData")) {
@@ -63,7 +92,8 @@ nlohmann::json RunReport::Finish(Engine::Runtime& runtime) const {
                              {"log", log_},
                              {"sounds", sounds_},
                              {"prefs", runtime.Prefs().ToJson()},
-                             {"save", save}};
+                             {"save", save},
+                             {"traces", traces_}};
     for (const auto& [key, section] : sections_) report[key] = section();
     return report;
 }

@@ -197,6 +197,7 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
         runtime.Frame(o.offscreen || o.fixedDelta ? 1.0 / 60.0 : real, source);
+        if (o.afterFrame) o.afterFrame();
         if (!o.offscreen) LimitFrameRate(last);
         if (o.stopWhen && o.stopWhen()) break;
     }

@@ -1,11 +1,10 @@
 // zelbo: the game in a window, or the deterministic headless runner that plays scripted input.
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <unistd.h>
 
 #include "BuildInfo.h"
 #include "RunReport.h"
@@ -41,6 +40,7 @@ struct Options {
     bool quiet = false;
     bool summary = false;
     bool updateTotalLevels = false;
+    std::vector<std::string> traces;
     bool autoplay = false;
     std::string native = "editor";
 };
@@ -94,7 +94,10 @@ int RunHeadless(const Options& o, Engine::Runtime& runtime, Zelbo::App::RunRepor
                 std::unique_ptr<Engine::InputSource> input, int lastScriptFrame) {
     const int frames = o.frames >= 0 ? o.frames : (lastScriptFrame >= 0 ? lastScriptFrame + 120 : 600);
     if (!runtime.Start(o.scene)) return 1;
-    for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) runtime.Frame(1.0 / 60.0, input.get());
+    for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) {
+        runtime.Frame(1.0 / 60.0, input.get());
+        if (report) report->Sample();
+    }
     runtime.Shutdown();
     int code = runtime.Scenes().LoadErrors() > 0 || ReportDataNotKept() ? 1 : 0;
     if (!report) return code;
@@ -154,6 +157,10 @@ int main(int argc, char** argv) {
                    "Save the image of frame --at as PNG ({frame} in FILE is the frame number, for several)");
     app.add_option("--at", o.at, "Frame of the screenshot: N, A,B,C or FIRST:LAST:STEP");
     app.add_option("--window", o.window, "Window size WxH");
+    app.add_option("--trace", o.traces,
+                   "Add the named object's world and screen position per frame to the report (repeatable)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option(
            "--native", o.native,
            "Device services of the native plugin: editor (the desktop's own) or java (the Android path "
@@ -169,11 +176,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> verifyLevels;
     bool verifyCheck = false, verifyNoWrite = false;
     CLI::App* verify = app.add_subcommand(
-        "verify",
-        "Search gestures headless until each level is won; write the solutions to assets/Solutions/");
+        "verify", "Search gestures headless until each level is won; write the solutions to assets/Solutions/");
     verify->fallthrough();
-    verify->add_option("levels", verifyLevels,
-                       "Levels to verify (default: every numbered level of the build)");
+    verify->add_option("levels", verifyLevels, "Levels to verify (default: every numbered level of the build)");
     verify->add_flag("--check", verifyCheck,
                      "Replay the committed solutions instead: LEVEL.json wins, LEVEL-fail.json fails");
     verify->add_flag("--no-write", verifyNoWrite, "Search only; leave assets/Solutions/ as it is");
@@ -201,13 +206,12 @@ int main(int argc, char** argv) {
     if (verify->parsed()) {
         vo.write = !verifyNoWrite;
         vo.progress = isatty(2);
-        return verifyCheck ? Zelbo::Verify::RunCheck(vo, verifyLevels)
-                           : Zelbo::Verify::RunSearch(vo, verifyLevels);
+        return verifyCheck ? Zelbo::Verify::RunCheck(vo, verifyLevels) : Zelbo::Verify::RunSearch(vo, verifyLevels);
     }
     if (o.autoplay && o.headless) return Zelbo::Verify::RunAutoplay(vo.assets, {});
     if (o.autoplay) {
-        return Zelbo::Verify::RunAutoplay(vo.assets, [&](const std::string& level, Engine::InputSource& in,
-                                                         int frames, const std::function<bool()>& stop) {
+        return Zelbo::Verify::RunAutoplay(vo.assets, [&](const std::string& level, Engine::InputSource& in, int frames,
+                                                       const std::function<bool()>& stop) {
             Engine::RuntimeOptions ro;
             ro.assets = vo.assets;
             ro.dataDir = o.dataDir;
@@ -267,7 +271,7 @@ int main(int argc, char** argv) {
 
     // Kept only when asked for: it holds every signal and log line of the run.
     std::optional<Zelbo::App::RunReport> report;
-    if (!o.report.empty() || (o.headless && o.summary)) report.emplace();
+    if (!o.report.empty() || (o.headless && o.summary)) report.emplace(o.traces);
     Engine::Runtime runtime(ro);
     if (o.native == "java" && !UseJavaNative(o, report ? &*report : nullptr)) return 1;
     if (o.headless)
@@ -281,6 +285,7 @@ int main(int argc, char** argv) {
     wo.icon = ro.assets / "Icons" / "zelbo-64.png";
     wo.scene = o.scene;
     wo.record = o.record;
+    if (report) wo.afterFrame = [&report] { report->Sample(); };
     int code = Zelbo::App::RunWindowed(wo, runtime, input.get(), lastScriptFrame);
     ReportDataNotKept();
     if (report && !WriteReport(o.report, report->Finish(runtime))) {

@@ -94,6 +94,9 @@ void PullReleaseInputListener::Calculate(Vec2 vector2, Vec2 moveFactor) {
 }
 
 void PullReleaseInputListener::Shoot(Vec2 releasePosition) {
+    // The preview ends with its gesture, also when the hero left the ground during the aim and the
+    // launch is refused.
+    _projectileViewer->HideProjectile();
     if (!_calculationStarted) return;
     if (_validProjectile) {
         if (_dist >= minDistance) {

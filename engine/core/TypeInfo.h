@@ -22,6 +22,14 @@ struct FieldInfo {
     std::string name;
     std::function<void(void* obj, const nlohmann::json&, ReadContext&)> read;
     std::function<nlohmann::json(const void* obj, WriteContext&)> write;
+    /// The editor's value-changed hook (the live inspector runs it after changing the field); may be empty.
+    std::function<void(void* obj)> changed;
+    /// For a field that is itself a described record: its description and where it lives in the object,
+    /// so that an editor can reach its own fields.
+    const TypeInfo* (*nested)() = nullptr;
+    std::function<void*(void* obj)> address;
+    /// What the field does, in the words shown to a designer ("" when undescribed).
+    std::string description = {};
 };
 
 /// A collaborator the container supplies: a field or one parameter of the `Construct` method.
@@ -34,7 +42,11 @@ struct InjectInfo {
 
 struct MethodInfo {
     std::string name;
+    /// Calls the method; one that takes a number gets `argument`.
     std::function<void(void* obj)> call;
+    /// For a method that takes a number (an editor button with a value): calls it with the given one.
+    std::function<void(void* obj, float)> callWith;
+    float argument = 0;
 };
 
 class TypeInfo;
@@ -123,14 +135,24 @@ public:
     /// A tunable or serialised field.
     template <class F>
     TypeBuilder& Field(std::string name, F T::*member) {
-        info_.fields.push_back(FieldInfo{std::move(name),
-                                         [member](void* obj, const nlohmann::json& j, ReadContext& ctx) {
-                                             FieldCodec<F>::Read(j, static_cast<T*>(obj)->*member, ctx);
-                                         },
-                                         [member](const void* obj, WriteContext& ctx) {
-                                             return FieldCodec<F>::Write(static_cast<const T*>(obj)->*member,
-                                                                         ctx);
-                                         }});
+        info_.fields.push_back(FieldInfo{
+            std::move(name),
+            [member](void* obj, const nlohmann::json& j, ReadContext& ctx) {
+                FieldCodec<F>::Read(j, static_cast<T*>(obj)->*member, ctx);
+            },
+            [member](const void* obj, WriteContext& ctx) {
+                return FieldCodec<F>::Write(static_cast<const T*>(obj)->*member, ctx);
+            }});
+        if constexpr (Described<F> && !std::is_base_of_v<SceneComponent, F>) {
+            info_.fields.back().nested = [] { return &TypeOf<F>(); };
+            info_.fields.back().address = [member](void* obj) -> void* { return &(static_cast<T*>(obj)->*member); };
+        }
+        return *this;
+    }
+
+    /// Describes the field declared last to the designer.
+    TypeBuilder& Tooltip(std::string text) {
+        info_.fields.back().description = std::move(text);
         return *this;
     }
 
@@ -172,6 +194,18 @@ public:
             MethodInfo{std::move(name), [method](void* obj) { (static_cast<T*>(obj)->*method)(); }});
         return *this;
     }
+    /// A method that takes a number: by name it gets `argument`; an editor may pass another.
+    TypeBuilder& Method(std::string name, void (T::*method)(float), float argument) {
+        auto with = [method](void* obj, float v) { (static_cast<T*>(obj)->*method)(v); };
+        info_.methods.push_back(MethodInfo{std::move(name), [with, argument](void* obj) { with(obj, argument); }, with, argument});
+        return *this;
+    }
+    /// Runs `method` when an editor changes the field `field` (described before).
+    TypeBuilder& OnChanged(std::string_view field, void (T::*method)()) {
+        for (FieldInfo& f : info_.fields)
+            if (f.name == field) f.changed = [method](void* obj) { (static_cast<T*>(obj)->*method)(); };
+        return *this;
+    }
 
     /// A listener of signal S: `t.Listen<LevelStartSignal>(&GameUI::ShowUI)`. Listeners are subscribed in
     /// declaration order, so a subclass that describes its base first subscribes after its base.
@@ -196,7 +230,10 @@ public:
                 [r = f.read, up](void* obj, const nlohmann::json& j, ReadContext& c) { r(up(obj), j, c); },
                 [w = f.write](const void* obj, WriteContext& c) {
                     return w(static_cast<const B*>(static_cast<const T*>(obj)), c);
-                }});
+                },
+                f.changed ? std::function<void(void*)>([ch = f.changed, up](void* obj) { ch(up(obj)); }) : nullptr,
+                f.nested,
+                f.address ? std::function<void*(void*)>([a = f.address, up](void* obj) { return a(up(obj)); }) : nullptr});
         }
         for (const InjectInfo& i : base.injects) info_.injects.push_back(i);
         if (base.inject) {
@@ -206,8 +243,11 @@ public:
                 if (previous) previous(obj, src);
             };
         }
-        for (const MethodInfo& m : base.methods)
-            info_.methods.push_back(MethodInfo{m.name, [c = m.call, up](void* obj) { c(up(obj)); }});
+        for (const MethodInfo& m : base.methods) {
+            MethodInfo up_m{m.name, [c = m.call, up](void* obj) { c(up(obj)); }, nullptr, m.argument};
+            if (m.callWith) up_m.callWith = [c = m.callWith, up](void* obj, float v) { c(up(obj), v); };
+            info_.methods.push_back(std::move(up_m));
+        }
         for (const ListenerInfo& l : base.listeners) {
             ListenerInfo copy = l;
             copy.receiver = [r = l.receiver, up](void* obj) { return r(up(obj)); };

@@ -1,5 +1,6 @@
 #pragma once
 // Registered types by name: components for scene files, records for resources, signals for reports.
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ struct PlainType {
     TypeInfo* info = nullptr;
     /// Creates a default-constructed value (records loaded from files); empty when not constructible.
     std::function<std::shared_ptr<void>()> create;
+    /// A record's own check of what its fields must agree on, run after it is read (T::Check() returns
+    /// an empty text when the record is sound, else what is wrong); empty when the type has none.
+    std::function<std::string(const void*)> check;
 };
 
 class TypeRegistry {
@@ -73,7 +77,10 @@ bool RegisterPlainType(const char* name) {
     std::function<std::shared_ptr<void>()> create;
     if constexpr (std::is_default_constructible_v<T>)
         create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
-    TypeRegistry::AddPlain(PlainType{name, &info, create});
+    std::function<std::string(const void*)> check;
+    if constexpr (requires(const T& t) { { t.Check() } -> std::convertible_to<std::string>; })
+        check = [](const void* r) { return static_cast<const T*>(r)->Check(); };
+    TypeRegistry::AddPlain(PlainType{name, &info, create, check});
     return true;
 }
 

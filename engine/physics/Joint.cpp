@@ -22,6 +22,8 @@ void Joint::Describe(TypeBuilder<Joint>& t) {
     t.Field("swing2Limit", &Joint::swing2Limit);
     t.Field("lowLimit", &Joint::lowLimit);
     t.Field("highLimit", &Joint::highLimit);
+    t.Field("enableProjection", &Joint::enableProjection);
+    t.Field("enablePreprocessing", &Joint::enablePreprocessing);
 }
 ZELBO_COMPONENT(Joint, "Joint");
 
@@ -90,6 +92,7 @@ bool Joint::TryAttach(PhysicsWorld& world) {
     }
     bodyA_ = a;
     bodyB_ = b;
+    ApplySolverSettings();
     world.Bullet().addConstraint(constraint_, true);
     if (b && a->BulletBody()->getBroadphaseHandle() && b->BulletBody()->getBroadphaseHandle()) {
         world.Bullet().getPairCache()->removeOverlappingPair(a->BulletBody()->getBroadphaseHandle(),
@@ -107,6 +110,17 @@ void Joint::Detach(PhysicsWorld& world) {
     delete constraint_;
     constraint_ = nullptr;
     bodyA_ = bodyB_ = nullptr;
+}
+
+void Joint::ApplySolverSettings() {
+    if (!constraint_) return;
+    // Bullet corrects a joint's error by 0.2 of it per step; projection corrects nearly all of it at once.
+    // A joint never projected keeps Bullet's own setting untouched.
+    if (enableProjection || projected_)
+        constraint_->setParam(BT_CONSTRAINT_STOP_ERP, enableProjection ? 0.8f : 0.2f, -1);
+    projected_ = projected_ || enableProjection;
+    // Without preprocessing the joint gets a light solve of its own (fewer iterations than the world's).
+    constraint_->setOverrideNumSolverIterations(enablePreprocessing ? -1 : 4);
 }
 
 }  // namespace Engine

@@ -31,9 +31,16 @@ public:
     float swing2Limit = 30;
     float lowLimit = -90;
     float highLimit = 0;
+    /// Pulls a limb that drifted from its joint back hard (the constraint's error is corrected almost in
+    /// one step instead of gradually); stiffer, less springy ragdolls.
+    bool enableProjection = false;
+    /// Solves the joint with the world's full iterations; off, it gets a lighter, softer solve of its own.
+    bool enablePreprocessing = true;
 
     Rigidbody* Body() const;
     bool Attached() const { return constraint_ != nullptr; }
+    /// Applies `enableProjection` and `enablePreprocessing` to the joint in the world (if any).
+    void ApplySolverSettings();
     btTypedConstraint* Constraint() const { return constraint_; }
 
     static void Describe(TypeBuilder<Joint>& t);
@@ -50,6 +57,7 @@ private:
     btTypedConstraint* constraint_ = nullptr;
     Rigidbody* bodyA_ = nullptr;
     Rigidbody* bodyB_ = nullptr;
+    bool projected_ = false;
 };
 
 ZELBO_ENUM_NAMES(JointKind, {JointKind::ConeTwist, "ConeTwist"}, {JointKind::Hinge, "Hinge"});

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/Inspector.h"
+
 namespace Engine {
 namespace {
 struct PanelState {
@@ -71,6 +73,9 @@ void DebugPanel::Draw() {
         }
     }
     ImGui::End();
+#ifdef ZELBO_DEVELOPMENT
+    Inspector::Draw();
+#endif
 }
 
 }  // namespace Engine

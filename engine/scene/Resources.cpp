@@ -116,6 +116,9 @@ std::shared_ptr<void> Resources::LoadRecord(const std::string& path, std::type_i
     } catch (const FieldError& e) {
         throw LoadError(file + ": record '" + expected->name + "', " + e.what());
     }
+    if (expected->check)
+        if (const std::string wrong = expected->check(record.get()); !wrong.empty())
+            throw LoadError(file + ": record '" + expected->name + "', " + wrong);
     C().records[path] = record;
     C().recordPaths[record.get()] = path;
     return record;

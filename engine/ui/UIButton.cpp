@@ -1,6 +1,7 @@
 #include "engine/ui/UIButton.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/ui/UIGameEvents.h"
 #include "engine/ui/UIOpacityGroup.h"
 
 namespace Engine {
@@ -18,6 +19,8 @@ bool UIButton::IsInteractable() const {
 
 void UIButton::Click() {
     if (!IsInteractable()) return;
+    // Before the listeners, which may unload the button's scene.
+    UIGameEvents::Send(Object());
     onClick.Invoke();
     if (!clickSound.empty()) Audio::Play(clickSound);
 }

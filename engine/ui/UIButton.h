@@ -1,8 +1,9 @@
 #pragma once
 // A clickable element: a press and a release inside its hit area (a graphic on its object or below)
-// call the click listeners, unless the button or an opacity group above it is not interactable. A click
-// then plays `clickSound` (a sound name, none when empty) after the listeners, so that a click that
-// turns the sound back on is heard.
+// call the click listeners, unless the button or an opacity group above it is not interactable. Each
+// click is also a UI game event message with the button as its source. A click then plays `clickSound`
+// (a sound name, none when empty) after the listeners, so that a click that turns the sound back on is
+// heard.
 #include <string>
 
 #include "engine/core/SceneObject.h"

@@ -65,7 +65,11 @@ void FinalScoreUI::Show(std::function<void()> onComplete) {
 void FinalScoreUI::CollectCoins(int coins, int scale) {
     if (scale == 0) return;
     const int n = coins / scale;
-    if (n < 1) return;
+    if (n < 1) {
+        // No coin to fly: the counter catches up with the credited balance at once.
+        _signalBus->Fire(CurrencyUpdateSignal{});
+        return;
+    }
     const int count = std::min(n, MAX_COINS);
     // The spray is measured in canvas units; positions are screen pixels.
     const Engine::UIRect* rect = Object()->GetComponent<Engine::UIRect>();

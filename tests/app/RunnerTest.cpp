@@ -61,3 +61,26 @@ TEST(Runner, TheSameScriptGivesTheSameReport) {
     EXPECT_TRUE(report["signals"].is_array());
     EXPECT_TRUE(report["prefs"].is_object());
 }
+
+TEST(Runner, TracesGiveEachFrameTheWorldAndScreenPositionOfTheNamedObjects) {
+    TempDir d;
+    const ZelboRun r = RunZelbo("--headless --assets '" + std::string(ZELBO_SOURCE_ASSETS) +
+                                    "' --scene 1 --frames 12 --trace Hero --trace 'Main Camera' --trace Nowhere "
+                                    "--data-dir '" + d.path.string() + "' --report -",
+                                (d.path / "err.txt").string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto traces = nlohmann::json::parse(r.out)["traces"];
+    ASSERT_EQ(traces["Hero"].size(), 12u);
+    EXPECT_TRUE(traces["Nowhere"].empty()) << "an object that is not there is not sampled";
+    for (int i = 0; i < 12; ++i) {
+        const auto& hero = traces["Hero"][static_cast<size_t>(i)];
+        const auto& camera = traces["Main Camera"][static_cast<size_t>(i)];
+        EXPECT_EQ(hero["frame"], i);
+        EXPECT_NEAR(hero["gameTime"].get<double>(), (i + 1) / 60.0, 1e-6);
+        // The camera's own position is the centre of the 540 x 960 screen; the hero starts left of it.
+        EXPECT_NEAR(camera["screen"][0].get<float>(), 270, 0.5);
+        EXPECT_NEAR(camera["screen"][1].get<float>(), 480, 0.5);
+        EXPECT_LT(hero["screen"][0].get<float>(), 270);
+    }
+    EXPECT_NEAR(traces["Hero"][0]["world"][0].get<float>(), -3, 1e-4);
+}

@@ -9,8 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/CameraBrain.h"
 #include "engine/platform/FeedbackPlayer.h"
 #include "engine/platform/HapticsService.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGameEvents.h"
+#include "game/GameConfig.h"
 #include "game/GameSignals.h"
 #include "game/HapticsManager.h"
 #include "game/LevelSignals.h"
@@ -72,6 +76,8 @@ TEST(FeedbackPlayer, ASequencePlaysAsAWholeAndPutsBackWhatItMoved) {
     CombatTest::Level level("1");
     Engine::SceneObject* camera = level.runtime->Scenes().GetActiveScene()->Find("Main Camera");
     Engine::SceneObject* hero = level.runtime->Scenes().GetActiveScene()->Find("Hero");
+    // The camera held still (its brain off), so that only the sequence moves it.
+    camera->GetComponent<Engine::CameraBrain>()->SetEnabled(false);
     const Vec3 cameraAt = camera->Position();
     const Vec3 heroScale = hero->LocalScale();
     auto seq = std::make_shared<Engine::FeedbackSequence>();
@@ -102,4 +108,23 @@ TEST(FeedbackPlayer, ASequencePlaysAsAWholeAndPutsBackWhatItMoved) {
     EXPECT_NEAR(glm::distance(camera->Position(), cameraAt), 0, 1e-5);
     EXPECT_EQ(hero->LocalScale(), heroScale);
     EXPECT_EQ(player->FlashColor().a, 0);
+}
+
+TEST(FeedbackManager, AClickedUIButtonIsAGameEventThatPulsesSuccessAndAMessageWithoutSourceIsNot) {
+    CombatTest::Level level("1");
+    auto* config = level.runtime->Project().Resolve<Zelbo::GameConfig>();
+    ASSERT_NE(config, nullptr);
+    const bool haptics = config->gameSettings.haptics;
+    config->gameSettings.haptics = true;
+    const int before = Engine::HapticsService::PlayedCount();
+    Engine::UIGameEvents::Send(nullptr);
+    EXPECT_EQ(Engine::HapticsService::PlayedCount(), before);
+    level.Frames(10);  // the UI scene is up
+    Engine::UIButton* button = nullptr;
+    for (Engine::UIButton* b : level.FindAll<Engine::UIButton>())
+        if (!button && b->IsInteractable()) button = b;
+    ASSERT_NE(button, nullptr);
+    button->Click();
+    EXPECT_EQ(Engine::HapticsService::PlayedCount(), before + 1);
+    config->gameSettings.haptics = haptics;
 }

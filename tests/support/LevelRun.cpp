@@ -15,10 +15,10 @@ using nlohmann::json;
 
 json Play(const std::string& scene, const std::string& script, const Options& options) {
     TempDir dir;
-    const std::string cmd = "--headless --assets '" + std::string(ZELBO_SOURCE_ASSETS) + "' --scene " +
-                            scene + " --input '" + script + "' --frames " + std::to_string(options.frames) +
-                            " --seed " + std::to_string(options.seed) + " --data-dir '" + dir.path.string() +
-                            "' --report -";
+    std::string cmd = "--headless --assets '" + std::string(ZELBO_SOURCE_ASSETS) + "' --scene " + scene +
+                      " --input '" + script + "' --frames " + std::to_string(options.frames) + " --seed " +
+                      std::to_string(options.seed) + " --data-dir '" + dir.path.string() + "' --report -";
+    for (const std::string& t : options.traces) cmd += " --trace '" + t + "'";
     const ZelboRun r = RunZelbo(cmd, (dir.path / "err.txt").string());
     EXPECT_EQ(r.code, 0) << "scene " << scene << ", script " << script << "\n" << r.err;
     if (r.code != 0) return json::object();

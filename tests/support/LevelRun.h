@@ -10,6 +10,7 @@ namespace LevelRun {
 struct Options {
     int frames = 600;
     unsigned seed = 3;
+    std::vector<std::string> traces;  // objects followed with --trace
 };
 
 /// The run's report; a failed run adds a test failure with its error output and returns an empty object.

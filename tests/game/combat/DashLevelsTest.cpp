@@ -79,7 +79,7 @@ TEST(DashLevels, EachWinningScriptWinsItsLevelInTheKillOrder) {
     } cases[] = {{"1", 1}, {"2", 3}, {"3", 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + c.scene);
-        const json r = Play(c.scene, kAssets + "/Solutions/" + c.scene + ".json", 420);
+        const json r = Play(c.scene, kAssets + "/Solutions/" + c.scene + ".json", 600);
         const int release = IndexOf(r, "GameSignals.ProjectileReleaseSignal");
         const int aim = IndexOf(r, "GameSignals.DashAimStartSignal");
         const int dash = IndexOf(r, "GameSignals.DashReleaseSignal");
@@ -99,7 +99,12 @@ TEST(DashLevels, EachWinningScriptWinsItsLevelInTheKillOrder) {
         EXPECT_EQ(r["signals"][static_cast<size_t>(complete)]["frame"],
                   r["signals"][static_cast<size_t>(lastKill)]["frame"]);
         EXPECT_TRUE(Fired(r, "LevelFailSignal").empty());
-        EXPECT_EQ(Coins(r), c.enemies) << "one coin per kill is credited on the win";
+        EXPECT_EQ(Coins(r), 10 * c.enemies) << "the kills' score, 10 each, is credited on the win";
+        // The win screen sprays one coin per 10 points; each arrival updates the counter.
+        int arrivals = 0;
+        for (size_t i = static_cast<size_t>(complete); i < r["signals"].size(); ++i)
+            arrivals += r["signals"][i]["signal"] == "CurrencyUpdateSignal";
+        EXPECT_EQ(arrivals, c.enemies);
     }
 }
 
@@ -126,6 +131,25 @@ TEST(DashLevels, AfterTheAllyIsStruckTheStillArmedDashTriggerKillsNothing) {
     EXPECT_TRUE(Fired(r, "LevelCompleteSignal").empty());
     EXPECT_EQ(Fired(r, "GameSignals.KillSignal").size(), 2u);
     EXPECT_EQ(Coins(r), 0);
+}
+
+TEST(DashLevels, LeavingThePlayAreaDuringADashAimFailsTheLevelAndEndsTheSlowMotion) {
+    // Launched to the left, over the play area's edge at x -6; the finger pressed in the air and held.
+    const json events = {Down(10, 270, 400), Move(14, 300, 370), Move(18, 330, 340), Up(20, 330, 340),
+                         Down(40, 300, 500)};
+    const json r = LevelRun::PlayEvents("1", events, {.frames = 1500, .traces = {"Hero"}});
+    ASSERT_EQ(Fired(r, "GameSignals.DashAimStartSignal").size(), 1u);
+    const auto fails = Fired(r, "LevelFailSignal");
+    ASSERT_EQ(fails.size(), 1u);
+    const int failed = fails[0]["frame"];
+    const json& hero = r["traces"]["Hero"];
+    ASSERT_GT(hero.size(), static_cast<size_t>(failed + 10));
+    EXPECT_LT(hero[static_cast<size_t>(failed)]["world"][0].get<float>(), -6.0f);
+    EXPECT_GT(hero[static_cast<size_t>(failed - 1)]["world"][0].get<float>(), -6.0f) << "failed at once";
+    const double step = hero[static_cast<size_t>(failed + 10)]["gameTime"].get<double>() -
+                        hero[static_cast<size_t>(failed + 9)]["gameTime"].get<double>();
+    EXPECT_NEAR(step, 1.0 / 60.0, 1e-6) << "normal speed after the fail";
+    EXPECT_TRUE(Fired(r, "LevelCompleteSignal").empty());
 }
 
 TEST(DashLevels, APressOnTheGroundNeitherSlowsTimeNorDashes) {

@@ -202,17 +202,21 @@ TEST_F(Screens, LoseScreenOpensLateOffersRetryAfterItsPanelAndReloads) {
     EXPECT_TRUE(View("UI/StartScreen")->IsVisible());
 }
 
-TEST_F(Screens, CoinSprayIsCappedAndSkipsSmallScores) {
+TEST_F(Screens, CoinSprayIsCappedSkipsSmallScoresAndAlwaysEndsWithTheCounterUpdated) {
     Boot();
     auto* panel = Get<Tovik::FinalScoreUI>("UI/WinScreen/VictoryPanel/FinalScore");
     Engine::SceneObject* o = panel->Object();
     const size_t before = o->ChildCount();
     const std::pair<int, size_t> cases[] = {{9, 0}, {10, 1}, {19, 1}, {199, 19}, {200, 20}, {5000, 20}};
     for (const auto& [score, coins] : cases) {
+        const int from = Engine::Time::FrameCount();
         panel->CollectCoins(score, 10);
         EXPECT_EQ(o->ChildCount() - before, coins) << score;
         h->Frames(95);  // every coin has arrived and is gone
         EXPECT_EQ(o->ChildCount(), before) << score;
+        // One counter update per arrival; without a coin to fly, one at once, so the counter never keeps
+        // an old balance.
+        EXPECT_EQ(Count("CurrencyUpdateSignal", from), static_cast<int>(std::max<size_t>(coins, 1))) << score;
     }
 }
 

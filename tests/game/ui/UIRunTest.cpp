@@ -57,11 +57,12 @@ TEST(UIRun, DemoScriptWinsContinuesAndLoses) {
     int successPulses = 0;
     for (const auto& l : r["log"])
         if (l["text"].get<std::string>().rfind("Haptic Success", 0) == 0) ++successPulses;
-    // A level with a feedback manager plays one Success pulse of its own on the win.
+    // A level with a feedback manager plays one Success pulse of its own on the win, and one for each
+    // button click it hears (a UI game event message): PLAY on level 1, CONTINUE, PLAY on level 2.
     std::ifstream level(assets.path / "Scenes" / "1.json");
     const std::string levelText((std::istreambuf_iterator<char>(level)), {});
     const int levelPulses = levelText.find("\"FeedbackManager\"") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(successPulses - levelPulses, 6);
+    EXPECT_EQ(successPulses - 4 * levelPulses, 6);
 }
 
 }  // namespace
