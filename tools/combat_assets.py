@@ -289,8 +289,8 @@ write("Anim/CameraRig.json", {"type": "AnimationStateGraph", "defaultState": "St
                     {"from": "Any", "to": "Lose", "conditions": [{"parameter": "Lose", "value": True}], "duration": 0.3}]})
 
 # ---- levels ----
-def block(name, x, y, w, h, material="Materials/Ground"):
-    return {"name": name, "layer": "Ground", "position": [x, y - h / 2, 0], "scale": [w, h, 3],
+def block(name, x, y, w, h, material="Materials/Ground", depth=3):
+    return {"name": name, "layer": "Ground", "position": [x, y - h / 2, 0], "scale": [w, h, depth],
             "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
                            {"type": "MeshRenderer", "mesh": "Box", "materials": [material]}]}
 
@@ -386,10 +386,34 @@ for theme, look in dash_levels.THEMES.items():
     top, bottom = look["sky"]
     write("Materials/Sky_%s.json" % theme, {"shader": "Zelbo/Sky", "properties": {"_TopColor": top, "_BottomColor": bottom}})
 
+def mover_clip(by, period, steps=16):
+    """A looping clip that carries a block from where it stands by `by` (x, y) and back in `period`
+    seconds, easing at both ends; written once per path."""
+    name = "Anim/Mover_%g_%g_%g" % (by[0], by[1], period)
+    keys = []
+    for i in range(steps + 1):
+        t = period * i / steps
+        f = (1 - math.cos(2 * math.pi * i / steps)) / 2
+        keys.append([round(t, 4), round(by[0] * f, 4), round(by[1] * f, 4), 0])
+    write(name + ".json", {"type": "AnimationClip", "length": period, "loop": True,
+                           "tracks": [{"bone": "", "positions": keys}]})
+    return name
+
+def moving_block(name, x, y, w, h, material, by, period):
+    # A kinematic body: what stands on it rides along, and the physics sees it where the clip puts it. A
+    # little shallower than the floor, so that a gate sinking into it is hidden there.
+    b = block(name, x, y, w, h, material, depth=2.8)
+    b["components"] = [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                       {"type": "AnimationPlayer", "clip": mover_clip(by, period)}] + b["components"]
+    return b
+
 def dash_level(row):
     theme = row["theme"]
-    blocks = [block("%s %d" % (kind.capitalize(), i + 1), x, y, w, h, "Materials/Ledge_%s" % theme)
+    material = "Materials/Ledge_%s" % theme
+    blocks = [block("%s %d" % (kind.capitalize(), i + 1), x, y, w, h, material)
               for i, (kind, x, y, w, h) in enumerate(row.get("blocks", ()))]
+    blocks += [moving_block("Moving %s %d" % (kind.capitalize(), i + 1), x, y, w, h, material, by, period)
+               for i, ((kind, x, y, w, h), by, period) in enumerate(row.get("movers", ()))]
     return level(row["hero"], row.get("area", (-6, 6)), blocks, row["enemies"], row.get("allies", ()),
                  row.get("pads", ()), hats=row.get("hats", ()), look=theme)
 

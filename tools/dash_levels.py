@@ -17,7 +17,7 @@ THEMES = {
     "night": {"sky": ([0.03, 0.05, 0.18, 1], [0.15, 0.25, 0.45, 1]), "ground": [0.2, 0.35, 0.35, 1],
               "ledge": [0.35, 0.45, 0.6, 1]},
     "lava": {"sky": ([0.25, 0.05, 0.05, 1], [0.85, 0.35, 0.1, 1]), "ground": [0.3, 0.25, 0.25, 1],
-             "ledge": [0.55, 0.2, 0.1, 1]},
+             "ledge": [0.9, 0.5, 0.2, 1]},
 }
 
 
@@ -56,24 +56,24 @@ LEVELS = [
          pads=[(-1.2, 0), (1.3, 0)]),
     dict(theme="meadow", hero=-3.5, blocks=[ledge(0.5, 8, 1.2), wall(3, 3)], enemies=[(0.5, 8), (3.8, 0)],
          allies=[(2.0, 0)], pads=[(-1.5, 0)]),
-    # 16-18: high enemies that take a dash in the air.
-    dict(theme="night", hero=-3.5, blocks=[ledge(1.5, 11, 1.2)], enemies=[(1.5, 11)]),
-    dict(theme="night", hero=-3.5, blocks=[ledge(-1.5, 10, 1.2), ledge(2.5, 11.5, 1.2)], enemies=[(-1.5, 10), (2.5, 11.5)]),
-    dict(theme="night", hero=-3.5, blocks=[ledge(0, 11, 1.2), wall(2, 3.5)], enemies=[(0, 11), (3.5, 0)],
+    # 16-18: enemies too high for a jump and one dash: two dashes in one jump.
+    dict(theme="night", hero=-3.5, blocks=[ledge(0, 7.5, 1.4)], enemies=[(0, 7.5)]),
+    dict(theme="night", hero=-3.5, blocks=[ledge(-1.5, 8, 1.2), ledge(2.5, 9, 1.2)], enemies=[(-1.5, 8), (2.5, 9)]),
+    dict(theme="night", hero=-3.5, blocks=[ledge(0, 8, 1.2), wall(2, 3.5)], enemies=[(0, 8), (3.5, 0)],
          allies=[(1.0, 0)]),
-    # 19-21: crowds with allies, ledges and walls together.
-    dict(theme="desert", hero=-3.8, blocks=[ledge(-0.8, 4, 1.4), ledge(2.6, 6, 1.4)],
-         enemies=[(-0.8, 4), (2.6, 6), (1.0, 0), (3.9, 0)], allies=[(0.0, 0), (2.4, 0)]),
-    dict(theme="ice", hero=-3.8, blocks=[wall(0, 5, 0.8), ledge(2.8, 8, 1.2)],
-         enemies=[(0, 5), (2.8, 8), (-1.8, 0), (2.0, 0)], allies=[(-0.9, 0), (1.0, 0), (3.6, 0)]),
-    dict(theme="dusk", hero=-3.8, blocks=[ledge(-2, 7, 1.2), ledge(0.5, 10, 1.2), ledge(3, 7, 1.2)],
-         enemies=[(-2, 7), (0.5, 10), (3, 7)], allies=[(0.5, 0)], pads=[(-0.8, 0)]),
-    # 22-24: everything, tight.
-    dict(theme="lava", hero=-3.8, blocks=[wall(-1.5, 3, 0.6), ledge(1, 9, 1.0), wall(3, 5, 0.6)],
-         enemies=[(1, 9), (3, 5), (-0.3, 0), (4.0, 0)], allies=[(1.2, 0), (-2.5, 0)]),
-    dict(theme="lava", hero=-3.8, blocks=[ledge(-1.8, 11, 1.0), ledge(1.2, 12, 1.0), ledge(3.4, 6, 1.0)],
-         enemies=[(-1.8, 11), (1.2, 12), (3.4, 6), (0.0, 0)], allies=[(-0.9, 0), (1.0, 0), (2.6, 0)]),
-    dict(theme="lava", hero=-3.8, blocks=[wall(-2, 2.5, 0.6), ledge(0, 8, 1.0), wall(2, 6, 0.8), ledge(3.7, 11, 0.9)],
-         enemies=[(0, 8), (2, 6), (3.7, 11), (-1.0, 0), (3.2, 0)], allies=[(-2.9, 0), (0.6, 0), (2.6, 0)],
-         pads=[(-0.4, 0)]),
+    # 19-20: levels wider than one screen; the camera follows the hero to the enemies left.
+    dict(theme="desert", hero=-3.5, area=(-6, 16), blocks=[ledge(5, 3)],
+         enemies=[(1.5, 0), (5, 3), (9.5, 0), (13.5, 0)], allies=[(11.5, 0)]),
+    dict(theme="ice", hero=-3.5, area=(-6, 17), blocks=[wall(2, 3), ledge(8, 5, 1.4), wall(12, 4)],
+         enemies=[(4, 0), (8, 5), (10.5, 0), (14, 0)], allies=[(6.5, 0)]),
+    # 21: a moving obstacle, a gate that sinks into the floor and rises again.
+    dict(theme="dusk", hero=-3.5, movers=[(wall(0.5, 4.5, 0.6), (0, -4.2), 3)],
+         enemies=[(2.5, 0), (4.2, 0)], allies=[(3.3, 0)]),
+    # 22-24: enemies on moving platforms, then everything together.
+    dict(theme="lava", hero=-3.8, movers=[(ledge(1, 5, 1.6), (2.2, 0), 4)], enemies=[(1, 5), (-0.8, 0)]),
+    dict(theme="lava", hero=-3.8, movers=[(ledge(-1, 5.5, 1.4), (0, 2.5), 3), (ledge(3, 4.5, 1.4), (-1.5, 0), 4)],
+         enemies=[(-1, 5.5), (3, 4.5), (4.3, 0)], allies=[(1.0, 0)]),
+    dict(theme="lava", hero=-3.8, area=(-6, 14), blocks=[wall(-1, 3, 0.6), ledge(7, 7.5, 1.2)],
+         movers=[(ledge(2.5, 5, 1.4), (2, 0), 4)],
+         enemies=[(0.5, 0), (2.5, 5), (7, 7.5), (10, 0), (12.5, 0)], allies=[(11.3, 0)], pads=[(5.5, 0)]),
 ]
