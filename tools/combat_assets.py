@@ -21,6 +21,9 @@ write("Materials/Ground.json", toon([0.45, 0.75, 0.45, 1]))
 write("Materials/Ledge.json", toon([0.6, 0.55, 0.5, 1]))
 write("Materials/Pad.json", toon([1.0, 0.85, 0.1, 1]))
 write("Materials/Arrow.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 0.9]}})
+# The marks on the stickman an aimed jump or dash would strike: gold for an enemy, red for an ally.
+write("Materials/EnemyMark.json", {"shader": "Zelbo/UnlitTransparent", "properties": {"_Color": [1, 0.85, 0.1, 0.55]}})
+write("Materials/AllyMark.json", {"shader": "Zelbo/UnlitTransparent", "properties": {"_Color": [1, 0.1, 0.1, 0.6]}})
 write("Materials/Dot.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 1], "_TintColor": [1, 0.92, 0.016, 1]}})
 # The ally's sign: "HELP!" in red block letters (5 x 7 cells, 3 pixels each) on yellow.
 GLYPHS = {"H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
@@ -240,6 +243,16 @@ hero_children = [body("Hero", ["Materials/HeroBody", "Materials/HeroBodyTex"], F
          "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Materials/Dot"]}]}]},
     {"name": "Dot", "active": False, "scale": [0.18, 0.18, 0.18],
      "components": [{"type": "MeshRenderer", "mesh": "Sphere", "materials": ["Materials/Dot"]}]},
+    # A halo behind a struck enemy; a halo and a cross over a struck ally.
+    {"name": "EnemyMark", "active": False, "children": [
+        {"name": "Halo", "rotation": [90, 0, 0], "scale": [2.2, 0.02, 2.2],
+         "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Materials/EnemyMark"]}]}]},
+    {"name": "AllyMark", "active": False, "children": [
+        {"name": "Halo", "rotation": [90, 0, 0], "scale": [2.2, 0.02, 2.2],
+         "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Materials/AllyMark"]}]}] + [
+        {"name": "Bar", "position": [0, 0.1, 1.2], "rotation": [0, 0, angle], "scale": [0.18, 1.6, 0.05],
+         "components": [{"type": "MeshRenderer", "mesh": "Box", "materials": ["Materials/AllyMark"]}]}
+        for angle in (45, -45)]},
     {"name": "Echo", "active": False, "children": [
         {"name": "Shape", "position": [0, 0.95, 0], "scale": [0.3, 0.8, 0.3],
          "components": [{"type": "MeshRenderer", "mesh": "Capsule", "materials": ["Materials/Echo"]}]}]},
@@ -266,6 +279,7 @@ hero = {"object": {"name": "Hero", "tag": "Player", "layer": "Player", "rotation
      "dashLoad": "Anim/DashLoad", "dashStart": "Anim/DashStart", "falling": "Anim/Falling", "landing": "Anim/Landing",
      "killLanding": "Anim/KillLanding", "dashCollisionLanding": "Anim/KillLanding", "win": "Anim/Win"},
     {"type": "PlayerEchoEffect", "startTimeBetweenSpawns": 0.06, "echo": "Hero/Echo"},
+    {"type": "StrikeMark", "enemyMark": "Hero/EnemyMark", "allyMark": "Hero/AllyMark"},
 ], "children": hero_children}}
 write("Templates/Hero.json", hero)
 
@@ -307,8 +321,8 @@ def hat_for(enemy):
     return {"template": "Templates/PartyHat", "name": "PartyHat",
             "overrides": {"Hat:JerseyBoneBreaker": {"target": enemy}}}
 
-# The level camera: one virtual camera framing the hero and the enemies left (the hero always in view),
-# inside the play area from the floor up, at the locked depth; the rig's state machine plays its moves
+# The level camera: one virtual camera framing the hero and the enemies left (the hero always in view)
+# below the HUD (the top 30 % of the view), inside the play area from the floor up, at the locked depth; the rig's state machine plays its moves
 # (lowered on the start screen so the stickmen show above the PLAY button, the win and lose moves) on the
 # "Move" object, which the virtual camera follows.
 def camera_rig(left, right):
@@ -320,7 +334,7 @@ def camera_rig(left, right):
             {"name": "Move"},
             {"name": "CM Play", "components": [
                 {"type": "VirtualCamera", "priority": 10, "follow": "Camera Targets", "followOffset": [0, 0, -20],
-                 "damping": [0.35, 0.45], "deadZone": [0.2, 0.35], "keepInViewMargin": 0.12,
+                 "damping": [0.35, 0.45], "deadZone": [0.2, 0.35], "keepInViewMargin": 0.12, "topInset": 0.3,
                  "orthographicSize": 8, "minOrthographicSize": 6.5, "maxOrthographicSize": 10, "lensDamping": 0.8,
                  "move": "Camera Rig/Move", "moveDamping": 0.45},
                 {"type": "LockCameraZ", "m_ZPosition": -20},

@@ -692,18 +692,39 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
 
 bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
                               LayerMask mask, bool triggers, RaycastHit* hit, const Rigidbody* ignore) {
+    if (!(radius > 0)) return false;
+    btSphereShape sphere(radius);
+    return Sweep(sphere, btQuaternion::getIdentity(), origin, direction, maxDistance, mask, triggers, hit,
+                 ignore);
+}
+
+bool PhysicsWorld::CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction,
+                               float maxDistance, LayerMask mask, bool triggers, RaycastHit* hit) {
+    if (!(radius > 0)) return false;
+    const Vec3 axis = point2 - point1;
+    const float height = glm::length(axis);
+    if (height <= 0) return SphereCast(point1, radius, direction, maxDistance, mask, triggers, hit);
+    // Bullet's capsule lies along its y axis: turn y onto the axis between the two end centres.
+    btCapsuleShape capsule(radius, height);
+    const Quat turn = glm::rotation(Vec3(0, 1, 0), axis / height);
+    return Sweep(capsule, ToBt(turn), (point1 + point2) * 0.5f, direction, maxDistance, mask, triggers, hit,
+                 nullptr);
+}
+
+bool PhysicsWorld::Sweep(const btConvexShape& shape, const btQuaternion& rotation, const Vec3& origin,
+                         const Vec3& direction, float maxDistance, LayerMask mask, bool triggers,
+                         RaycastHit* hit, const Rigidbody* ignore) {
     const float len = glm::length(direction);
-    if (len <= 0 || !(maxDistance > 0) || !(radius > 0)) return false;
+    if (len <= 0 || !(maxDistance > 0)) return false;
     const Vec3 dir = direction / len;
     const float dist = std::min(maxDistance, kLongestCast);
-    btSphereShape sphere(radius);
     SweepCallback cb;
     cb.mask = mask;
     cb.triggers = triggers;
     cb.ignore = ignore ? ignore->body_ : nullptr;
-    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-    btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * dist));
-    bt_->world.convexSweepTest(&sphere, from, to, cb);
+    btTransform from(rotation, ToBt(origin));
+    btTransform to(rotation, ToBt(origin + dir * dist));
+    bt_->world.convexSweepTest(&shape, from, to, cb);
     if (!cb.collider) return false;
     FillHit(hit, cb.collider, FromBt(cb.point), FromBt(cb.normal), dist * cb.m_closestHitFraction);
     return true;
