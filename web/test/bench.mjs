@@ -7,7 +7,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { installFrameDriver, launch, phonePage, release, serve } from './browser.mjs';
+import { installFrameDriver, launch, phonePage, release, serve, touch } from './browser.mjs';
 
 const [site, solutionFile] = process.argv.slice(2);
 if (!site || !solutionFile) {
@@ -54,14 +54,7 @@ try {
   for (const event of solution) {
     const due = t0 + (event.at * 1000) / 60;
     if (due > Date.now()) await new Promise((resolve) => setTimeout(resolve, due - Date.now()));
-    const box = await page.evaluate(() => {
-      const r = document.getElementById('canvas').getBoundingClientRect();
-      return [r.left, r.top, r.width, r.height];
-    });
-    const x = box[0] + (event.x / 540) * box[2], y = box[1] + (1 - event.y / 960) * box[3];
-    if (event.pointer === 'down') await page.touchscreen.touchStart(x, y);
-    else if (event.pointer === 'move') await page.touchscreen.touchMove(x, y);
-    else await page.touchscreen.touchEnd();
+    await touch(page, event.pointer, event.x, event.y);
   }
   fps = await played;
 } finally {

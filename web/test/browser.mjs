@@ -48,7 +48,7 @@ export async function launch() {
   ];
   // Chromium refuses to start as root with its sandbox; users are not root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, protocolTimeout: 30000 });
+  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
 }
 
 /// A page on a phone's screen: 360 × 640 CSS pixels at a device pixel ratio of 2, with touch.
@@ -87,4 +87,22 @@ export async function runTo(page, frame) {
 /// Lets the frames run freely again.
 export async function release(page) {
   await page.evaluate(() => { window.zelboDriver.holdAt = -1; window.zelboDriver.held = null; });
+}
+
+// Where a point of the game's 540 × 960 window (script positions, from its bottom left) is on the page.
+async function pagePoint(page, x, y) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  return { x: box.left + (x / 540) * box.width, y: box.top + (1 - y / 960) * box.height };
+}
+
+/// One finger on the touch screen, at a point of the game's window: "down", "move" or "up" (a script's
+/// pointer actions).
+export async function touch(page, action, x, y) {
+  const p = await pagePoint(page, x, y);
+  if (action === 'down') await page.touchscreen.touchStart(p.x, p.y);
+  else if (action === 'move') await page.touchscreen.touchMove(p.x, p.y);
+  else await page.touchscreen.touchEnd();
 }

@@ -5,7 +5,7 @@
 //   node play.mjs SITE_FOLDER SOLUTION_JSON SCREENSHOT_PNG
 // Exits non-zero naming the step that failed.
 import fs from 'node:fs';
-import { installFrameDriver, launch, phonePage, release, runTo, serve } from './browser.mjs';
+import { installFrameDriver, launch, phonePage, release, runTo, serve, touch } from './browser.mjs';
 
 const [site, solutionFile, screenshotFile] = process.argv.slice(2);
 if (!site || !solutionFile || !screenshotFile) {
@@ -13,7 +13,6 @@ if (!site || !solutionFile || !screenshotFile) {
   process.exit(2);
 }
 const solution = JSON.parse(fs.readFileSync(solutionFile, 'utf8')).events;
-const kWidth = 540, kHeight = 960;  // the game's window; script positions start at its bottom left
 
 const lines = [];
 const fail = (what) => { throw new Error(`${what}\n--- the page's last console lines:\n${lines.slice(-25).join('\n')}`); };
@@ -26,22 +25,6 @@ async function waitForLine(text, timeoutMs, from = 0) {
     if (Date.now() - start > timeoutMs) fail(`no "${text}" in the page's log within ${timeoutMs / 1000} s`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
-}
-
-// Where a point of the game's window is on the page.
-async function pagePoint(page, x, y) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('canvas').getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height };
-  });
-  return { x: box.left + (x / kWidth) * box.width, y: box.top + (1 - y / kHeight) * box.height };
-}
-
-async function touch(page, action, x, y) {
-  const p = await pagePoint(page, x, y);
-  if (action === 'down') await page.touchscreen.touchStart(p.x, p.y);
-  else if (action === 'move') await page.touchscreen.touchMove(p.x, p.y);
-  else await page.touchscreen.touchEnd();
 }
 
 const readData = (page, name) => page.evaluate((file) => {
