@@ -103,7 +103,6 @@ private:
     struct Bullets;
 
     void AttachJoints();
-    void UpdateJointsOf(Rigidbody* body);
     void Home(Collider* c);
     void Unhome(Collider* c);
     void RemovePair(const btCollisionObject* a, const btCollisionObject* b);

@@ -24,6 +24,7 @@ constexpr float kAspect = 540.0f / 960.0f;  // the headless screen
 struct WideLevel {
     std::string scene;
     std::string camera;  // the name of the object tagged MainCamera
+    std::string move;    // the object the rig's moves animate, which its virtual camera follows
     float lockedZ = 0;
 };
 
@@ -49,7 +50,7 @@ std::optional<WideLevel> AsWideLevel(const std::string& scene) {
     const json level = json::parse(in);
     float playWidth = 0, widestView = 0;
     std::optional<float> lockedZ;
-    WideLevel out{scene, "", 0};
+    WideLevel out{scene, "", "", 0};
     ForEachObject(level["objects"], [&](const json& o) {
         if (const json* p = ComponentOf(o, "PlayArea"))
             playWidth = p->value("right", 0.0f) - p->value("left", 0.0f);
@@ -57,11 +58,13 @@ std::optional<WideLevel> AsWideLevel(const std::string& scene) {
             out.camera = o.value("name", "");
             widestView = std::max(widestView, 2 * c->value("orthographicSize", 5.0f) * kAspect);
         }
-        if (const json* v = ComponentOf(o, "VirtualCamera"))
+        if (const json* v = ComponentOf(o, "VirtualCamera")) {
             widestView = std::max(widestView, 2 * v->value("maxOrthographicSize", 0.0f) * kAspect);
+            out.move = v->value("move", "");
+        }
         if (const json* z = ComponentOf(o, "LockCameraZ")) lockedZ = z->value("m_ZPosition", 10.0f);
     });
-    if (out.camera.empty() || !lockedZ || playWidth <= widestView) return std::nullopt;
+    if (out.camera.empty() || out.move.empty() || !lockedZ || playWidth <= widestView) return std::nullopt;
     out.lockedZ = *lockedZ;
     return out;
 }
@@ -103,8 +106,8 @@ TEST(CameraTrace, FollowsTheHeroAcrossAWideLevelAtTheLockedDepthAndPlaysTheWinMo
         const std::string script = std::string(ZELBO_SOURCE_ASSETS) + "/Solutions/" + level.scene + ".json";
         std::ifstream in(script);
         const int last = LevelRun::LastFrame(json::parse(in)["events"]);
-        const json r =
-            LevelRun::Play(level.scene, script, {.frames = last + 400, .traces = {level.camera, "Hero"}});
+        const json r = LevelRun::Play(level.scene, script,
+                                      {.frames = last + 400, .traces = {level.camera, "Hero", level.move}});
         ASSERT_FALSE(r.empty());
         const auto start = LevelRun::Fired(r, "LevelStartSignal"),
                    win = LevelRun::Fired(r, "LevelCompleteSignal");
@@ -127,8 +130,10 @@ TEST(CameraTrace, FollowsTheHeroAcrossAWideLevelAtTheLockedDepthAndPlaysTheWinMo
         for (const auto& [f, world] : camera)
             ASSERT_NEAR(world[2].get<float>(), level.lockedZ, 1e-4) << "frame " << f;
 
-        // The rig's win move lowers the camera 0.8 units below where following alone would keep it.
-        const float atWin = camera.at(won)[1], atEnd = camera.rbegin()->second[1];
+        // The rig's win move lowers what the camera follows 0.8 units. The camera itself may still rise
+        // after the win, following a hero who won high on a ledge, so the move is read off its object.
+        const auto move = ByFrame(r["traces"][level.move]);
+        const float atWin = move.at(won)[1], atEnd = move.rbegin()->second[1];
         EXPECT_LT(atEnd, atWin - 0.5) << "the camera did not play its win move";
     }
 }
