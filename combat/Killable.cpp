@@ -20,6 +20,7 @@ void Killable::Describe(Engine::TypeBuilder<Killable>& t) {
     t.Listen<LevelCompleteSignal>(&Killable::SetWin);
     t.Listen<LevelFailSignal>(&Killable::SetFail);
     t.Method("SetWin", &Killable::SetWin);
+    t.Method("SetFail", &Killable::SetFail);
 }
 
 void Killable::Awake() {

@@ -1,13 +1,17 @@
 #include "combat/PlayerDash.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "combat/BodyRenderers.h"
+#include "combat/BodySweep.h"
 #include "combat/DashTrigger.h"
+#include "combat/StrikeMark.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -47,6 +51,7 @@ void PlayerDash::Describe(Engine::TypeBuilder<PlayerDash>& t) {
     t.Field("arrowHead", &PlayerDash::arrowHead);
     t.Field("dashParticleParent", &PlayerDash::dashParticleParent);
     t.Field("dashTimeScale", &PlayerDash::dashTimeScale);
+    t.Field("arrowLength", &PlayerDash::arrowLength);
     t.Field("normalTex", &PlayerDash::normalTex);
     t.Field("dashTex", &PlayerDash::dashTex);
     t.Listen<LevelCompleteSignal>(&PlayerDash::LevelEnd);
@@ -58,6 +63,7 @@ void PlayerDash::Describe(Engine::TypeBuilder<PlayerDash>& t) {
 }
 
 void PlayerDash::Start() {
+    _mark = Object()->GetComponent<StrikeMark>();
     HidePreDashVisuals();
     for (Engine::MeshRenderer* r : BodyRenderers(_meshRenderer.Get(), *Object()))
         if (r != _meshRenderer.Get()) _limbs.emplace_back(r);
@@ -93,6 +99,7 @@ void PlayerDash::AimStart(Vec2 pos) {
     _dashing = true;
     Engine::Time::SetTimeScale(dashTimeScale);
     if (Engine::SceneObject* a = arrowHead.Get()) a->SetActive(true);
+    ShowReach();
     _signalBus->Fire(GameSignals::DashAimStartSignal{pos});
     TintBody(dashColor, dashTex);
 }
@@ -103,6 +110,7 @@ void PlayerDash::Aiming(Vec2 pos, Vec2 input) {
     const Engine::Quat r = UpTo(Vec3(_input.x, _input.y, 0));
     if (Engine::SceneObject* a = arrowHead.Get()) a->SetRotation(r);
     if (Engine::SceneObject* p = dashParticleParent.Get()) p->SetRotation(r);
+    ShowReach();
     _signalBus->Fire(GameSignals::DashAimingSignal{pos, input});
 }
 
@@ -141,8 +149,8 @@ void PlayerDash::DashButton() {
 void PlayerDash::TurnOffDashPhysics() {
     if (_inDash) {
         const Vec3 at = Object()->Position();
-        Engine::Log::Debug(
-            Engine::Format("Dash ended at (%.2f, %.2f)", static_cast<double>(at.x), static_cast<double>(at.y)));
+        Engine::Log::Debug(Engine::Format("Dash ended at (%.2f, %.2f)", static_cast<double>(at.x),
+                                          static_cast<double>(at.y)));
     }
     _inDash = false;
     if (Engine::Rigidbody* rb = rigid.Get()) {
@@ -166,6 +174,27 @@ void PlayerDash::HideDashVisuals() {
 
 void PlayerDash::HidePreDashVisuals() {
     if (Engine::SceneObject* a = arrowHead.Get()) a->SetActive(false);
+    if (_mark) _mark->Clear();
+}
+
+void PlayerDash::ShowReach() {
+    Engine::SceneObject* a = arrowHead.Get();
+    if (!a) return;
+    const float reach = dashSpeed * dashDuration;
+    const Engine::CapsuleCollider* body = Object()->GetComponent<Engine::CapsuleCollider>();
+    std::optional<PathHit> touch;
+    if (body && reach > 0 && glm::length(_input) > 0) {
+        const Vec3 from = a->Position();
+        touch = SweepAlong(*body, {from, from + Vec3(_input.x, _input.y, 0) * reach});
+    }
+    // Never shorter than a stub, so the direction still shows against a wall.
+    const float length = std::max(touch ? touch->distance : reach, 0.4f);
+    if (arrowLength > 0) a->SetLocalScale(Vec3(1, length / arrowLength, 1));
+    if (!_mark) return;
+    if (touch)
+        _mark->Mark(touch->object);
+    else
+        _mark->Clear();
 }
 
 void PlayerDash::TintBody(const Engine::ColorRGBA& color, const std::shared_ptr<Engine::Texture>& texture) {

@@ -1,7 +1,8 @@
 #pragma once
 // The hero's air dash: in the air a press slows the game to a crawl and shows an arrow, the pull turns
 // it, and the release restores normal time and drives the hero in a straight line at dashSpeed for
-// dashDuration with gravity off, then stops it dead.
+// dashDuration with gravity off, then stops it dead. The arrow reaches as far as the dash will carry the
+// hero, or to the first thing its body would touch on the way, and the stickman there is marked.
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@ class PullReleaseInput;
 namespace Zelbo {
 
 class DashTrigger;
+class StrikeMark;
 
 class PlayerDash : public Engine::SceneComponent {
 public:
@@ -33,6 +35,8 @@ public:
     Engine::Ref<Engine::SceneObject> arrowHead;
     Engine::Ref<Engine::SceneObject> dashParticleParent;
     float dashTimeScale = 0.05f;
+    /// The arrow's length at scale 1, from the hero's centre to the tip, so it can be stretched to the reach.
+    float arrowLength = 1.625f;
     std::shared_ptr<Engine::Texture> normalTex;
     std::shared_ptr<Engine::Texture> dashTex;
 
@@ -62,11 +66,13 @@ public:
 
 private:
     void DashButton();
+    void ShowReach();
     void TintBody(const Engine::ColorRGBA& color, const std::shared_ptr<Engine::Texture>& texture);
 
     DashTrigger* _dashTrigger = nullptr;                   // injected
     Tovik::PullReleaseInput* _pullReleaseInput = nullptr;  // injected
     Engine::SignalHub* _signalBus = nullptr;               // injected
+    StrikeMark* _mark = nullptr;
     bool _isInAir = false;
     bool _canDash = false;
     bool _dashing = false;

@@ -21,6 +21,9 @@ write("Materials/Ground.json", toon([0.45, 0.75, 0.45, 1]))
 write("Materials/Ledge.json", toon([0.6, 0.55, 0.5, 1]))
 write("Materials/Pad.json", toon([1.0, 0.85, 0.1, 1]))
 write("Materials/Arrow.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 0.9]}})
+# The marks on the stickman an aimed jump or dash would strike: gold for an enemy, red for an ally.
+write("Materials/EnemyMark.json", {"shader": "Zelbo/UnlitTransparent", "properties": {"_Color": [1, 0.85, 0.1, 0.55]}})
+write("Materials/AllyMark.json", {"shader": "Zelbo/UnlitTransparent", "properties": {"_Color": [1, 0.1, 0.1, 0.6]}})
 write("Materials/Dot.json", {"shader": "Zelbo/Unlit", "properties": {"_Color": [1, 1, 1, 1], "_TintColor": [1, 0.92, 0.016, 1]}})
 # The ally's sign: "HELP!" in red block letters (5 x 7 cells, 3 pixels each) on yellow.
 GLYPHS = {"H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
@@ -240,6 +243,16 @@ hero_children = [body("Hero", ["Materials/HeroBody", "Materials/HeroBodyTex"], F
          "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Materials/Dot"]}]}]},
     {"name": "Dot", "active": False, "scale": [0.18, 0.18, 0.18],
      "components": [{"type": "MeshRenderer", "mesh": "Sphere", "materials": ["Materials/Dot"]}]},
+    # A halo behind a struck enemy; a halo and a cross over a struck ally.
+    {"name": "EnemyMark", "active": False, "children": [
+        {"name": "Halo", "rotation": [90, 0, 0], "scale": [2.2, 0.02, 2.2],
+         "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Materials/EnemyMark"]}]}]},
+    {"name": "AllyMark", "active": False, "children": [
+        {"name": "Halo", "rotation": [90, 0, 0], "scale": [2.2, 0.02, 2.2],
+         "components": [{"type": "MeshRenderer", "mesh": "Cylinder", "materials": ["Materials/AllyMark"]}]}] + [
+        {"name": "Bar", "position": [0, 0.1, 1.2], "rotation": [0, 0, angle], "scale": [0.18, 1.6, 0.05],
+         "components": [{"type": "MeshRenderer", "mesh": "Box", "materials": ["Materials/AllyMark"]}]}
+        for angle in (45, -45)]},
     {"name": "Echo", "active": False, "children": [
         {"name": "Shape", "position": [0, 0.95, 0], "scale": [0.3, 0.8, 0.3],
          "components": [{"type": "MeshRenderer", "mesh": "Capsule", "materials": ["Materials/Echo"]}]}]},
@@ -266,6 +279,7 @@ hero = {"object": {"name": "Hero", "tag": "Player", "layer": "Player", "rotation
      "dashLoad": "Anim/DashLoad", "dashStart": "Anim/DashStart", "falling": "Anim/Falling", "landing": "Anim/Landing",
      "killLanding": "Anim/KillLanding", "dashCollisionLanding": "Anim/KillLanding", "win": "Anim/Win"},
     {"type": "PlayerEchoEffect", "startTimeBetweenSpawns": 0.06, "echo": "Hero/Echo"},
+    {"type": "StrikeMark", "enemyMark": "Hero/EnemyMark", "allyMark": "Hero/AllyMark"},
 ], "children": hero_children}}
 write("Templates/Hero.json", hero)
 
@@ -289,8 +303,8 @@ write("Anim/CameraRig.json", {"type": "AnimationStateGraph", "defaultState": "St
                     {"from": "Any", "to": "Lose", "conditions": [{"parameter": "Lose", "value": True}], "duration": 0.3}]})
 
 # ---- levels ----
-def block(name, x, y, w, h, material="Materials/Ground"):
-    return {"name": name, "layer": "Ground", "position": [x, y - h / 2, 0], "scale": [w, h, 3],
+def block(name, x, y, w, h, material="Materials/Ground", depth=3):
+    return {"name": name, "layer": "Ground", "position": [x, y - h / 2, 0], "scale": [w, h, depth],
             "components": [{"type": "BoxCollider", "size": [1, 1, 1]},
                            {"type": "MeshRenderer", "mesh": "Box", "materials": [material]}]}
 
@@ -307,8 +321,8 @@ def hat_for(enemy):
     return {"template": "Templates/PartyHat", "name": "PartyHat",
             "overrides": {"Hat:JerseyBoneBreaker": {"target": enemy}}}
 
-# The level camera: one virtual camera framing the hero and the enemies left (the hero always in view),
-# inside the play area from the floor up, at the locked depth; the rig's state machine plays its moves
+# The level camera: one virtual camera framing the hero and the enemies left (the hero always in view)
+# below the HUD (the top 30 % of the view), inside the play area from the floor up, at the locked depth; the rig's state machine plays its moves
 # (lowered on the start screen so the stickmen show above the PLAY button, the win and lose moves) on the
 # "Move" object, which the virtual camera follows.
 def camera_rig(left, right):
@@ -320,16 +334,17 @@ def camera_rig(left, right):
             {"name": "Move"},
             {"name": "CM Play", "components": [
                 {"type": "VirtualCamera", "priority": 10, "follow": "Camera Targets", "followOffset": [0, 0, -20],
-                 "damping": [0.35, 0.45], "deadZone": [0.2, 0.35], "keepInViewMargin": 0.12,
+                 "damping": [0.35, 0.45], "deadZone": [0.2, 0.35], "keepInViewMargin": 0.12, "topInset": 0.3,
                  "orthographicSize": 8, "minOrthographicSize": 6.5, "maxOrthographicSize": 10, "lensDamping": 0.8,
                  "move": "Camera Rig/Move", "moveDamping": 0.45},
                 {"type": "LockCameraZ", "m_ZPosition": -20},
                 {"type": "CameraConfiner", "min": [left, -1.5], "max": [right, 40]}]}]}
 
-def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False, hats=()):
+def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False, hats=(), look="meadow"):
     # area: the play area's left and right edges; the floor spans it, and leaving it fails the level.
+    # look: one of the themes of tools/dash_levels.py (the sky, the floor's and the ledges' colours).
     left, right = area
-    floor = block("Ground", (left + right) / 2, 0, right - left, 3)
+    floor = block("Ground", (left + right) / 2, 0, right - left, 3, "Materials/Ground_%s" % look)
     objs = [
         {"name": "Level", "components": [
             {"type": "LevelInstaller"},
@@ -354,7 +369,7 @@ def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False, 
         {"name": "Camera Targets", "components": [{"type": "CameraTargetGroup", "padding": 1.6},
                                                   {"type": "EnemiesLeftFraming", "hero": "Hero", "enemies": "Enemies"}]},
         {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight", "intensity": 1}]},
-        {"name": "Sky", "components": [{"type": "Sky", "topColor": [0.35, 0.6, 0.95, 1], "bottomColor": [0.95, 0.85, 0.7, 1]}]},
+        {"name": "Sky", "components": [{"type": "SkyboxSetter", "skyboxMat": "Materials/Sky_%s" % look}]},
         {"template": "Templates/Effects/Confetti", "name": "Confetti", "position": [0, 0, 0]},
         {"template": "Templates/Effects/WinEffects", "name": "WinEffects", "position": [0, 8, 0]},
         {"name": "PlayArea", "components": [{"type": "PlayArea", "target": "Hero", "left": left, "right": right, "bottom": -1.5}]},
@@ -376,15 +391,47 @@ def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False, 
     ]
     return {"objects": objs}
 
-import sys
-levels = {
-    "1": level(-3, (-6, 6), [], enemies=[(0.4, 0)]),
-    "2": level(-3.5, (-6.5, 7), [], enemies=[(-0.1, 0), (0.8, 0), (4.0, 0)], allies=[(2.2, 0)], auto_start=False,
-               hats=(3,)),
-    "3": level(-3.5, (-6, 6), [block("Ledge Left", -1.15, 7, 1.5, 0.5, "Materials/Ledge"),
-                               block("Ledge Right", 1.55, 6.5, 1.5, 0.5, "Materials/Ledge")],
-               enemies=[(-1.15, 7), (1.3, 6.5)], pads=[(0, 0)]),
-}
+# ---- the dash levels, laid out in tools/dash_levels.py ----
+import dash_levels  # noqa: E402
+
+for theme, look in dash_levels.THEMES.items():
+    write("Materials/Ground_%s.json" % theme, toon(look["ground"]))
+    write("Materials/Ledge_%s.json" % theme, toon(look["ledge"]))
+    top, bottom = look["sky"]
+    write("Materials/Sky_%s.json" % theme, {"shader": "Zelbo/Sky", "properties": {"_TopColor": top, "_BottomColor": bottom}})
+
+def mover_clip(by, period, steps=16):
+    """A looping clip that carries a block from where it stands by `by` (x, y) and back in `period`
+    seconds, easing at both ends; written once per path."""
+    name = "Anim/Mover_%g_%g_%g" % (by[0], by[1], period)
+    keys = []
+    for i in range(steps + 1):
+        t = period * i / steps
+        f = (1 - math.cos(2 * math.pi * i / steps)) / 2
+        keys.append([round(t, 4), round(by[0] * f, 4), round(by[1] * f, 4), 0])
+    write(name + ".json", {"type": "AnimationClip", "length": period, "loop": True,
+                           "tracks": [{"bone": "", "positions": keys}]})
+    return name
+
+def moving_block(name, x, y, w, h, material, by, period):
+    # A kinematic body: what stands on it rides along, and the physics sees it where the clip puts it. A
+    # little shallower than the floor, so that a gate sinking into it is hidden there.
+    b = block(name, x, y, w, h, material, depth=2.8)
+    b["components"] = [{"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+                       {"type": "AnimationPlayer", "clip": mover_clip(by, period)}] + b["components"]
+    return b
+
+def dash_level(row):
+    theme = row["theme"]
+    material = "Materials/Ledge_%s" % theme
+    blocks = [block("%s %d" % (kind.capitalize(), i + 1), x, y, w, h, material)
+              for i, (kind, x, y, w, h) in enumerate(row.get("blocks", ()))]
+    blocks += [moving_block("Moving %s %d" % (kind.capitalize(), i + 1), x, y, w, h, material, by, period)
+               for i, ((kind, x, y, w, h), by, period) in enumerate(row.get("movers", ()))]
+    return level(row["hero"], row.get("area", (-6, 6)), blocks, row["enemies"], row.get("allies", ()),
+                 row.get("pads", ()), hats=row.get("hats", ()), look=theme)
+
+levels = {str(i + 1): dash_level(row) for i, row in enumerate(dash_levels.LEVELS)}
 # The benchmark's stress level: 60 enemies in a row on a long floor, the hero at its left end.
 levels["Stress"] = level(-2, (-10, 70), [], enemies=[(1.5 + 0.95 * i, 0) for i in range(60)])
 

@@ -7,7 +7,7 @@ Run from the repository root after tools/combat_assets.py; the JSON it writes is
 import copy, json, os
 
 A = "assets"
-PUSHER_LEVEL, BLADE_LEVEL = "8", "9"
+PUSHER_LEVEL, BLADE_LEVEL = "29", "30"
 
 def load(path):
     with open(os.path.join(A, path)) as f:

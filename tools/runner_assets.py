@@ -281,7 +281,7 @@ def level_b():
     stages = stage_blocks(t, 5)
     return level(t, obstacles, gems, stages)
 
-LEVELS = {"4": level_a, "5": level_b}
+LEVELS = {"25": level_a, "26": level_b}
 
 
 def steering(segments, play_at=70):
@@ -298,12 +298,12 @@ def steering(segments, play_at=70):
     events.append({"at": last + 2, "pointer": "up", "x": round(x, 1), "y": 400})
     return {"events": events}
 
-# The committed scripts: each level's win and a fail (into a hazard on level 4, off the bridge on 5).
+# The committed scripts: each level's win and a fail (into a hazard on level 25, off the bridge on 26).
 SOLUTIONS = {
-    "4": [(175, 10, 17), (227, -10, 34), (282, 10, 17), (352, 10, 22), (410, -10, 22)],
-    "4-fail": [(175, -10, 17)],
-    "5": [(318, -10, 9), (400, 10, 9), (495, 6, 27), (522, -6, 55), (577, 6, 27)],
-    "5-fail": [(318, -10, 9), (400, 10, 9), (495, 6, 27), (522, -6, 55), (577, 6, 27), (725, 10, 20)],
+    "25": [(175, 10, 17), (227, -10, 34), (282, 10, 17), (352, 10, 22), (410, -10, 22)],
+    "25-fail": [(175, -10, 17)],
+    "26": [(318, -10, 9), (400, 10, 9), (495, 6, 27), (522, -6, 55), (577, 6, 27)],
+    "26-fail": [(318, -10, 9), (400, 10, 9), (495, 6, 27), (522, -6, 55), (577, 6, 27), (725, 10, 20)],
 }
 
 for name, make in LEVELS.items():

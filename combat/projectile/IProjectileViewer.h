@@ -16,6 +16,8 @@ public:
     virtual void HideProjectile() = 0;
     virtual void SetValid(bool state) = 0;
     virtual void SetState(bool active) = 0;
+    /// Whether the pull is past the distance at which the arc stops following the finger.
+    virtual void SetFullPower(bool full) = 0;
 };
 
 }  // namespace Tovik::Projectile

@@ -1,5 +1,7 @@
 #pragma once
-// Owns the preview dots and the pointer: shows, hides, tints and places them.
+// Owns the preview dots and the pointer: shows, hides, tints and places them. The dots stop where the
+// hero's body would first touch something on the arc, and the stickman it would strike is marked; a pull
+// at full power turns the pointer to its own colour and pulses the dots once.
 #include <memory>
 #include <vector>
 
@@ -7,8 +9,13 @@
 #include "engine/core/SceneComponent.h"
 
 namespace Engine {
+class CapsuleCollider;
 class Material;
-}
+}  // namespace Engine
+namespace Zelbo {
+class StrikeMark;
+struct PathHit;
+}  // namespace Zelbo
 
 namespace Tovik::Projectile {
 
@@ -22,6 +29,8 @@ public:
     std::shared_ptr<Engine::Material> indicatorMat;
     Engine::ColorRGBA inactiveColor{0.5f, 0.5f, 0.5f, 1};
     Engine::ColorRGBA activeColor{1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
+    /// The pointer's tint while the pull is at full power (longer than the listener's maxDistance).
+    Engine::ColorRGBA fullPowerColor{1, 0.35f, 0.1f, 1};
 
     static void Describe(Engine::TypeBuilder<ProjectileViewer>& t);
     void Start() override;
@@ -35,8 +44,12 @@ public:
     void HideProjectile() override;
     void SetValid(bool state) override { _isValid = state; }
     void SetState(bool active) override;
+    void SetFullPower(bool full) override;
     const std::vector<Engine::SceneObject*>& Indicators() const { return _indicators; }
     bool TintActive() const { return _active; }
+    bool FullPower() const { return _fullPower; }
+    /// How many dots lead up to the first touch (all of them when the arc is free).
+    size_t DotsToTouch() const { return _dotsToTouch; }
 
 private:
     static int TINT_COLOR;
@@ -45,6 +58,19 @@ private:
     bool _isActive = false;
     bool _isValid = true;
     bool _active = true;
+
+    bool InClip(size_t i) const;
+    void TintPointer();
+    void PulseDots();
+    static Engine::Vec3 TouchDotPosition(const Zelbo::PathHit& touch, float z);
+    Engine::CapsuleCollider* _body = nullptr;  // the hero's, swept along the arc
+    Zelbo::StrikeMark* _mark = nullptr;
+    std::vector<std::shared_ptr<Engine::Material>> _pointerMats;  // the pointer's own copies of its material
+    Engine::Vec3 _pointerScale{1, 1, 1};
+    Engine::Vec3 _dotScale{1, 1, 1};
+    size_t _dotsToTouch = 0;
+    bool _touched = false;  // the last dot shown is at a touch
+    bool _fullPower = false;
 };
 
 }  // namespace Tovik::Projectile

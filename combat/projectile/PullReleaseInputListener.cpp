@@ -84,8 +84,10 @@ void PullReleaseInputListener::Calculate(Vec2 vector2, Vec2 moveFactor) {
     }
     if (_dist > maxDistance) {
         _projectile->CalculateProjectile(_lastMoveFactor, CenterPosition());
+        _projectileViewer->SetFullPower(true);
         return;
     }
+    _projectileViewer->SetFullPower(false);
     _projectileViewer->SetState(_dist > minDistance);
     _lastMoveFactor = moveFactor;
     _projectile->CalculateProjectile(moveFactor, CenterPosition());

@@ -93,20 +93,37 @@ bool Joint::TryAttach(PhysicsWorld& world) {
     bodyA_ = a;
     bodyB_ = b;
     ApplySolverSettings();
-    world.Bullet().addConstraint(constraint_, true);
-    if (b && a->BulletBody()->getBroadphaseHandle() && b->BulletBody()->getBroadphaseHandle()) {
-        world.Bullet().getPairCache()->removeOverlappingPair(a->BulletBody()->getBroadphaseHandle(),
-                                                             b->BulletBody()->getBroadphaseHandle(),
-                                                             world.Bullet().getDispatcher());
-    }
-    const bool moves = a->Kind() == MotionKind::Dynamic || (b && b->Kind() == MotionKind::Dynamic);
-    constraint_->setEnabled(moves);
+    a->joints_.push_back(this);
+    if (b) b->joints_.push_back(this);
+    Place(world);
     return true;
+}
+
+void Joint::Place(PhysicsWorld& world) {
+    // A joint between two bodies that do not simulate (a posed ragdoll) has nothing to do: it stays out
+    // of the solver and its islands until one of them does.
+    const bool moves =
+        bodyA_->Kind() == MotionKind::Dynamic || (bodyB_ && bodyB_->Kind() == MotionKind::Dynamic);
+    if (moves == simulated_) return;
+    simulated_ = moves;
+    if (!moves) {
+        world.Bullet().removeConstraint(constraint_);
+        return;
+    }
+    world.Bullet().addConstraint(constraint_, true);
+    // The joined bodies stop colliding at once: a pair found between them before goes.
+    btBroadphaseProxy* pa = bodyA_->BulletBody()->getBroadphaseHandle();
+    btBroadphaseProxy* pb = bodyB_ ? bodyB_->BulletBody()->getBroadphaseHandle() : nullptr;
+    if (pa && pb)
+        world.Bullet().getPairCache()->removeOverlappingPair(pa, pb, world.Bullet().getDispatcher());
 }
 
 void Joint::Detach(PhysicsWorld& world) {
     if (!constraint_) return;
-    world.Bullet().removeConstraint(constraint_);
+    if (simulated_) world.Bullet().removeConstraint(constraint_);
+    simulated_ = false;
+    for (Rigidbody* body : {bodyA_, bodyB_})
+        if (body) std::erase(body->joints_, this);
     delete constraint_;
     constraint_ = nullptr;
     bodyA_ = bodyB_ = nullptr;

@@ -38,7 +38,11 @@ public:
     bool enablePreprocessing = true;
 
     Rigidbody* Body() const;
+    /// True once the Bullet constraint is built (from the bodies' poses when both first were in the world).
     bool Attached() const { return constraint_ != nullptr; }
+    /// True while the constraint takes part in the Bullet world: only while one of its bodies is dynamic,
+    /// so that posed ragdolls cost the solver nothing.
+    bool Simulated() const { return simulated_; }
     /// Applies `enableProjection` and `enablePreprocessing` to the joint in the world (if any).
     void ApplySolverSettings();
     btTypedConstraint* Constraint() const { return constraint_; }
@@ -52,12 +56,15 @@ private:
     /// Builds the Bullet constraint from the bodies' current poses; false until both bodies are in the world.
     bool TryAttach(PhysicsWorld& world);
     void Detach(PhysicsWorld& world);
+    /// Puts the built constraint into the Bullet world or takes it out, as its bodies' kinds ask.
+    void Place(PhysicsWorld& world);
 
     PhysicsWorld* world_ = nullptr;
     btTypedConstraint* constraint_ = nullptr;
     Rigidbody* bodyA_ = nullptr;
     Rigidbody* bodyB_ = nullptr;
     bool projected_ = false;
+    bool simulated_ = false;
 };
 
 ZELBO_ENUM_NAMES(JointKind, {JointKind::ConeTwist, "ConeTwist"}, {JointKind::Hinge, "Hinge"});

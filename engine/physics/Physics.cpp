@@ -50,6 +50,14 @@ bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction
                               triggers == QueryTriggerInteraction::Collide, &hit);
 }
 
+bool Physics::CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction,
+                          RaycastHit& hit, float maxDistance, LayerMask mask,
+                          QueryTriggerInteraction triggers) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w && w->CapsuleCast(point1, point2, radius, direction, maxDistance, mask,
+                               triggers == QueryTriggerInteraction::Collide, &hit);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
                                               QueryTriggerInteraction triggers) {
     PhysicsWorld* w = PhysicsWorld::Current();

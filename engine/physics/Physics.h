@@ -26,6 +26,12 @@ public:
     static bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
                            float maxDistance = kInfinity, LayerMask mask = LayerMask::Everything(),
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+    /// Sweeps a capsule, the sphere centres of whose ends are `point1` and `point2`, along `direction`;
+    /// the hit distance is how far the capsule travelled until it touched.
+    static bool CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction,
+                            RaycastHit& hit, float maxDistance = kInfinity,
+                            LayerMask mask = LayerMask::Everything(),
+                            QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     /// Every collider touching the sphere, each once.
     static std::vector<Collider*> OverlapSphere(
         const Vec3& center, float radius, LayerMask mask = LayerMask::Everything(),

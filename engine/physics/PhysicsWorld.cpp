@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/IslandWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
@@ -66,7 +67,7 @@ struct PhysicsWorld::Bullets {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    IslandWorld world{&dispatcher, &broadphase, &solver, &config};
     FilterCallback filter;
 };
 
@@ -76,6 +77,9 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullets>()), previous_(g_phy
     bt_->world.setGravity(ToBt(Physics::Gravity()));
     // Six solver passes per step, as common game engines use: enough for stacks and ragdolls.
     bt_->world.getSolverInfo().m_numIterations = 6;
+    // Only awake objects have their bounds refreshed each step: sleeping and static ones stand still, and
+    // whatever moves one from code refreshes its bounds or wakes it.
+    bt_->world.setForceUpdateAllAabbs(false);
     g_physics = this;
 }
 
@@ -124,7 +128,10 @@ void PhysicsWorld::SyncIn(bool forQueries) {
     if (jointsPending_) AttachJoints();
     for (Rigidbody* b : bodies_) {
         if (b->Object()->TransformVersion() != b->syncedVersion_) b->PoseFromObject(forQueries);
-        if (!b->isKinematic_) b->stepStartVelocity_ = FromBt(b->body_->getLinearVelocity());
+        if (!b->isKinematic_)
+            b->stepStartVelocity_ = FromBt(b->body_->getLinearVelocity());
+        else if (!forQueries)
+            b->RestIfStill();
     }
     for (Collider* c : standalone_) {
         const uint64_t v = c->Object()->TransformVersion();
@@ -343,8 +350,9 @@ void PhysicsWorld::ReaddBody(Rigidbody* body) {
     if (!body->body_) return;
     bt_->world.removeRigidBody(body->body_);
     body->ApplyMassAndFlags();
+    // Joints first: a body that now simulates finds its pairs with its joined bodies already kept apart.
+    for (Joint* j : body->joints_) j->Place(*this);
     bt_->world.addRigidBody(body->body_, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
-    UpdateJointsOf(body);
 }
 
 // ---- colliders ----
@@ -553,21 +561,9 @@ void PhysicsWorld::AttachJoints() {
 }
 
 void PhysicsWorld::DetachJointsOf(Rigidbody* body) {
-    for (Joint* j : joints_)
-        if (j->Attached() && (j->bodyA_ == body || j->bodyB_ == body)) {
-            j->Detach(*this);
-            jointsPending_ = true;
-        }
-}
-
-void PhysicsWorld::UpdateJointsOf(Rigidbody* body) {
-    for (Joint* j : joints_) {
-        if (!j->Attached() || (j->bodyA_ != body && j->bodyB_ != body)) continue;
-        // A joint between two bodies that do not simulate has nothing to do.
-        const bool aMoves = j->bodyA_->Kind() == MotionKind::Dynamic;
-        const bool bMoves = j->bodyB_ && j->bodyB_->Kind() == MotionKind::Dynamic;
-        j->constraint_->setEnabled(aMoves || bMoves);
-    }
+    if (body->joints_.empty()) return;
+    while (!body->joints_.empty()) body->joints_.back()->Detach(*this);
+    jointsPending_ = true;
 }
 
 // ---- queries ----
@@ -692,18 +688,39 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
 
 bool PhysicsWorld::SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
                               LayerMask mask, bool triggers, RaycastHit* hit, const Rigidbody* ignore) {
+    if (!(radius > 0)) return false;
+    btSphereShape sphere(radius);
+    return Sweep(sphere, btQuaternion::getIdentity(), origin, direction, maxDistance, mask, triggers, hit,
+                 ignore);
+}
+
+bool PhysicsWorld::CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction,
+                               float maxDistance, LayerMask mask, bool triggers, RaycastHit* hit) {
+    if (!(radius > 0)) return false;
+    const Vec3 axis = point2 - point1;
+    const float height = glm::length(axis);
+    if (height <= 0) return SphereCast(point1, radius, direction, maxDistance, mask, triggers, hit);
+    // Bullet's capsule lies along its y axis: turn y onto the axis between the two end centres.
+    btCapsuleShape capsule(radius, height);
+    const Quat turn = glm::rotation(Vec3(0, 1, 0), axis / height);
+    return Sweep(capsule, ToBt(turn), (point1 + point2) * 0.5f, direction, maxDistance, mask, triggers, hit,
+                 nullptr);
+}
+
+bool PhysicsWorld::Sweep(const btConvexShape& shape, const btQuaternion& rotation, const Vec3& origin,
+                         const Vec3& direction, float maxDistance, LayerMask mask, bool triggers,
+                         RaycastHit* hit, const Rigidbody* ignore) {
     const float len = glm::length(direction);
-    if (len <= 0 || !(maxDistance > 0) || !(radius > 0)) return false;
+    if (len <= 0 || !(maxDistance > 0)) return false;
     const Vec3 dir = direction / len;
     const float dist = std::min(maxDistance, kLongestCast);
-    btSphereShape sphere(radius);
     SweepCallback cb;
     cb.mask = mask;
     cb.triggers = triggers;
     cb.ignore = ignore ? ignore->body_ : nullptr;
-    btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-    btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * dist));
-    bt_->world.convexSweepTest(&sphere, from, to, cb);
+    btTransform from(rotation, ToBt(origin));
+    btTransform to(rotation, ToBt(origin + dir * dist));
+    bt_->world.convexSweepTest(&shape, from, to, cb);
     if (!cb.collider) return false;
     FillHit(hit, cb.collider, FromBt(cb.point), FromBt(cb.normal), dist * cb.m_closestHitFraction);
     return true;

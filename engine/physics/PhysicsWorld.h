@@ -14,8 +14,10 @@
 #include "engine/physics/RaycastHit.h"
 
 class btCollisionObject;
+class btConvexShape;
 class btDiscreteDynamicsWorld;
 class btManifoldPoint;
+class btQuaternion;
 
 namespace Engine {
 
@@ -55,6 +57,8 @@ public:
                  RaycastHit* hit);
     bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, float maxDistance,
                     LayerMask mask, bool triggers, RaycastHit* hit, const Rigidbody* ignore = nullptr);
+    bool CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction,
+                     float maxDistance, LayerMask mask, bool triggers, RaycastHit* hit);
     std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask, bool triggers);
     void IgnoreCollision(Collider* a, Collider* b, bool ignore);
     /// The layer matrix changed: pairs are found again.
@@ -78,6 +82,10 @@ public:
     }
 
 private:
+    /// The nearest hit of `shape`, turned by `rotation`, moved from `origin` along `direction`.
+    bool Sweep(const btConvexShape& shape, const btQuaternion& rotation, const Vec3& origin,
+               const Vec3& direction, float maxDistance, LayerMask mask, bool triggers, RaycastHit* hit,
+               const Rigidbody* ignore);
     struct Pair {
         Ref<Collider> a, b;
         Collider* rawA = nullptr;
@@ -95,7 +103,6 @@ private:
     struct Bullets;
 
     void AttachJoints();
-    void UpdateJointsOf(Rigidbody* body);
     void Home(Collider* c);
     void Unhome(Collider* c);
     void RemovePair(const btCollisionObject* a, const btCollisionObject* b);

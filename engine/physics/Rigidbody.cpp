@@ -8,10 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics/detail/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/detail/BulletConvert.h"
 
 namespace Engine {
 using namespace PhysicsDetail;
@@ -142,6 +142,8 @@ void Rigidbody::PoseFromObject(bool forQueries) {
     if (isKinematic_) {
         // A kinematic body moves there during the step, and Bullet derives its velocity from the move;
         // queries before the step see it there at once.
+        posedSinceStep_ = true;
+        if (body_->getActivationState() == ISLAND_SLEEPING) body_->forceActivationState(DISABLE_DEACTIVATION);
         if (!forQueries) return;
         body_->setWorldTransform(t);
     } else {
@@ -152,6 +154,19 @@ void Rigidbody::PoseFromObject(bool forQueries) {
         if (!forQueries) return;  // the step refreshes its bounds
     }
     if (world_ && body_->getBroadphaseHandle()) world_->Bullet().updateSingleAabb(body_);
+}
+
+void Rigidbody::RestIfStill() {
+    // A kinematic body that Bullet gave no velocity in the last step (it stood still) and that has not
+    // been moved since sleeps: Bullet skips it, and it no longer keeps what touches it awake, until it
+    // moves again (a posed stickman's bones, most of the time).
+    if (posedSinceStep_) {
+        posedSinceStep_ = false;
+        return;
+    }
+    if (body_->getActivationState() == ISLAND_SLEEPING) return;
+    if (body_->getLinearVelocity().isZero() && body_->getAngularVelocity().isZero())
+        body_->forceActivationState(ISLAND_SLEEPING);
 }
 
 void Rigidbody::ApplyMassAndFlags() {

@@ -96,6 +96,7 @@ public:
 private:
     friend class PhysicsWorld;
     friend class Collider;
+    friend class Joint;
     class MotionState;
 
     void CreateBulletBody();
@@ -107,6 +108,8 @@ private:
     /// Body pose from the object's pose (the body sits at its shape's centre); `forQueries` also moves
     /// its bounds at once, which the step does anyway.
     void PoseFromObject(bool forQueries = true);
+    /// At the start of a step: a kinematic body at rest goes to sleep.
+    void RestIfStill();
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<MotionState> motion_;
     std::unique_ptr<btCollisionShape> ownShape_;  // compound of several colliders, or the empty stand-in
     std::vector<Collider*> colliders_;
+    std::vector<Joint*> joints_;  // the attached joints that join this body
     // Pose of the body relative to its object: the single collider's centre, or identity.
     Vec3 offsetPosition_{0, 0, 0};
     Quat offsetRotation_{1, 0, 0, 0};
@@ -128,7 +132,8 @@ private:
     Vec3 stepStartVelocity_{0, 0, 0};
     const Rigidbody* keptApartFrom_ = nullptr;  // for the relative velocity of new contacts
     bool movedThisStep_ = false;
-    uint32_t index_ = 0;  // place in the world's body list
+    bool posedSinceStep_ = false;  // kinematic, moved from code since the last step began
+    uint32_t index_ = 0;           // place in the world's body list
 };
 
 }  // namespace Engine

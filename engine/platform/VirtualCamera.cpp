@@ -46,6 +46,7 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& t) {
     t.Field("damping", &VirtualCamera::damping);
     t.Field("deadZone", &VirtualCamera::deadZone);
     t.Field("keepInViewMargin", &VirtualCamera::keepInViewMargin);
+    t.Field("topInset", &VirtualCamera::topInset);
     t.Field("orthographicSize", &VirtualCamera::orthographicSize);
     t.Field("minOrthographicSize", &VirtualCamera::minOrthographicSize);
     t.Field("maxOrthographicSize", &VirtualCamera::maxOrthographicSize);
@@ -97,10 +98,13 @@ void VirtualCamera::Body(float aspect, float dt) {
     Vec3 min, max;
     if (group && group->Bounds(min, max)) {
         point = (min + max) * 0.5f;
-        const float halfHeight = (max.y - min.y) * 0.5f + group->padding;
+        const float open = std::clamp(1 - topInset, 0.1f, 1.0f);  // the uncovered share of the height
+        const float halfHeight = ((max.y - min.y) * 0.5f + group->padding) / open;
         const float halfWidth = (max.x - min.x) * 0.5f + group->padding;
         size = std::clamp(std::max(halfHeight, halfWidth / std::max(aspect, 1e-3f)), minOrthographicSize,
                           maxOrthographicSize);
+        // The box's centre sits in the middle of the uncovered part, below the view's centre.
+        point.y += (1 - open) * size;
         keep = group->keepInView.Get();
     } else if (target && !group) {
         point = target->Position();

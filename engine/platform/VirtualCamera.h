@@ -27,6 +27,9 @@ public:
     Vec2 deadZone{0.2f, 0.2f};
     /// Share of the half view kept between the keepInView member and the view's edge.
     float keepInViewMargin = 0.1f;
+    /// Share of the view's height, at its top, that something drawn over the view covers (a HUD): a group
+    /// is framed in the rest of the view.
+    float topInset = 0;
     /// The lens when following one object; a group is fitted within the min and max.
     float orthographicSize = 5;
     float minOrthographicSize = 3;

@@ -40,8 +40,10 @@ struct Library {
         toon.SetColor(id.outlineColor, ColorRGBA::Black());
         Add("Zelbo/Toon", ShaderProgram::Toon, BlendMode::Opaque, RenderQueue::Opaque, toon);
 
+        // Unlit colour is _Color times _TintColor: a tint (white by default) over a material's own colour.
         MaterialProperties unlit;
         unlit.SetColor(id.color, white);
+        unlit.SetColor(id.tintColor, white);
         unlit.SetTexture(id.mainTex, nullptr);
         Add("Zelbo/Unlit", ShaderProgram::Unlit, BlendMode::Opaque, RenderQueue::Opaque, unlit);
         Add("Zelbo/UnlitTransparent", ShaderProgram::Unlit, BlendMode::Alpha, RenderQueue::Transparent,

@@ -115,7 +115,8 @@ TEST(GameConfig, TheShippedRecordLoadsAsAResource) {
     // Kept equal to the numbered levels of the build list by --update-total-levels.
     EXPECT_EQ(config->gameSettings.totalLevels,
               static_cast<int>(LevelRun::NumberedLevels(ZELBO_SOURCE_ASSETS).size()));
-    EXPECT_EQ(config->gameSettings.repeatFrom, 2);
+    // Past the last level the later half of the levels repeats.
+    EXPECT_EQ(config->gameSettings.repeatFrom, config->gameSettings.totalLevels / 2 + 1);
     Engine::Resources::ClearCache();
 }
 

@@ -40,6 +40,7 @@ inline std::string AutoStartAssets() {
         const auto configFile = assets / "Config" / "GameConfig.json";
         nlohmann::json config = nlohmann::json::parse(*Engine::ReadWholeFile(configFile));
         config["gameSettings"]["totalLevels"] = 3;
+        config["gameSettings"]["repeatFrom"] = 2;
         Engine::WriteFileAtomically(configFile, config.dump(1));
         const auto splash = assets / "Scenes" / "Splash.json";
         std::string text = *Engine::ReadWholeFile(splash);

@@ -16,9 +16,10 @@ namespace Zelbo::Verify {
 namespace {
 
 // The gestures tried from each state. Jumps fan out from steep to flat on both sides with short to full
-// pulls; dashes go every 30 degrees at moments spread over a flight.
+// pulls (the hero's full pull is 130 pixels, the square root of its listener's maxDistance; a longer one
+// launches with the last pull in range); dashes go every 30 degrees at moments spread over a flight.
 const float kJumpAngles[] = {20, 35, 50, 62, 72, 80, 86, 90, 94, 100, 108, 118, 130, 145, 160};
-const float kJumpLengths[] = {50, 80, 110, 150, 200};
+const float kJumpLengths[] = {50, 80, 105, 128};
 const int kDashMoments[] = {5, 12, 20, 30, 42, 56, 72};
 constexpr int kDashDirections = 12;
 constexpr int kDashesPerFlight = 2;

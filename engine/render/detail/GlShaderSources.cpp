@@ -69,9 +69,10 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform vec4 _Color;
+uniform vec4 _TintColor;
 uniform sampler2D _MainTex;
 out vec4 fragColor;
-void main() { fragColor = _Color * texture(_MainTex, vUv); }
+void main() { fragColor = _Color * _TintColor * texture(_MainTex, vUv); }
 )";
 
 const char* const kParticleFragment = R"(

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <btBulletDynamicsCommon.h>
+
 #include <fstream>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/ActiveRagdoll.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Instantiate.h"
 
 using namespace Engine;
@@ -59,6 +62,31 @@ TEST_F(StickmanScene, TemplateHasABodyAndColliderPerBoneJoinedByJoints) {
         }
     }
     EXPECT_NE(s->Find("Body"), nullptr);
+}
+
+TEST_F(StickmanScene, PosedItsJointsStayOutOfTheSolverUntilItSimulates) {
+    btDiscreteDynamicsWorld& bullet = PhysicsWorld::Current()->Bullet();
+    const int before = bullet.getNumConstraints();
+    SceneObject* s = Stickman({0, 0, 0});
+    auto* ragdoll = s->GetComponent<ActiveRagdoll>();
+    const std::vector<Joint*> joints = s->GetComponentsInChildren<Joint>();
+    ASSERT_EQ(joints.size(), std::size(kBones) - 1);
+    auto simulated = [&] {
+        int n = 0;
+        for (Joint* j : joints) n += j->Simulated();
+        return n;
+    };
+    EXPECT_EQ(simulated(), 0);
+    EXPECT_EQ(bullet.getNumConstraints(), before);
+    ragdoll->SetDead();
+    EXPECT_EQ(simulated(), static_cast<int>(joints.size()));
+    EXPECT_EQ(bullet.getNumConstraints(), before + static_cast<int>(joints.size()));
+    ragdoll->SetMode(RagdollMode::Animated);
+    EXPECT_EQ(simulated(), 0);
+    EXPECT_EQ(bullet.getNumConstraints(), before);
+    s->Destroy();
+    h.Frames(1);
+    EXPECT_EQ(bullet.getNumConstraints(), before);
 }
 
 TEST_F(StickmanScene, AliveItKeepsItsPoseWhenStruckAndDeadTheSameBlowThrowsEveryPart) {

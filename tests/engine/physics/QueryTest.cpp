@@ -25,6 +25,27 @@ TEST_F(PhysicsScene, SphereCastDownFindsTheFloorAtTheDistanceTheGroundCheckExpec
     EXPECT_FALSE(Physics::SphereCast({0, 3, 0}, 0.5f, {0, -1, 0}, hit, 10, LayerMask(~(1u << kGround))));
 }
 
+TEST_F(PhysicsScene, CapsuleCastTouchesWithTheWholeBodyWhereASphereAtItsCentrePassesOver) {
+    // A low step ahead of an upright capsule spanning heights 0.2 to 1.8: its lower end meets the step's
+    // face at x 2.5 after travelling 2.2; a sphere of the same radius at the capsule's centre passes over.
+    SceneObject* step = Object("Step", {3, 0.1f, 0}, kGround);  // its top at 0.6
+    step->AddComponent<BoxCollider>();
+    Physics::SyncTransforms();
+    const LayerMask ground(1u << kGround);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::CapsuleCast({0, 0.5f, 0}, {0, 1.5f, 0}, 0.3f, {1, 0, 0}, hit, 10, ground));
+    EXPECT_NEAR(hit.distance, 2.2f, 2e-3f);
+    EXPECT_EQ(hit.object, step);
+    EXPECT_NEAR(hit.normal.x, -1, 1e-3f);
+    EXPECT_FALSE(Physics::SphereCast({0, 1, 0}, 0.3f, {1, 0, 0}, hit, 10, ground));
+    // Lying along x, the same capsule reaches the step 0.5 earlier; too short a cast or another mask misses.
+    ASSERT_TRUE(Physics::CapsuleCast({-0.5f, 0.2f, 0}, {0.5f, 0.2f, 0}, 0.3f, {1, 0, 0}, hit, 10, ground));
+    EXPECT_NEAR(hit.distance, 1.7f, 2e-3f);
+    EXPECT_FALSE(Physics::CapsuleCast({0, 0.5f, 0}, {0, 1.5f, 0}, 0.3f, {1, 0, 0}, hit, 2, ground));
+    EXPECT_FALSE(
+        Physics::CapsuleCast({0, 0.5f, 0}, {0, 1.5f, 0}, 0.3f, {1, 0, 0}, hit, 10, LayerMask(1u << kEnemy)));
+}
+
 TEST_F(PhysicsScene, GroundCheckGeometryOfTheHeroProbe) {
     // The hero's probe: origin 3 above the hero, radius 0.5, length 1.5; a surface h above the hero's
     // origin is hit at 2.5 - h, so it is found for 1 <= h <= 2.5.

@@ -150,6 +150,31 @@ TEST_F(PhysicsScene, BodiesRestOnStaticCollidersAndFollowTheirObjects) {
     EXPECT_NEAR(hit.distance, 29.5f, 1e-3f);
 }
 
+TEST_F(PhysicsScene, AStillKinematicBodySleepsAndPushesAgainOnceMoved) {
+    Floor(0);
+    SceneObject* paddle = Object("Paddle", {0, 0.5f, 0});
+    paddle->AddComponent<BoxCollider>();
+    Rigidbody* kinematic = paddle->AddComponent<Rigidbody>();
+    kinematic->SetKinematic(true);
+    Rigidbody* ball = Ball("Ball", {2, 0.5f, 0});
+    Steps(5);
+    EXPECT_TRUE(kinematic->IsSleeping());
+    // Moved from code (and synced for a query), it is awake through the step that moves it, and pushes.
+    paddle->SetPosition({1.2f, 0.5f, 0});
+    Physics::SyncTransforms();
+    Steps(1);
+    EXPECT_FALSE(kinematic->IsSleeping());
+    EXPECT_GT(ball->Velocity().x, 0.5f);
+    for (int i = 0; i < 10; ++i) {
+        paddle->SetPosition(paddle->Position() + Vec3(0.1f, 0, 0));
+        Steps(1);
+        EXPECT_FALSE(kinematic->IsSleeping()) << i;
+    }
+    EXPECT_GT(ball->Object()->Position().x, 2.6f);
+    Steps(3);
+    EXPECT_TRUE(kinematic->IsSleeping());
+}
+
 TEST_F(PhysicsScene, ChildCollidersBecomeShapesOfTheBodyAboveThem) {
     Floor(0);
     SceneObject* root = Object("Cart", {0, 3, 0});

@@ -112,6 +112,29 @@ TEST(VirtualCamera, AGroupCentresItsBoxFitsTheLensAndNeverLosesItsFocus) {
     EXPECT_NEAR(rig.CameraAt().x, -20, 1e-3) << "inactive members are not framed";
 }
 
+TEST(VirtualCamera, ATopInsetFramesTheGroupInTheUncoveredPartOfTheView) {
+    // A box 6 high (padding 1: 4 half) with the top 0.2 of the view covered: the lens opens to 4 / 0.8
+    // and the view's centre rises above the box's by the covered share, so the box's top (y 3, plus
+    // its padding) meets the cover's lower edge.
+    Rig rig;
+    auto* group = rig.target->AddComponent<Engine::CameraTargetGroup>();
+    Engine::SceneObject* low = rig.scene->CreateObject("Low");
+    Engine::SceneObject* high = rig.scene->CreateObject("High");
+    low->SetPosition(Vec3(0, -3, 0));
+    high->SetPosition(Vec3(0, 3, 0));
+    group->members = {Engine::Ref<Engine::SceneObject>(low), Engine::Ref<Engine::SceneObject>(high)};
+    group->padding = 1;
+    auto* v = rig.Virtual("CM", 10);
+    v->minOrthographicSize = 2;
+    v->lensDamping = 0;
+    v->topInset = 0.2f;
+    rig.Frames(2);
+    const float size = rig.camera->GetComponent<Engine::Camera>()->orthographicSize;
+    EXPECT_NEAR(size, 5, 1e-3);
+    EXPECT_NEAR(rig.CameraAt().y, 1, 1e-3);
+    EXPECT_NEAR(rig.CameraAt().y + size - 0.2f * 2 * size, 3 + 1, 1e-3);
+}
+
 TEST(VirtualCamera, ExtensionsRunAfterEveryStageInOrderAndWhatTheyChangeStays) {
     Rig rig;
     auto* v = rig.Virtual("CM", 10);

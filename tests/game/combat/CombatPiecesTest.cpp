@@ -222,3 +222,19 @@ TEST(DashTrigger, WhileArmedItKnocksOverTheEnemyBesideTheHeroButNeverTheAlly) {
     EXPECT_EQ(level.Count("LevelFailSignal"), 0);
     EXPECT_EQ(level.Count("GameSignals.DashCollisionSignal"), 0) << "trigger kills are not dash hits";
 }
+
+TEST(Killables, AStruckStickmanFliesAlongTheHitAsARagdollEveryPartOfIt) {
+    Level level("1");
+    auto* enemy = level.Find<Zelbo::Killable>();
+    std::vector<std::pair<Engine::Rigidbody*, Vec3>> parts;
+    for (Engine::Rigidbody* b : enemy->Object()->GetComponentsInChildren<Engine::Rigidbody>(true))
+        if (b->Object() != enemy->Object()) parts.emplace_back(b, b->Object()->Position());
+    ASSERT_GE(parts.size(), 6u);
+    enemy->AddDeathForce(Vec3(1, 0, 0), 50);
+    level.Frames(30);
+    for (const auto& [body, from] : parts) {
+        const Vec3 moved = body->Object()->Position() - from;
+        EXPECT_GT(moved.x, 1.0f) << body->Object()->Path() << " stayed where it stood";
+        EXPECT_LT(std::abs(moved.z), 0.3f) << body->Object()->Path() << " left the level's plane";
+    }
+}

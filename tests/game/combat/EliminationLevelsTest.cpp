@@ -25,8 +25,8 @@ using nlohmann::json;
 using Swipe = SwipeInputInstaller::SwipeGestureSignal;
 
 // The scene names of the two levels (their build numbers).
-const std::string kPusherLevel = "8";
-const std::string kBladeLevel = "9";
+const std::string kPusherLevel = "29";
+const std::string kBladeLevel = "30";
 
 std::string Solution(const std::string& name) {
     return std::string(ZELBO_SOURCE_ASSETS) + "/Solutions/" + name + ".json";

@@ -37,7 +37,7 @@ LayerMask Mask(std::initializer_list<int> layers) {
     return m;
 }
 
-// Rope level 6 with a few boxes in its empty middle and one installer under test in a container of its
+// Rope level 27 with a few boxes in its empty middle and one installer under test in a container of its
 // own below the level's, ticked after every frame as the level's container ticks its services.
 struct TapLevel : CombatTest::Level {
     std::unique_ptr<Engine::DependencyContainer> container;
@@ -49,7 +49,7 @@ struct TapLevel : CombatTest::Level {
     Zelbo::GameConfig* config = nullptr;
     bool hapticsWas = false;
 
-    TapLevel() : CombatTest::Level("6") {
+    TapLevel() : CombatTest::Level("27") {
         Engine::Scene* scene = runtime->Scenes().GetActiveScene();
         object = Box(scene, "Object", {-1.5f, 3, -1}, kObject);
         seen = Box(scene, "Seen", {1.5f, 3, -1}, kSeen);

@@ -1,4 +1,4 @@
-// The rope mechanic on rope level 6: networks build their ropes one after another with the tag, layer,
+// The rope mechanic on rope level 27: networks build their ropes one after another with the tag, layer,
 // body and attachments the connector gives them; W and S change a rope's length within its bounds; a
 // drag's end restores the anchors' outlines; the blade's timing; and finish contacts tear a rope once.
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ using Tovik_Rope::AttachmentAnchor;
 struct RopeLevel : CombatTest::Level {
     Engine::Scene* scene = nullptr;
     Engine::RopeSolver* solver = nullptr;
-    RopeLevel() : CombatTest::Level("6") {
+    RopeLevel() : CombatTest::Level("27") {
         scene = runtime->Scenes().GetActiveScene();
         Frames(30);  // the level's own two ropes are built
         solver = Find<Engine::RopeSolver>();
@@ -262,8 +262,8 @@ TEST(RopeSolverCollision, AFinishContactTearsARopeOnceAtItsElementOrInTheMiddleA
 }
 
 TEST(RopeLevels, TheCommittedSwipeTearsEachRopeOnceWhereItCrossedIt) {
-    CombatTest::Level level("6");
-    std::ifstream in(std::string(ZELBO_SOURCE_ASSETS) + "/Solutions/6.json");
+    CombatTest::Level level("27");
+    std::ifstream in(std::string(ZELBO_SOURCE_ASSETS) + "/Solutions/27.json");
     const nlohmann::json script = nlohmann::json::parse(in);
     level.Script(script.dump());
     // The swipe is the script's last press; its line lies at one height across the screen.

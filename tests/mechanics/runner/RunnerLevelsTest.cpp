@@ -63,5 +63,5 @@ TEST_P(RunnerLevel, TheFailScriptRunsIntoTroubleAndFailsOnce) {
     EXPECT_EQ(r["prefs"]["int"].value("CURRENCYKEY", 0), LevelRun::Fired(r, "CurrencyAddPopupSignal").size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, RunnerLevel, testing::Values("4", "5"),
+INSTANTIATE_TEST_SUITE_P(Shipped, RunnerLevel, testing::Values("25", "26"),
                          [](const testing::TestParamInfo<std::string>& i) { return "L" + i.param; });

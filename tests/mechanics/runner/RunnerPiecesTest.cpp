@@ -29,7 +29,7 @@ namespace {
 
 using Engine::Vec3;
 
-constexpr const char* kLevel = "4";
+constexpr const char* kLevel = "25";
 
 /// A steering source with fixed answers.
 struct FixedInput : Engine::SceneComponent, Tovik::ICharacterInput {
@@ -117,7 +117,7 @@ TEST(PlayerSensor, OnlyCollectiblesWithACurrencyTagAreTakenAndEachOnlyOnce) {
 }
 
 TEST(RunnerLevels, EveryCoinLineIsWhereItsGemGeneratorPutsItsPoints) {
-    for (const char* name : {"4", "5"}) {
+    for (const char* name : {"25", "26"}) {
         CombatTest::Level level(name);
         const auto generators = level.FindAll<Zelbo::GemGenerator>();
         ASSERT_GE(generators.size(), 4u) << "level " << name;
@@ -136,7 +136,7 @@ TEST(RunnerLevels, EveryCoinLineIsWhereItsGemGeneratorPutsItsPoints) {
 
 TEST(RunnerLevels, TheStartHintGoesAtTheStartAndRunningIntoAnObstacleIsARagdollDeath) {
     CombatTest::Level level(kLevel);
-    level.Script(*Engine::ReadWholeFile(std::string(ZELBO_SOURCE_ASSETS) + "/Solutions/4-fail.json"));
+    level.Script(*Engine::ReadWholeFile(std::string(ZELBO_SOURCE_ASSETS) + "/Solutions/25-fail.json"));
     auto* runner = level.Find<Zelbo::RunnerLevel>();
     Engine::SceneObject* hint = runner->startHint.Get();
     ASSERT_NE(hint, nullptr);
@@ -154,7 +154,7 @@ TEST(RunnerLevels, TheStartHintGoesAtTheStartAndRunningIntoAnObstacleIsARagdollD
 
 TEST(RunnerLevels, TheTutorialTeachesSteeringAndLeavesTheGestureToTheLevelsHand) {
     for (const auto& [name, line, uiHand] : std::vector<std::tuple<std::string, std::string, bool>>{
-             {"4", "HOLD & SWIPE TO STEER", false}, {"1", "PULL & RELEASE TO JUMP", true}}) {
+             {"25", "HOLD & SWIPE TO STEER", false}, {"1", "PULL & RELEASE TO JUMP", true}}) {
         CombatTest::Level level(name);
         level.Frames(10);
         auto* tutorial = level.Find<Tovik::TutorialUI>();

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/detail/IslandWorld.h"
+
+using Engine::PhysicsDetail::IslandWorld;
+
+namespace {
+
+// A floor, loose boxes and chains of boxes joined by cone-twist and hinge joints (some chains posed:
+// kinematic, their joints in the world but with no island), in a world of the given type.
+template <class World>
+struct Pile {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    World world{&dispatcher, &broadphase, &solver, &config};
+    btBoxShape floorShape{btVector3(30, 0.5f, 30)};
+    btBoxShape boxShape{btVector3(0.3f, 0.3f, 0.3f)};
+    std::vector<std::unique_ptr<btDefaultMotionState>> motions;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<std::unique_ptr<btTypedConstraint>> joints;
+
+    explicit Pile(int batchSize) {
+        world.getSolverInfo().m_minimumSolverBatchSize = batchSize;
+        Body(&floorShape, 0, {0, -0.5f, 0});
+        for (int i = 0; i < 40; ++i) Body(&boxShape, 1, {(i % 8) * 1.5f - 6, 0.5f + (i / 8) * 0.7f, 8});
+        for (int c = 0; c < 24; ++c) {
+            const bool posed = c % 4 == 3;
+            btRigidBody* previous = nullptr;
+            for (int k = 0; k < 4; ++k) {
+                btRigidBody* b = Body(&boxShape, posed ? 0 : 1,
+                                      {(c % 6) * 2.0f - 6 + k * 0.1f, 1.0f + k * 0.65f, (c / 6) * 2.0f - 4});
+                if (posed) {
+                    b->setCollisionFlags(b->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+                    b->setActivationState(DISABLE_DEACTIVATION);
+                }
+                if (previous) Join(*previous, *b, k % 2 == 0);
+                previous = b;
+            }
+            bodies.back()->applyCentralImpulse(btVector3(0.5f * (c % 3), 0, 0.3f));
+        }
+    }
+    btRigidBody* Body(btCollisionShape* shape, float mass, const btVector3& at) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+        motions.push_back(
+            std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), at)));
+        bodies.push_back(std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(mass, motions.back().get(), shape, inertia)));
+        world.addRigidBody(bodies.back().get());
+        return bodies.back().get();
+    }
+    void Join(btRigidBody& a, btRigidBody& b, bool hinge) {
+        const btTransform fa(btQuaternion::getIdentity(), btVector3(0, 0.33f, 0));
+        const btTransform fb(btQuaternion::getIdentity(), btVector3(0, -0.33f, 0));
+        if (hinge) {
+            auto* h = new btHingeConstraint(a, b, fa, fb);
+            h->setLimit(-1.5f, 0.2f);
+            joints.emplace_back(h);
+        } else {
+            auto* t = new btConeTwistConstraint(a, b, fa, fb);
+            t->setLimit(0.6f, 0.6f, 0.3f);
+            joints.emplace_back(t);
+        }
+        world.addConstraint(joints.back().get(), true);
+    }
+    ~Pile() {
+        for (auto& j : joints) world.removeConstraint(j.get());
+        for (auto& b : bodies) world.removeRigidBody(b.get());
+    }
+};
+
+bool SameBits(const btVector3& a, const btVector3& b) {
+    return a.x() == b.x() && a.y() == b.y() && a.z() == b.z();
+}
+
+}  // namespace
+
+TEST(IslandWorld, StepsExactlyAsBulletsOwnWorldWithEveryBatchSize) {
+    for (int batchSize : {1, 128}) {
+        Pile<btDiscreteDynamicsWorld> bullet(batchSize);
+        Pile<IslandWorld> ours(batchSize);
+        std::vector<btVector3> start;
+        for (auto& b : bullet.bodies) start.push_back(b->getWorldTransform().getOrigin());
+        for (int step = 0; step < 150; ++step) {
+            bullet.world.stepSimulation(0.02f, 0);
+            ours.world.stepSimulation(0.02f, 0);
+        }
+        int moving = 0;
+        for (size_t i = 0; i < bullet.bodies.size(); ++i) {
+            const btTransform& a = bullet.bodies[i]->getWorldTransform();
+            const btTransform& b = ours.bodies[i]->getWorldTransform();
+            ASSERT_TRUE(SameBits(a.getOrigin(), b.getOrigin())) << "body " << i << ", batch " << batchSize;
+            for (int r = 0; r < 3; ++r) ASSERT_TRUE(SameBits(a.getBasis()[r], b.getBasis()[r])) << i;
+            ASSERT_TRUE(SameBits(bullet.bodies[i]->getLinearVelocity(), ours.bodies[i]->getLinearVelocity()))
+                << i;
+            moving += a.getOrigin().distance(start[i]) > 0.1f;
+        }
+        EXPECT_GT(moving, 60);  // the joints and contacts had work to do
+    }
+}
