@@ -136,7 +136,8 @@ void SaveSystemJson::SaveData(SavedCallback savedToFileCallback, bool forced) {
         Engine::DataFolder::ReportNotKept(path.string() + " cannot be written");
         return;
     }
-    if (savedToFileCallback) savedToFileCallback();
+    // Saved once the write is kept (at once on the desktop; after the copy into the browser's storage there).
+    Engine::DataFolder::Persist(std::move(savedToFileCallback));
     if (limitSaveCalls_) lastSave_ = realtime_();
 }
 

@@ -428,7 +428,12 @@ def dash_level(row):
               for i, (kind, x, y, w, h) in enumerate(row.get("blocks", ()))]
     blocks += [moving_block("Moving %s %d" % (kind.capitalize(), i + 1), x, y, w, h, material, by, period)
                for i, ((kind, x, y, w, h), by, period) in enumerate(row.get("movers", ()))]
-    return level(row["hero"], row.get("area", (-6, 6)), blocks, row["enemies"], row.get("allies", ()),
+    # By default the play area reaches 3 units past the rightmost stickman or block, so that a jump over
+    # the last ally does not carry the hero out of it.
+    rightmost = max([x for x, _ in row["enemies"] + list(row.get("allies", ()))] +
+                    [b[1] for b in row.get("blocks", ())] + [m[0][1] + max(m[1][0], 0) for m in row.get("movers", ())])
+    area = row.get("area", (-6, max(6, rightmost + 3)))
+    return level(row["hero"], area, blocks, row["enemies"], row.get("allies", ()),
                  row.get("pads", ()), hats=row.get("hats", ()), look=theme)
 
 levels = {str(i + 1): dash_level(row) for i, row in enumerate(dash_levels.LEVELS)}

@@ -10,7 +10,7 @@ THEMES = {
                "ledge": [0.6, 0.55, 0.5, 1]},
     "desert": {"sky": ([0.95, 0.6, 0.3, 1], [1.0, 0.9, 0.65, 1]), "ground": [0.9, 0.75, 0.45, 1],
                "ledge": [0.7, 0.45, 0.3, 1]},
-    "ice": {"sky": ([0.55, 0.8, 1.0, 1], [0.92, 0.97, 1.0, 1]), "ground": [0.85, 0.93, 1.0, 1],
+    "ice": {"sky": ([0.55, 0.8, 1.0, 1], [0.92, 0.97, 1.0, 1]), "ground": [0.62, 0.78, 0.9, 1],
             "ledge": [0.45, 0.65, 0.85, 1]},
     "dusk": {"sky": ([0.25, 0.15, 0.45, 1], [0.95, 0.5, 0.45, 1]), "ground": [0.35, 0.3, 0.45, 1],
              "ledge": [0.6, 0.35, 0.5, 1]},
@@ -29,8 +29,8 @@ def wall(x, top, w=0.6):
     return ("wall", x, top, w, top)
 
 
-# hero: the hero's x; area: the play area's left and right edges (default -6 to 6; the floor spans it,
-# leaving it fails); blocks: ledges and walls; enemies, allies and pads: (x, y) where each stands; hats:
+# hero: the hero's x; area: the play area's left and right edges (the floor spans it, leaving it fails;
+# by default from -6 to 3 units past the rightmost stickman or block, and at least to 6); blocks: ledges and walls; enemies, allies and pads: (x, y) where each stands; hats:
 # the numbers of the enemies that wear a party hat.
 LEVELS = [
     # 1-3: the jump and the dash, an ally, ledges and a jump pad (the first three levels as they were).
@@ -70,10 +70,11 @@ LEVELS = [
     dict(theme="dusk", hero=-3.5, movers=[(wall(0.5, 4.5, 0.6), (0, -4.2), 3)],
          enemies=[(2.5, 0), (4.2, 0)], allies=[(3.3, 0)]),
     # 22-24: enemies on moving platforms, then everything together.
-    dict(theme="lava", hero=-3.8, movers=[(ledge(1, 5, 1.6), (2.2, 0), 4)], enemies=[(1, 5), (-0.8, 0)]),
+    dict(theme="lava", hero=-3.8, movers=[(ledge(1, 5, 1.6), (2.2, 0), 4)], enemies=[(1, 5), (-0.8, 0), (4.5, 0)],
+         allies=[(1.8, 0)]),
     dict(theme="lava", hero=-3.8, movers=[(ledge(-1, 5.5, 1.4), (0, 2.5), 3), (ledge(3, 4.5, 1.4), (-1.5, 0), 4)],
          enemies=[(-1, 5.5), (3, 4.5), (4.3, 0)], allies=[(1.0, 0)]),
-    dict(theme="lava", hero=-3.8, area=(-6, 14), blocks=[wall(-1, 3, 0.6), ledge(7, 7.5, 1.2)],
+    dict(theme="lava", hero=-3.8, area=(-6, 15.5), blocks=[wall(-1, 3, 0.6), ledge(7, 7.5, 1.2)],
          movers=[(ledge(2.5, 5, 1.4), (2, 0), 4)],
          enemies=[(0.5, 0), (2.5, 5), (7, 7.5), (10, 0), (12.5, 0)], allies=[(11.3, 0)], pads=[(5.5, 0)]),
 ]

@@ -89,22 +89,25 @@ void LimitFrameRate(Uint64 frameStart) {
     if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
 }
 
-/// Minimised or hidden counts as paused; shown or restored resumes.
+/// Minimised or hidden (a browser tab in the background) counts as paused; shown or restored resumes.
 void ForwardPause(const SDL_Event& e, Engine::Runtime& runtime) {
     if (e.type != SDL_WINDOWEVENT) return;
+    bool paused = false;
     switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-            runtime.SetPaused(true);
+            paused = true;
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            runtime.SetPaused(false);
             break;
         default:
-            break;
+            return;
     }
+    if (paused == runtime.Paused()) return;
+    Engine::Log::Info(paused ? "Paused: the window is hidden" : "Resumed");
+    runtime.SetPaused(paused);
 }
 
 // A missing or unreadable icon only costs the window its picture.
@@ -118,8 +121,39 @@ void SetIcon(Engine::Window& window, const std::filesystem::path& file) {
 
 }  // namespace
 
-int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::InputSource* input,
-                int lastScriptFrame) {
+struct WindowRun::Parts {
+    std::unique_ptr<Engine::Window> window;
+    std::unique_ptr<Engine::GlRenderer> renderer;
+    std::unique_ptr<Engine::GuiLayer> gui;
+    Engine::TrueTypeFontMetrics metrics;
+    int uiOverlay = -1;
+    int videoOverlay = -1;
+    std::vector<SDL_Event> events;
+    std::unique_ptr<LiveInput> live;
+    std::unique_ptr<Engine::RecordingInput> recording;
+    Engine::InputSource* source = nullptr;
+};
+
+WindowRun::WindowRun(const WindowRunOptions& options, Engine::Runtime& runtime, Engine::InputSource* input,
+                     int lastScriptFrame)
+    : options_(options), runtime_(runtime), input_(input), lastScriptFrame_(lastScriptFrame) {}
+
+WindowRun::~WindowRun() = default;
+
+// A window plays on the sound card; without one the game stays silent and plays on.
+void WindowRun::OpenSound() {
+    soundOpened_ = true;
+    try {
+        auto device = std::make_unique<Engine::SdlAudioDevice>(Engine::Audio::kRate);
+        Engine::Log::Info("Sound through SDL's " + device->Driver() + " audio driver");
+        Engine::Audio::UseDevice(std::move(device));
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(std::string("Silent: ") + e.what());
+    }
+}
+
+int WindowRun::Begin() {
+    const WindowRunOptions& o = options_;
     const auto size = Engine::Window::ParseSize(o.size);
     if (!size) {
         std::fprintf(stderr, "zelbo: --window expects WxH (for example 540x960), not '%s'\n", o.size.c_str());
@@ -129,94 +163,113 @@ int RunWindowed(const WindowRunOptions& o, Engine::Runtime& runtime, Engine::Inp
     wo.width = size->first;
     wo.height = size->second;
     wo.offscreen = o.offscreen;
-    std::unique_ptr<Engine::Window> window;
-    std::unique_ptr<Engine::GlRenderer> renderer;
+    wo.gles = o.gles;
+    wo.resizable = !o.fixedSize;
+    wo.highDpi = !o.fixedSize;
+    parts_ = std::make_unique<Parts>();
+    Parts& p = *parts_;
     try {
-        window = std::make_unique<Engine::Window>(wo);
-        renderer = std::make_unique<Engine::GlRenderer>();
+        p.window = std::make_unique<Engine::Window>(wo);
+        p.renderer = std::make_unique<Engine::GlRenderer>();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zelbo: %s\n", e.what());
-        return 1;
+        parts_.reset();
+        return code_ = 1;
     }
-    // A window plays on the sound card; without one (or offscreen) the game stays silent and plays on.
-    if (!o.offscreen) {
-        try {
-            auto device = std::make_unique<Engine::SdlAudioDevice>(Engine::Audio::kRate);
-            Engine::Log::Info("Sound through SDL's " + device->Driver() + " audio driver");
-            Engine::Audio::UseDevice(std::move(device));
-        } catch (const std::exception& e) {
-            Engine::Log::Warning(std::string("Silent: ") + e.what());
-        }
-    }
-    Engine::GuiLayer gui(*window);
-    Engine::SceneRenderer::Attach(window.get(), renderer.get());
-    Engine::SceneRenderer::SetAfterDraw([&gui] { gui.Frame([] { Engine::DebugPanel::Draw(); }); });
+    if (!o.offscreen && !o.soundOnFirstPress) OpenSound();
+    p.gui = std::make_unique<Engine::GuiLayer>(*p.window);
+    Engine::SceneRenderer::Attach(p.window.get(), p.renderer.get());
+    Engine::SceneRenderer::SetAfterDraw(
+        [gui = p.gui.get()] { gui->Frame([] { Engine::DebugPanel::Draw(); }); });
     // The UI toolkit's frame over the cameras, laid out with the fonts it is drawn with.
-    Engine::TrueTypeFontMetrics metrics;
-    Engine::UIFonts::SetMetrics(&metrics);
-    const int uiOverlay = Engine::SceneRenderer::AddOverlay(0, [](Engine::FrameDrawList& frame, int, int) {
+    Engine::UIFonts::SetMetrics(&p.metrics);
+    p.uiOverlay = Engine::SceneRenderer::AddOverlay(0, [](Engine::FrameDrawList& frame, int, int) {
         if (Engine::UISystem* ui = Engine::UISystem::Current())
             Engine::UiPainter::Paint(ui->DrawList(), frame);
     });
     // The splash's video clip over everything while it plays.
-    const int videoOverlay = Engine::SceneRenderer::AddOverlay(10, Engine::VideoPainter::Paint);
+    p.videoOverlay = Engine::SceneRenderer::AddOverlay(10, Engine::VideoPainter::Paint);
     if (!o.screenshot.empty()) Engine::SceneRenderer::SetScreenshot(o.screenshot, o.at);
-    if (!o.icon.empty()) SetIcon(*window, o.icon);
+    if (!o.icon.empty()) SetIcon(*p.window, o.icon);
 
     const int lastShot = o.screenshot.empty() ? -1 : o.at.back();
-    int frames = o.frames;
-    if (frames < 0 && o.offscreen) frames = lastScriptFrame >= 0 ? lastScriptFrame + 120 : 600;
-    if (frames >= 0 && frames <= lastShot) frames = lastShot + 1;
+    frames_ = o.frames;
+    if (frames_ < 0 && o.offscreen) frames_ = lastScriptFrame_ >= 0 ? lastScriptFrame_ + 120 : 600;
+    if (frames_ >= 0 && frames_ <= lastShot) frames_ = lastShot + 1;
 
-    std::vector<SDL_Event> events;
-    LiveInput live(events, *window);
-    Engine::InputSource* source = input ? input : &live;
-    std::unique_ptr<Engine::RecordingInput> recording;
+    p.live = std::make_unique<LiveInput>(p.events, *p.window);
+    p.source = input_ ? input_ : p.live.get();
     if (!o.record.empty()) {
-        recording = std::make_unique<Engine::RecordingInput>(*source, o.record);
-        source = recording.get();
+        p.recording = std::make_unique<Engine::RecordingInput>(*p.source, o.record);
+        p.source = p.recording.get();
     }
-    Engine::ScreenMetrics::SetSize(window->Width(), window->Height());
-    int code = runtime.Start(o.scene) ? 0 : 1;
-    Uint64 last = SDL_GetPerformanceCounter();
-    for (int i = 0; code == 0 && (frames < 0 || i < frames) && !runtime.QuitRequested(); ++i) {
-        events.clear();
-        for (SDL_Event e; SDL_PollEvent(&e);) {
-            if (e.type == SDL_QUIT) runtime.RequestQuit();
-            if (window->HandleEvent(e)) Engine::ScreenMetrics::SetSize(window->Width(), window->Height());
-            ForwardPause(e, runtime);
-            if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F1) {
-                Engine::DebugPanel::Toggle();
-                continue;
-            }
-            // What the debug panel takes does not reach the game.
-            if (!gui.ProcessEvent(e)) events.push_back(e);
+    Engine::ScreenMetrics::SetSize(p.window->Width(), p.window->Height());
+    code_ = runtime_.Start(o.scene) ? 0 : 1;
+    last_ = SDL_GetPerformanceCounter();
+    return code_;
+}
+
+bool WindowRun::Frame() {
+    const WindowRunOptions& o = options_;
+    if (!parts_ || code_ != 0 || (frames_ >= 0 && frame_ >= frames_) || runtime_.QuitRequested())
+        return false;
+    Parts& p = *parts_;
+    ++frame_;
+    p.events.clear();
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+        if (e.type == SDL_QUIT) runtime_.RequestQuit();
+        if (p.window->HandleEvent(e)) Engine::ScreenMetrics::SetSize(p.window->Width(), p.window->Height());
+        ForwardPause(e, runtime_);
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F1) {
+            Engine::DebugPanel::Toggle();
+            continue;
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double real =
-            static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-        last = now;
-        runtime.Frame(o.offscreen || o.fixedDelta ? 1.0 / 60.0 : real, source);
-        if (o.afterFrame) o.afterFrame();
-        if (!o.offscreen) LimitFrameRate(last);
-        if (o.stopWhen && o.stopWhen()) break;
+        if (o.soundOnFirstPress && !soundOpened_ &&
+            (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN))
+            OpenSound();
+        // What the debug panel takes does not reach the game.
+        if (!p.gui->ProcessEvent(e)) p.events.push_back(e);
     }
-    runtime.Shutdown();
-    if (recording && !recording->Save()) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double real = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = now;
+    runtime_.Frame(o.offscreen || o.fixedDelta ? 1.0 / 60.0 : real, p.source);
+    if (o.afterFrame) o.afterFrame();
+    if (!o.offscreen && !o.paced) LimitFrameRate(last_);
+    return !(o.stopWhen && o.stopWhen());
+}
+
+int WindowRun::End() {
+    if (!parts_) return code_;
+    const WindowRunOptions& o = options_;
+    Parts& p = *parts_;
+    runtime_.Shutdown();
+    if (p.recording && !p.recording->Save()) {
         std::fprintf(stderr, "zelbo: the input could not be recorded to %s\n", o.record.c_str());
-        code = 1;
+        code_ = 1;
     }
-    Engine::SceneRenderer::RemoveOverlay(videoOverlay);
-    Engine::SceneRenderer::RemoveOverlay(uiOverlay);
+    Engine::SceneRenderer::RemoveOverlay(p.videoOverlay);
+    Engine::SceneRenderer::RemoveOverlay(p.uiOverlay);
     Engine::UIFonts::SetMetrics(nullptr);
     Engine::SceneRenderer::Detach();
     if (!o.screenshot.empty() && !Engine::SceneRenderer::ScreenshotTaken()) {
-        std::fprintf(stderr, "zelbo: the screenshot of frame %d was not written to %s\n", lastShot,
+        std::fprintf(stderr, "zelbo: the screenshot of frame %d was not written to %s\n", o.at.back(),
                      o.screenshot.c_str());
-        code = 1;
+        code_ = 1;
     }
-    if (runtime.Scenes().LoadErrors() > 0) code = 1;
-    return code;
+    if (runtime_.Scenes().LoadErrors() > 0) code_ = 1;
+    parts_.reset();
+    return code_;
+}
+
+int RunWindowed(const WindowRunOptions& options, Engine::Runtime& runtime, Engine::InputSource* input,
+                int lastScriptFrame) {
+    WindowRun run(options, runtime, input, lastScriptFrame);
+    const int code = run.Begin();
+    if (code == 2) return code;
+    while (run.Frame()) {
+    }
+    return run.End();
 }
 
 }  // namespace Zelbo::App

@@ -91,5 +91,5 @@ bool RegisterPlainType(const char* name) {
 
 /// Registers a plain class (records, signals, services) under its name.
 #define ZELBO_TYPE(T, NAME)                                                     \
-    [[maybe_unused]] static const bool ZELBO_CONCAT(zelboRegistrar, __LINE__) = \
+    [[maybe_unused]] static const bool ZELBO_CONCAT(zelboRegistrar, __COUNTER__) = \
         ::Engine::RegisterPlainType<T>(NAME)

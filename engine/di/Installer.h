@@ -44,4 +44,4 @@ bool RegisterInstallerRecord(const char* name) {
 }  // namespace Engine
 
 #define ZELBO_INSTALLER_RECORD(T, NAME) \
-    [[maybe_unused]] static const bool ZELBO_CONCAT(zelboRegistrar, __LINE__) = ::Engine::RegisterInstallerRecord<T>(NAME)
+    [[maybe_unused]] static const bool ZELBO_CONCAT(zelboRegistrar, __COUNTER__) = ::Engine::RegisterInstallerRecord<T>(NAME)

@@ -326,8 +326,10 @@ void RopeSolver::Step(float dt) {
 
 void RopeSolver::Notify(const RopeCollisionEventArgs& args) {
     const auto handlers = handlers_;
-    for (const auto& [token, handler] : handlers)
+    for (const auto& entry : handlers) {
+        const auto& handler = entry.second;  // a named variable: lambdas cannot capture bindings in C++20
         World::SafeCall(this, "OnCollision", [&] { handler(*this, args); });
+    }
 }
 
 }  // namespace Engine

@@ -16,6 +16,10 @@ std::vector<std::string>& Reports() {
     static std::vector<std::string> reports;
     return reports;
 }
+DataFolder::Persister& CurrentPersister() {
+    static DataFolder::Persister persister;
+    return persister;
+}
 }  // namespace
 
 std::filesystem::path DataFolder::Default() {
@@ -45,6 +49,18 @@ const std::vector<std::string>& DataFolder::NotKept() {
 
 void DataFolder::ClearNotKept() {
     Reports().clear();
+}
+
+void DataFolder::Persist(std::function<void()> kept) {
+    if (CurrentPersister()) {
+        CurrentPersister()(std::move(kept));
+        return;
+    }
+    if (kept) kept();
+}
+
+void DataFolder::SetPersister(Persister persister) {
+    CurrentPersister() = std::move(persister);
 }
 
 void DataFolder::SetPath(const std::filesystem::path& path) {

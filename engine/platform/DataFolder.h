@@ -1,6 +1,7 @@
 #pragma once
 // The persistent data folder of the installation (preferences, save file, analytics records).
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ public:
     static const std::vector<std::string>& NotKept();
     /// Forgets the reports (a new run starts).
     static void ClearNotKept();
+
+    /// Called after a write to the folder: makes the writes so far last beyond this process or page, then
+    /// calls `kept`. On the desktop an atomic write is already on the disk, so `kept` runs at once; the
+    /// browser build installs a persister that copies the folder into the browser's storage first.
+    static void Persist(std::function<void()> kept = {});
+    using Persister = std::function<void(std::function<void()> kept)>;
+    /// Replaces how Persist keeps the writes (empty: as written).
+    static void SetPersister(Persister persister);
 };
 
 }  // namespace Engine

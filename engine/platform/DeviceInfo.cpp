@@ -72,7 +72,11 @@ std::string MachineId() {
     unsigned char bytes[16];
     for (auto& b : bytes) b = static_cast<unsigned char>(rd());
     const std::string id = Hex(bytes, 16);
-    if (!WriteFileAtomically(kept, id + "\n")) Log::Warning("Device id will change with the next start");
+    if (WriteFileAtomically(kept, id + "\n")) {
+        DataFolder::Persist();
+    } else {
+        Log::Warning("Device id will change with the next start");
+    }
     return id;
 }
 

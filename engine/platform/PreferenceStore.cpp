@@ -161,8 +161,11 @@ nlohmann::json PreferenceStore::ToJson() const {
 void PreferenceStore::Flush() {
     if (!dirty_ || !writable_) return;
     dirty_ = false;  // a failed write is tried again with the next change, not every frame
-    if (!WriteFileAtomically(file_, ToJson().dump(2)))
+    if (!WriteFileAtomically(file_, ToJson().dump(2))) {
         DataFolder::ReportNotKept(file_.string() + " cannot be written");
+        return;
+    }
+    DataFolder::Persist();
 }
 
 }  // namespace Engine

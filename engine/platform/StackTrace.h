@@ -1,5 +1,6 @@
 #pragma once
-// Readable call stacks (glibc backtrace with demangled names) for diagnostic reports.
+// Readable call stacks (glibc backtrace with demangled names; the browser's own stack there) for diagnostic
+// reports.
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -1,7 +1,5 @@
 #include "engine/render/GlRenderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,9 +9,10 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/ShaderPropertyId.h"
+#include "engine/render/detail/Gl.h"
 #include "engine/render/detail/GlShaderSources.h"
 #include "engine/render/detail/GpuContext.h"
-#include "engine/render/ShaderPropertyId.h"
 
 namespace Engine {
 
@@ -48,7 +47,7 @@ struct GpuTexture {
 
 GLuint Compile(GLenum type, const char* body, const char* what) {
     // Desktop GL and GLES take the same bodies under their own version line.
-    const char* parts[2] = {Src::Header(!epoxy_is_desktop_gl()), body};
+    const char* parts[2] = {Src::Header(!GlIsDesktop()), body};
     GLuint s = glCreateShader(type);
     glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);

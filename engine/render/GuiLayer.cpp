@@ -1,12 +1,12 @@
 #include "engine/render/GuiLayer.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 #include "engine/render/Window.h"
+#include "engine/render/detail/Gl.h"
 
 namespace Engine {
 
@@ -16,7 +16,7 @@ GuiLayer::GuiLayer(Window& window) : window_(window) {
     ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini beside the game
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window.Handle(), SDL_GL_GetCurrentContext());
-    ImGui_ImplOpenGL3_Init(epoxy_is_desktop_gl() ? "#version 330 core" : "#version 300 es");
+    ImGui_ImplOpenGL3_Init(GlIsDesktop() ? "#version 330 core" : "#version 300 es");
 }
 
 GuiLayer::~GuiLayer() {

@@ -1,13 +1,13 @@
 #include "engine/render/Window.h"
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/detail/Gl.h"
 #include "engine/render/detail/GpuContext.h"
 
 namespace Engine {
@@ -72,7 +72,8 @@ Window::Window(const WindowOptions& options) : options_(options) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable && !options.offscreen) flags |= SDL_WINDOW_RESIZABLE;
     if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;  // when video runs on a real display after all
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

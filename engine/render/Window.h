@@ -20,6 +20,7 @@ struct WindowOptions {
     bool offscreen = false;  ///< No display needed; nothing is shown.
     bool vsync = true;
     bool resizable = true;
+    bool highDpi = true;  ///< At the display's full pixel density (else at the window's size in pixels).
     bool gles = false;  ///< An OpenGL ES 3.0 context instead of desktop GL 3.3 core (phones).
     std::string title = "Zelbo";
 };

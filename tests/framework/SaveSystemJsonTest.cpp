@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileIO.h"
+#include "engine/platform/PreferenceStore.h"
 #include "framework/DateTime.h"
 #include "support/DataFolderFixture.h"
 
@@ -246,4 +247,27 @@ TEST_F(SaveSystemJsonTest, AFileThatCanBeNeitherReadNorSetAsideIsNeverWrittenOve
     EXPECT_TRUE(log.Contains("nor set aside", LogLevel::Warning));
     ASSERT_EQ(Engine::DataFolder::NotKept().size(), 1u);
     Engine::DataFolder::ClearNotKept();
+}
+
+// Where the data folder is kept by a slower store (the browser's), a save is reported only once it is kept
+// there, and the preference file's writes ask for the same.
+TEST_F(SaveSystemJsonTest, SavedIsReportedOnlyOnceTheDataFolderKeptTheWrite) {
+    std::vector<std::function<void()>> waiting;
+    struct Reset {
+        ~Reset() { Engine::DataFolder::SetPersister({}); }
+    } reset;
+    Engine::DataFolder::SetPersister([&](std::function<void()> kept) { waiting.push_back(std::move(kept)); });
+    SaveSystemJson save;
+    int saved = 0;
+    save.SetValue(
+        "sessionNumber", 2, [&] { ++saved; }, true);
+    EXPECT_EQ(Raw(), R"({"sessionNumber":"2"})");
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(saved, 0);
+    waiting[0]();
+    EXPECT_EQ(saved, 1);
+    Engine::PreferenceStore prefs(dir.path / "prefs.json");
+    prefs.SetInt("LEVELKEY", 2);
+    prefs.Flush();
+    EXPECT_EQ(waiting.size(), 2u);
 }
