@@ -2,6 +2,7 @@
 // number of components (each with a frame phase and a pending timed call) grows.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -51,7 +52,8 @@ double BestNanos(int repeats, long iterations, F&& body) {
 }
 
 void SignalFires(Bench::Report& report) {
-    std::printf("SignalHub fire against a loop over std::function (ns per fire, best of 5):\n");
+    std::printf(
+        "SignalHub fire against a loop over std::function (ns per fire, best of 300 short rounds):\n");
     for (int subscribers : {1, 10, 100, 1000}) {
         Engine::SignalHub hub;
         hub.DeclareSignal<BenchSignal>(true);
@@ -61,12 +63,18 @@ void SignalFires(Bench::Report& report) {
             hub.Subscribe<BenchSignal>(&r, &Receiver::On);
             plain.push_back([&r](const BenchSignal& s) { r.On(s); });
         }
-        const long n = 2000000 / subscribers;
-        const double loop = BestNanos(5, n, [&](long i) {
-            const BenchSignal s{static_cast<int>(i & 7)};
-            for (auto& f : plain) f(s);
-        });
-        const double fire = BestNanos(5, n, [&](long i) { hub.Fire(BenchSignal{static_cast<int>(i & 7)}); });
+        // Many short rounds, alternated, so that both see the same moments of a loaded machine and the
+        // best round of each is one without interruptions.
+        const long n = std::max(20000L / subscribers, 20L);
+        double loop = 1e30, fire = 1e30;
+        for (int r = 0; r < 300; ++r) {
+            loop = std::min(loop, BestNanos(1, n, [&](long i) {
+                                const BenchSignal s{static_cast<int>(i & 7)};
+                                for (auto& f : plain) f(s);
+                            }));
+            fire = std::min(fire,
+                            BestNanos(1, n, [&](long i) { hub.Fire(BenchSignal{static_cast<int>(i & 7)}); }));
+        }
         // With an observer set (as the runner's report has one), counting heap allocations.
         long seen = 0;
         const int observer =

@@ -29,14 +29,15 @@ struct Game {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Game game;
-    // The input is the scene, or (first byte odd) a template that the scene places.
-    const bool asTemplate = size > 0 && data[0] % 2 == 1;
-    if (asTemplate) {
+    if (size == 0) return 0;
+    // The first byte says what the rest is: the scene (even), or a template that the scene places twice
+    // (odd).
+    if (data[0] % 2 == 1) {
         Fuzz::WriteInput(game.assets / "Templates/Fuzz.json", data + 1, size - 1);
         std::ofstream(game.assets / "Scenes/Fuzz.json")
             << R"({"objects": [{"name": "A", "template": "Templates/Fuzz"}, {"name": "B", "template": "Templates/Fuzz"}]})";
     } else {
-        Fuzz::WriteInput(game.assets / "Scenes/Fuzz.json", data, size);
+        Fuzz::WriteInput(game.assets / "Scenes/Fuzz.json", data + 1, size - 1);
     }
     Engine::Resources::ClearCache();
     game.runtime->Scenes().LoadScene("Fuzz");

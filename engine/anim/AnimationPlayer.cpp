@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/anim/detail/ComponentWhere.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -17,11 +18,7 @@ void AnimationPlayer::Describe(TypeBuilder<AnimationPlayer>& t) {
 }
 ZELBO_COMPONENT(AnimationPlayer, "AnimationPlayer");
 
-namespace {
-std::string Where(const SceneComponent& c) {
-    return c.Object() ? "'" + c.Object()->Path() + "'" : "(no object)";
-}
-}  // namespace
+using detail::Where;
 
 bool AnimationPlayer::Usable(const AnimationClip& c) {
     auto it = checked_.find(&c);

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationStateMachine.h"
 
+#include "engine/anim/detail/ComponentWhere.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/Resources.h"
@@ -11,11 +12,7 @@ void AnimationStateMachine::Describe(TypeBuilder<AnimationStateMachine>& t) {
 }
 ZELBO_COMPONENT(AnimationStateMachine, "AnimationStateMachine");
 
-namespace {
-std::string Where(const SceneComponent& c) {
-    return c.Object() ? "'" + c.Object()->Path() + "'" : "(no object)";
-}
-}  // namespace
+using detail::Where;
 
 bool AnimationStateMachine::Ready() {
     if (prepared_) return usable_;

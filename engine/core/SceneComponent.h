@@ -107,6 +107,6 @@ private:
 }  // namespace Engine
 
 /// Registers a component type under its name for scene files, once, in the type's source file.
-#define ZELBO_COMPONENT(T, NAME)                                                \
+#define ZELBO_COMPONENT(T, NAME)                                                   \
     [[maybe_unused]] static const bool ZELBO_CONCAT(zelboRegistrar, __COUNTER__) = \
         ::Engine::RegisterComponentType<T>(NAME)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/StructureVersion.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -121,6 +122,7 @@ bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
+    StructureVersion::Bump();
     if (parent_) {
         auto& siblings = parent_->children_;
         auto it =
@@ -147,6 +149,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     Scene* targetScene = parent ? parent->scene_ : scene_;
     std::unique_ptr<SceneObject> self = DetachFromParent();
     if (!self) return;
+    StructureVersion::Bump();
     if (parent) {
         parent_ = parent;
         SetSceneRecursive(targetScene);
@@ -169,6 +172,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
 SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     SceneObject* raw = child.get();
     raw->parent_ = this;
+    StructureVersion::Bump();
     raw->SetSceneRecursive(scene_);
     children_.push_back(std::move(child));
     raw->MarkTransformDirty();
@@ -204,6 +208,7 @@ SceneComponent* SceneObject::AddComponent(std::unique_ptr<SceneComponent> compon
     c->type_ = type;
     c->ClassIndex();  // numbered here, on the thread that builds the scene, before any lookup reads it
     components_.push_back(std::move(component));
+    StructureVersion::Bump();
     if (World::Exists()) {
         World& world = World::Current();
         world.RegisterComponent(c);

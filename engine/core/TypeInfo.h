@@ -53,9 +53,15 @@ class TypeInfo;
 
 /// Dense id of a signal type, assigned on first use.
 int NextSignalId();
+namespace detail {
+template <class S>
+inline int signalId = -1;  // constant-initialised, so valid before any static constructor runs
+}
 template <class S>
 int SignalId() {
-    static const int id = NextSignalId();
+    int& id = detail::signalId<S>;
+    if (id < 0) [[unlikely]]
+        id = NextSignalId();
     return id;
 }
 

@@ -90,6 +90,6 @@ bool RegisterPlainType(const char* name) {
 #define ZELBO_CONCAT(a, b) ZELBO_CONCAT_INNER(a, b)
 
 /// Registers a plain class (records, signals, services) under its name.
-#define ZELBO_TYPE(T, NAME)                                                     \
+#define ZELBO_TYPE(T, NAME)                                                        \
     [[maybe_unused]] static const bool ZELBO_CONCAT(zelboRegistrar, __COUNTER__) = \
         ::Engine::RegisterPlainType<T>(NAME)

@@ -5,8 +5,10 @@
 
 namespace Engine {
 namespace {
+// Replaced as a whole on every change, so a notice in progress keeps the list it began with.
+using ObserverItems = std::vector<std::pair<int, SignalHub::Observer>>;
 struct ObserverList {
-    std::vector<std::pair<int, SignalHub::Observer>> items;
+    std::shared_ptr<const ObserverItems> items = std::make_shared<const ObserverItems>();
     int next = 1;
 };
 ObserverList& Observers() {
@@ -23,16 +25,19 @@ SignalHub::~SignalHub() {
 
 int SignalHub::AddObserver(Observer observer) {
     auto& o = Observers();
-    o.items.emplace_back(o.next, std::move(observer));
-    observerCount_ = static_cast<int>(o.items.size());
+    auto items = std::make_shared<ObserverItems>(*o.items);
+    items->emplace_back(o.next, std::move(observer));
+    o.items = std::move(items);
+    observed_ = true;
     return o.next++;
 }
 
 void SignalHub::RemoveObserver(int handle) {
-    auto& items = Observers().items;
-    items.erase(std::remove_if(items.begin(), items.end(), [&](const auto& p) { return p.first == handle; }),
-                items.end());
-    observerCount_ = static_cast<int>(items.size());
+    auto& o = Observers();
+    auto items = std::make_shared<ObserverItems>(*o.items);
+    std::erase_if(*items, [&](const auto& p) { return p.first == handle; });
+    observed_ = !items->empty();
+    o.items = std::move(items);
 }
 
 void SignalHub::Declare(int id, const TypeInfo& type, bool optional, const void* owner) {
@@ -46,7 +51,8 @@ void SignalHub::Declare(int id, const TypeInfo& type, bool optional, const void*
 
 void SignalHub::RemoveDeclarations(const void* owner) {
     for (Slot& s : slots_) {
-        auto it = std::remove_if(s.owners.begin(), s.owners.end(), [&](const auto& p) { return p.first == owner; });
+        auto it =
+            std::remove_if(s.owners.begin(), s.owners.end(), [&](const auto& p) { return p.first == owner; });
         s.declarations -= static_cast<int>(s.owners.end() - it);
         s.owners.erase(it, s.owners.end());
         if (!s.owners.empty()) s.optional = s.owners.back().second;
@@ -54,85 +60,70 @@ void SignalHub::RemoveDeclarations(const void* owner) {
 }
 
 namespace {
-std::string NameOfSlot(const TypeInfo* type) { return type && !type->name.empty() ? type->name : "(undeclared)"; }
+std::string NameOfSlot(const TypeInfo* type) {
+    return type && !type->name.empty() ? type->name : "(undeclared)";
+}
 }  // namespace
 
-void SignalHub::Add(int id, Subscription sub) {
-    Slot* s = FindSlot(id);
-    if (!s || s->declarations == 0)
-        throw std::logic_error("Subscribed to a signal that is not declared: " + TypeRegistry::NameOf(s && s->type ? s->type->type : typeid(void)));
-    if (s->subs && s->subs->refs == 1) {
-        s->subs->items.push_back(std::move(sub));
-        return;
-    }
-    auto* next = new SubList();
-    if (s->subs) next->items = s->subs->items;
-    next->items.push_back(std::move(sub));
+SignalHub::SubList& SignalHub::Writable(Slot& slot) {
+    if (slot.subs && slot.subs->refs == 1) return *slot.subs;
+    auto* next = slot.subs ? new SubList{slot.subs->items, slot.subs->functions, 0} : new SubList();
     next->refs = 1;
-    Release(s->subs);
-    s->subs = next;
+    Release(slot.subs);
+    slot.subs = next;
+    return *next;
 }
 
-void SignalHub::Remove(int id, const Subscription& sub, bool quiet) {
+void SignalHub::Add(int id, Subscriber sub, std::shared_ptr<Function> function) {
     Slot* s = FindSlot(id);
-    auto fail = [&] {
+    if (!s || s->declarations == 0)
+        throw std::logic_error("Subscribed to a signal that is not declared: " +
+                               TypeRegistry::NameOf(s && s->type ? s->type->type : typeid(void)));
+    SubList& list = Writable(*s);
+    list.items.push_back(sub);
+    if (function) list.functions.push_back(std::move(function));
+}
+
+void SignalHub::Remove(int id, const Subscriber& sub, bool quiet) {
+    Slot* s = FindSlot(id);
+    const auto found = [&] {
+        if (!s || !s->subs) return false;
+        const auto& items = s->subs->items;
+        return std::find(items.begin(), items.end(), sub) != items.end();
+    }();
+    if (!found) {
         if (!quiet)
             throw std::logic_error("Called unsubscribe for signal " + NameOfSlot(s ? s->type : nullptr) +
                                    " but could not find the subscription");
-    };
-    if (!s || !s->subs) return fail();
-    auto& items = s->subs->items;
-    auto it = std::find(items.begin(), items.end(), sub);
-    if (it == items.end()) return fail();
-    const size_t index = static_cast<size_t>(it - items.begin());
-    if (s->subs->refs == 1) {
-        items.erase(items.begin() + static_cast<long>(index));
         return;
     }
-    auto* next = new SubList();
-    next->items = items;
-    next->items.erase(next->items.begin() + static_cast<long>(index));
-    next->refs = 1;
-    Release(s->subs);
-    s->subs = next;
+    auto& items = Writable(*s).items;
+    items.erase(std::find(items.begin(), items.end(), sub));
 }
 
 void SignalHub::Subscribe(const TypeInfo& type, void* obj) {
     for (const ListenerInfo& l : type.listeners) {
         l.signalType();
-        Subscription s;
-        s.receiver = l.receiver(obj);
-        s.method = l.method;
-        s.call = l.call;
-        Add(l.signal, std::move(s));
+        Add(l.signal, Subscriber{l.call, l.receiver(obj), l.method});
     }
 }
 
 void SignalHub::Unsubscribe(const TypeInfo& type, void* obj) {
-    for (const ListenerInfo& l : type.listeners) {
-        Subscription s;
-        s.receiver = l.receiver(obj);
-        s.method = l.method;
-        s.call = l.call;
-        Remove(l.signal, s, true);
-    }
+    for (const ListenerInfo& l : type.listeners)
+        Remove(l.signal, Subscriber{l.call, l.receiver(obj), l.method}, true);
 }
 
 void SignalHub::UnsubscribeOwner(const void* owner) {
-    for (size_t id = 0; id < slots_.size(); ++id) {
-        Slot& s = slots_[id];
-        if (!s.subs) continue;
-        auto& items = s.subs->items;
-        const bool any = std::any_of(items.begin(), items.end(), [&](const Subscription& x) {
-            return x.owner == owner && x.call == &CallFunction;
+    const MethodKey key = MethodKey::Of(owner);
+    const auto owned = [&](const Subscriber& x) { return x.call == &CallFunction && x.method == key; };
+    for (Slot& s : slots_) {
+        if (!s.subs || std::none_of(s.subs->items.begin(), s.subs->items.end(), owned)) continue;
+        SubList& list = Writable(s);
+        std::erase_if(list.items, owned);
+        std::erase_if(list.functions, [&](const std::shared_ptr<Function>& f) {
+            return std::none_of(list.items.begin(), list.items.end(),
+                                [&](const Subscriber& x) { return x.receiver == f.get(); });
         });
-        if (!any) continue;
-        auto* next = new SubList();
-        for (const auto& x : items)
-            if (!(x.owner == owner && x.call == &CallFunction)) next->items.push_back(x);
-        next->refs = 1;
-        Release(s.subs);
-        s.subs = next;
     }
 }
 
@@ -141,8 +132,8 @@ void SignalHub::Undeclared(const TypeInfo& type) {
 }
 
 void SignalHub::NotifyObservers(const TypeInfo& type, const void* signal) {
-    const auto copy = Observers().items;
-    for (const auto& [h, observer] : copy) observer(type, signal);
+    const std::shared_ptr<const ObserverItems> items = Observers().items;
+    for (const auto& [h, observer] : *items) observer(type, signal);
 }
 
 void SignalHub::WarnNobodyListens(const TypeInfo& type) {

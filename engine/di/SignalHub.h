@@ -81,17 +81,16 @@ public:
     /// Delivers the signal to every current subscriber of its type before returning.
     template <class S>
     void Fire(const S& signal) {
-        const int id = SignalId<S>();
-        Slot* slot = FindSlot(id);
+        const Slot* slot = FindSlot(SignalId<S>());
         if (!slot || slot->declarations == 0) Undeclared(TypeOf<S>());
-        if (observerCount_ > 0) NotifyObservers(TypeOf<S>(), &signal);
+        if (observed_) NotifyObservers(TypeOf<S>(), &signal);
         SubList* list = slot->subs;
         if (!list || list->items.empty()) {
             if (!slot->optional) WarnNobodyListens(TypeOf<S>());
             return;
         }
         ++list->refs;  // the set of subscribers is the one present when the fire began
-        for (const Subscription& sub : list->items) {
+        for (const Subscriber& sub : list->items) {
             try {
                 sub.call(sub.receiver, sub.method, &signal);
             } catch (const std::exception& e) {
@@ -116,19 +115,21 @@ public:
     static void RemoveObserver(int handle);
 
 private:
-    struct Subscription {
+    using Function = std::function<void(const void*)>;
+    /// One subscriber: the handler's thunk (bound to its class and signature), the receiver and the
+    /// method it calls. An owner-held handler has the function object as receiver and the owner as key.
+    struct Subscriber {
+        SignalCall call = nullptr;
         void* receiver = nullptr;
         MethodKey method;
-        SignalCall call = nullptr;
-        std::shared_ptr<std::function<void(const void*)>> fn;  // owner-held handlers only
-        const void* owner = nullptr;
-        bool operator==(const Subscription& o) const {
-            return receiver == o.receiver && call == o.call && method == o.method;
+        bool operator==(const Subscriber& o) const {
+            return call == o.call && receiver == o.receiver && method == o.method;
         }
     };
     /// An immutable list shared by fires in progress; changes build a new list.
     struct SubList {
-        std::vector<Subscription> items;
+        std::vector<Subscriber> items;
+        std::vector<std::shared_ptr<Function>> functions;  // the owner-held handlers among the items
         int refs = 0;
     };
     struct Slot {
@@ -140,26 +141,26 @@ private:
     };
 
     template <class R, class M>
-    static Subscription MethodSub(R* receiver, M method, SignalCall call) {
-        Subscription s;
-        s.receiver = static_cast<void*>(receiver);
-        s.method = MethodKey::Of(method);
-        s.call = call;
-        return s;
+    static Subscriber MethodSub(R* receiver, M method, SignalCall call) {
+        return Subscriber{call, static_cast<void*>(receiver), MethodKey::Of(method)};
     }
     static void CallFunction(void* fn, const MethodKey&, const void* sig) {
-        (*static_cast<std::function<void(const void*)>*>(fn))(sig);
+        (*static_cast<Function*>(fn))(sig);
     }
 
     void Declare(int id, const TypeInfo& type, bool optional, const void* owner);
-    Slot* FindSlot(int id) { return id < static_cast<int>(slots_.size()) ? &slots_[static_cast<size_t>(id)] : nullptr; }
+    Slot* FindSlot(int id) {
+        return id < static_cast<int>(slots_.size()) ? &slots_[static_cast<size_t>(id)] : nullptr;
+    }
     const Slot* FindSlot(int id) const {
         return id < static_cast<int>(slots_.size()) ? &slots_[static_cast<size_t>(id)] : nullptr;
     }
-    void Add(int id, Subscription sub);
-    void Remove(int id, const Subscription& sub, bool quiet);
+    void Add(int id, Subscriber sub, std::shared_ptr<Function> function = nullptr);
+    void Remove(int id, const Subscriber& sub, bool quiet);
+    /// The slot's list, ready to be changed: its own unless a fire in progress shares it.
+    SubList& Writable(Slot& slot);
     [[noreturn]] static void Undeclared(const TypeInfo& type);
-    static inline int observerCount_ = 0;
+    static inline bool observed_ = false;
     static void NotifyObservers(const TypeInfo& type, const void* signal);
     static void WarnNobodyListens(const TypeInfo& type);
     static void HandlerFailed(const TypeInfo& type, const char* what);
@@ -173,13 +174,10 @@ private:
 template <class S>
 void SignalHub::Subscribe(const void* owner, std::function<void(const S&)> handler) {
     // Owner-held handlers are told apart by their own function object; they never match a method.
-    Subscription s;
-    s.fn = std::make_shared<std::function<void(const void*)>>(
+    auto fn = std::make_shared<Function>(
         [h = std::move(handler)](const void* sig) { h(*static_cast<const S*>(sig)); });
-    s.receiver = s.fn.get();
-    s.call = &CallFunction;
-    s.owner = owner;
-    Add(SignalId<S>(), std::move(s));
+    const Subscriber sub{&CallFunction, fn.get(), MethodKey::Of(owner)};
+    Add(SignalId<S>(), sub, std::move(fn));
 }
 
 }  // namespace Engine

@@ -26,7 +26,7 @@ struct DeviceState {
     std::string uniqueId;
 };
 
-DeviceState& State() {
+DeviceState& Device() {
     static DeviceState state;
     return state;
 }
@@ -63,7 +63,7 @@ std::string FirstLine(const std::filesystem::path& path) {
 
 // The machine id, or (where the system has none) a random id kept in the data folder.
 std::string MachineId() {
-    for (const auto& path : {State().machineIdFile, std::filesystem::path("/var/lib/dbus/machine-id")}) {
+    for (const auto& path : {Device().machineIdFile, std::filesystem::path("/var/lib/dbus/machine-id")}) {
         if (std::string id = FirstLine(path); ParseId(id)) return id;
     }
     const auto kept = DataFolder::Path() / "machine-id";
@@ -95,7 +95,7 @@ std::string DeviceInfo::AppSpecificId(const std::string& machineIdHex, const std
 }
 
 std::string DeviceInfo::UniqueIdentifier() {
-    DeviceState& s = State();
+    DeviceState& s = Device();
     if (s.uniqueId.empty()) s.uniqueId = AppSpecificId(MachineId(), s.applicationKey);
     return s.uniqueId;
 }
@@ -105,15 +105,15 @@ void DeviceInfo::SetApplicationKey(const std::string& hexKey) {
         Log::Warning("Application key must be 32 hex digits; keeping the current one");
         return;
     }
-    State().applicationKey = hexKey;
-    State().uniqueId.clear();
+    Device().applicationKey = hexKey;
+    Device().uniqueId.clear();
 }
 
-const std::string& DeviceInfo::ApplicationKey() { return State().applicationKey; }
+const std::string& DeviceInfo::ApplicationKey() { return Device().applicationKey; }
 
 void DeviceInfo::SetMachineIdFile(const std::filesystem::path& path) {
-    State().machineIdFile = path;
-    State().uniqueId.clear();
+    Device().machineIdFile = path;
+    Device().uniqueId.clear();
 }
 
 std::string DeviceInfo::OperatingSystem() {

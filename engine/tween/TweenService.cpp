@@ -5,17 +5,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/detail/RotationValue.h"
 
 namespace Engine {
 namespace {
 TweenService* g_current = nullptr;
 
-Quat AsQuat(const Vec4& v) {
-    return Quat(v.w, v.x, v.y, v.z);
-}
-Vec4 FromQuat(const Quat& q) {
-    return Vec4(q.x, q.y, q.z, q.w);
-}
+using detail::AsQuat;
+using detail::FromQuat;
 /// Exactly the end value at the end (no rounding left on a finished tween).
 template <class V>
 V Mix(const V& a, const V& b, float p) {

@@ -4,12 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/detail/RotationValue.h"
 
 namespace Engine {
 namespace {
-Vec4 FromQuat(const Quat& q) {
-    return Vec4(q.x, q.y, q.z, q.w);
-}
+using detail::FromQuat;
 
 TweenHandle Property(SceneObject* o, TweenProperty p, const Vec4& to, float duration, int axis = 0) {
     TweenService* s = Tweens::Service();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/StructureVersion.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIRect.h"
@@ -84,9 +85,13 @@ Vec2 UICanvas::Size(bool reference) const {
 }
 
 bool UICanvas::IsRoot() const {
-    for (SceneObject* o = Object()->Parent(); o; o = o->Parent())
-        if (o->GetComponent<UICanvas>()) return false;
-    return true;
+    if (rootAt_ != StructureVersion::Current()) {
+        root_ = true;
+        for (SceneObject* o = Object()->Parent(); o && root_; o = o->Parent())
+            if (o->GetComponent<UICanvas>()) root_ = false;
+        rootAt_ = StructureVersion::Current();
+    }
+    return root_;
 }
 
 UIRect* UICanvas::Rect() const {

@@ -50,6 +50,8 @@ public:
 private:
     void Unregister();
     bool laidOut_ = false;
+    mutable bool root_ = true;
+    mutable uint64_t rootAt_ = 0;  // the structure version root_ was found at
 };
 
 }  // namespace Engine

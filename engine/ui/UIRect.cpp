@@ -12,20 +12,23 @@ void UIRect::Describe(TypeBuilder<UIRect>& t) {
 }
 ZELBO_COMPONENT(UIRect, "UIRect");
 
-const UICanvas* UIRect::DrivingCanvas() const {
-    const UICanvas* c = Object()->GetComponent<UICanvas>();
-    return c && c->IsRoot() ? c : nullptr;
-}
-
-UIRect* UIRect::ParentRect() const {
-    SceneObject* p = Object() ? Object()->Parent() : nullptr;
-    return p ? p->GetComponent<UIRect>() : nullptr;
-}
-
-UICanvas* UIRect::Canvas() const {
-    for (SceneObject* o = Object(); o; o = o->Parent())
-        if (auto* c = o->GetComponent<UICanvas>(); c && c->IsRoot()) return c;
-    return nullptr;
+void UIRect::Find() const {
+    SceneObject* o = Object();
+    SceneObject* p = o ? o->Parent() : nullptr;
+    parent_ = p ? p->GetComponent<UIRect>() : nullptr;
+    UICanvas* own = o ? o->GetComponent<UICanvas>() : nullptr;
+    driving_ = own && own->IsRoot() ? own : nullptr;
+    canvas_ = driving_ ? own : nullptr;
+    // Further up, the first rectangle knows its canvas.
+    for (; !canvas_ && p; p = p->Parent()) {
+        if (const UIRect* r = p->GetComponent<UIRect>()) {
+            canvas_ = r->Canvas();
+            break;
+        }
+        if (auto* c = p->GetComponent<UICanvas>(); c && c->IsRoot()) canvas_ = c;
+    }
+    if (o) parts_.Find(*o);
+    cachedAt_ = StructureVersion::Current();
 }
 
 Vec2 UIRect::SizeFor(bool reference) const {

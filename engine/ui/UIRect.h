@@ -8,6 +8,8 @@
 // when it is first laid out (a loaded scene, UI built before the first frame, inactive panels included)
 // count as positions in the reference layout; elements added later are taken where they are put.
 #include "engine/core/SceneObject.h"
+#include "engine/core/StructureVersion.h"
+#include "engine/ui/UIParts.h"
 
 namespace Engine {
 
@@ -36,9 +38,20 @@ public:
     Vec2 LocalMin() const { return -pivot * Size(); }
     Vec2 LocalMax() const { return (Vec2(1, 1) - pivot) * Size(); }
     /// The rectangle of the parent object, if it has one.
-    UIRect* ParentRect() const;
+    UIRect* ParentRect() const {
+        Refresh();
+        return parent_;
+    }
     /// The root canvas above (or on) this element.
-    UICanvas* Canvas() const;
+    UICanvas* Canvas() const {
+        Refresh();
+        return canvas_;
+    }
+    /// The view, opacity groups and graphics of this element's object (for the UI's layout pass).
+    const UIParts& Parts() const {
+        Refresh();
+        return parts_;
+    }
 
     /// Moves the element by the change of its anchor point since the last call (the UI does this
     /// every frame before hit tests and drawing).
@@ -57,10 +70,25 @@ private:
     Vec2 AnchorPoint(bool reference) const;
     Vec2 AnchorIn(const UIRect& parent, Vec2 parentSize) const;
     void MoveTo(Vec2 anchorPoint);
-    const UICanvas* DrivingCanvas() const;
+    const UICanvas* DrivingCanvas() const {
+        Refresh();
+        return driving_;
+    }
+    /// Finds the parent rectangle, the canvases and the parts again when the scene's structure changed
+    /// since.
+    void Refresh() const {
+        if (cachedAt_ != StructureVersion::Current()) Find();
+    }
+    void Find() const;
 
     Vec2 lastAnchorPoint_{0, 0};
     bool following_ = false;
+    // The lookups along the hierarchy, as of the structure version cachedAt_.
+    mutable uint64_t cachedAt_ = 0;
+    mutable UIRect* parent_ = nullptr;
+    mutable UICanvas* canvas_ = nullptr;
+    mutable const UICanvas* driving_ = nullptr;  // the canvas on this object when it is a root canvas
+    mutable UIParts parts_;
 };
 
 }  // namespace Engine

@@ -38,7 +38,7 @@ public:
 
 /// Registers a preset kind under its name, once, in its source file.
 #define TOVIK_ANIMATION_PRESET(T, NAME)                                             \
-    [[maybe_unused]] static const bool ZELBO_CONCAT(presetRegistrar, __COUNTER__) =    \
+    [[maybe_unused]] static const bool ZELBO_CONCAT(presetRegistrar, __COUNTER__) = \
         ::Tovik::AnimationUIBase::RegisterKind(NAME, &::Engine::MutableTypeOf<T>(), \
                                                [] { return std::make_shared<T>(); })
 

@@ -67,6 +67,11 @@ std::vector<std::vector<json>> ByLevelLoad(const json& report) {
     return loads;
 }
 
+int Coins(const json& report) {
+    const json& ints = report["prefs"]["int"];
+    return ints.contains("CURRENCYKEY") ? ints["CURRENCYKEY"].get<int>() : 0;
+}
+
 std::vector<std::string> Errors(const json& report) {
     std::vector<std::string> out;
     for (const json& l : report.value("log", json::array()))

@@ -30,6 +30,9 @@ std::vector<nlohmann::json> Fired(const nlohmann::json& report, const std::strin
 /// before the first load).
 std::vector<std::vector<nlohmann::json>> ByLevelLoad(const nlohmann::json& report);
 
+/// The stored coin balance at the end of the run (0 when none is stored).
+int Coins(const nlohmann::json& report);
+
 /// Log lines of level "error": exceptions the engine caught, broken references, failed loads.
 std::vector<std::string> Errors(const nlohmann::json& report);
 

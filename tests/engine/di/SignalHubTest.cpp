@@ -1,9 +1,9 @@
-#include "engine/di/SignalHub.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/di/SignalHub.h"
 
 using namespace Engine;
 
@@ -106,4 +106,54 @@ TEST_F(HubTest, DeclarationsGoWithTheirOwner) {
     EXPECT_TRUE(hub.IsDeclared<Local>());
     hub.RemoveDeclarations(&owner);
     EXPECT_FALSE(hub.IsDeclared<Local>());
+}
+
+TEST_F(HubTest, OwnerHandlersLeaveByOwnerAndOutliveAFireThatDropsThem) {
+    int first = 0, second = 0;
+    std::vector<std::string> seen;
+    hub.Subscribe<PingSignal>(&first, [&](const PingSignal& s) {
+        seen.push_back("first" + std::to_string(s.Value));
+        hub.UnsubscribeOwner(&second);  // drops a handler this fire still reaches
+        hub.UnsubscribeOwner(&first);
+    });
+    hub.Subscribe<PingSignal>(&second, [&, tag = std::string("second")](const PingSignal& s) {
+        seen.push_back(tag + std::to_string(s.Value));
+    });
+    Listener a{"a"};
+    hub.Subscribe<PingSignal>(&a, &Listener::OnPing);
+    hub.Fire(PingSignal{1});
+    hub.Fire(PingSignal{2});
+    EXPECT_EQ(seen, (std::vector<std::string>{"first1", "second1"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:plain", "a:plain"}));
+    EXPECT_EQ(hub.SubscriberCount<PingSignal>(), 1u);
+}
+
+TEST_F(HubTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
+    LogCapture log;
+    int owner = 0;
+    hub.Subscribe<PingSignal>(&owner, [](const PingSignal&) { throw std::runtime_error("broken handler"); });
+    Listener a{"a"};
+    hub.Subscribe<PingSignal>(&a, &Listener::OnPingValue);
+    hub.Fire(PingSignal{5});
+    EXPECT_TRUE(log.Contains("broken handler", LogLevel::Error));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:5"}));
+}
+
+TEST_F(HubTest, ObserversAddedOrRemovedDuringANoticeTakeEffectFromTheNextFire) {
+    std::vector<std::string> seen;
+    int second = 0;
+    const int first = SignalHub::AddObserver([&](const TypeInfo&, const void* s) {
+        const int value = static_cast<const PingSignal*>(s)->Value;
+        seen.push_back("first" + std::to_string(value));
+        if (value == 1)
+            second = SignalHub::AddObserver([&](const TypeInfo&, const void* x) {
+                seen.push_back("second" + std::to_string(static_cast<const PingSignal*>(x)->Value));
+            });
+        if (value == 2) SignalHub::RemoveObserver(second);
+    });
+    hub.Fire(PingSignal{1});
+    hub.Fire(PingSignal{2});
+    hub.Fire(PingSignal{3});
+    SignalHub::RemoveObserver(first);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first1", "first2", "second2", "first3"}));
 }

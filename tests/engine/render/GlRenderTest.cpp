@@ -14,11 +14,11 @@ Mat4 Trs(Vec3 p, Quat r, Vec3 s) {
     return glm::translate(Mat4(1), p) * glm::mat4_cast(r) * glm::scale(Mat4(1), s);
 }
 
-struct Scene {
+struct GlScene {
     FrameDrawList list;
     std::shared_ptr<Material> sky = Material::Create("Zelbo/Sky");
     RenderCamera camera;
-    Scene() {
+    GlScene() {
         sky->SetColor("_TopColor", {0.2f, 0.4f, 0.9f, 1});
         sky->SetColor("_BottomColor", {0.9f, 0.8f, 0.6f, 1});
         camera.pixelWidth = 180;
@@ -70,7 +70,7 @@ void AddStickman(FrameDrawList& list, const Material& body, float x,
 
 TEST(GlRender, SkyGradientRunsFromBottomColourToTopColour) {
     REQUIRE_GL();
-    Scene s;
+    GlScene s;
     const Image img = gl.Draw(s.list, "sky");
     EXPECT_TRUE(ColorNear(img.GetPixel(90, 318), {0.2f, 0.4f, 0.9f}, 0.05f));
     EXPECT_TRUE(ColorNear(img.GetPixel(90, 1), {0.9f, 0.8f, 0.6f}, 0.05f));
@@ -80,7 +80,7 @@ TEST(GlRender, SkyGradientRunsFromBottomColourToTopColour) {
 
 TEST(GlRender, ToonBoxIsLitInHighlightAndShadowColoursWithOutline) {
     REQUIRE_GL();
-    Scene s;
+    GlScene s;
     auto toon = Toon({1, 1, 1, 1}, {1, 0, 0, 1}, {0, 0, 1, 1}, 0.08f, {0, 1, 0, 1});
     DirectionalLightData light;
     light.direction = {0, 0, 1};  // straight from the camera: the front face is lit
@@ -103,7 +103,7 @@ TEST(GlRender, ToonBoxIsLitInHighlightAndShadowColoursWithOutline) {
 
 TEST(GlRender, PropertyBlocksGiveSharedMaterialTwoColoursAndLeaveItUnchanged) {
     REQUIRE_GL();
-    Scene s;
+    GlScene s;
     auto unlit = Material::Create("Zelbo/Unlit");
     unlit->SetColor("_Color", {1, 1, 1, 1});
     MaterialPropertyBlock red, blue;
@@ -122,7 +122,7 @@ TEST(GlRender, PropertyBlocksGiveSharedMaterialTwoColoursAndLeaveItUnchanged) {
 
 TEST(GlRender, StickmenOnFloorBatchIntoFewDrawCalls) {
     REQUIRE_GL();
-    Scene s;
+    GlScene s;
     auto body =
         Toon({0.95f, 0.35f, 0.3f, 1}, {1, 1, 1, 1}, {0.6f, 0.55f, 0.7f, 1}, 0.04f, {0.1f, 0.05f, 0.1f, 1});
     auto floor = Material::Create("Zelbo/Toon");
@@ -144,7 +144,7 @@ TEST(GlRender, StickmenOnFloorBatchIntoFewDrawCalls) {
 
 TEST(GlRender, MeshesRebuiltInPlaceDrawTheirNewShape) {
     REQUIRE_GL();
-    Scene s;
+    GlScene s;
     s.list.SetSky(nullptr);
     auto unlit = Material::Create("Zelbo/Unlit");
     const auto square = [](float x0, float x1) {

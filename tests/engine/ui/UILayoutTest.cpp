@@ -133,4 +133,50 @@ TEST_F(LayoutTest, ADeepChainOfStretchingRectsIsDrawnAtTheSizesItReports) {
     ExpectNear(hi, list.vertices[2].position);
 }
 
+TEST_F(LayoutTest, ParentRectAndCanvasFollowReparentingComponentChangesAndDestruction) {
+    SceneObject* a = MakeCanvas();
+    SceneObject* b = MakeCanvas();
+    SceneObject* panel = MakeRect(a, "Panel", {270, 480}, {300, 200});
+    SceneObject* child = MakeRect(panel, "Child", {0, 0}, {-20, -20});
+    auto* cr = child->GetComponent<UIRect>();
+    cr->anchorMin = {0, 0};
+    cr->anchorMax = {1, 1};
+    SceneObject* plain = scene->CreateObject("Plain", child);  // no rectangle of its own
+    SceneObject* leaf = MakeRect(plain, "Leaf", {0, 0}, {10, 10});
+    auto* lr = leaf->GetComponent<UIRect>();
+    EXPECT_EQ(cr->ParentRect(), panel->GetComponent<UIRect>());
+    EXPECT_EQ(lr->ParentRect(), nullptr);
+    EXPECT_EQ(lr->Canvas(), a->GetComponent<UICanvas>());
+    ExpectNear(cr->Size(), {280, 180});
+
+    panel->SetParent(b);
+    EXPECT_EQ(lr->Canvas(), b->GetComponent<UICanvas>());
+    child->SetParent(b);
+    EXPECT_EQ(cr->ParentRect(), b->GetComponent<UIRect>());
+    ExpectNear(cr->Size(), {520, 940});  // now stretched over the whole canvas
+
+    auto* plainRect = plain->AddComponent<UIRect>();
+    EXPECT_EQ(lr->ParentRect(), plainRect);
+    plainRect->Destroy();  // gone for lookups at once, removed at the end of the frame
+    EXPECT_EQ(lr->ParentRect(), nullptr);
+    Frames(1);
+    EXPECT_EQ(lr->ParentRect(), nullptr);
+
+    // A canvas put on the way: nested under b it is an ordinary element, at a root it drives the rest.
+    auto* inner = child->AddComponent<UICanvas>();
+    EXPECT_FALSE(inner->IsRoot());
+    EXPECT_EQ(lr->Canvas(), b->GetComponent<UICanvas>());
+    child->SetParent(nullptr);
+    EXPECT_TRUE(inner->IsRoot());
+    EXPECT_EQ(lr->Canvas(), inner);
+    inner->Destroy();
+    EXPECT_EQ(lr->Canvas(), nullptr);
+
+    leaf->SetParent(a);
+    b->Destroy();
+    Frames(1);
+    EXPECT_EQ(lr->ParentRect(), a->GetComponent<UIRect>());
+    EXPECT_EQ(lr->Canvas(), a->GetComponent<UICanvas>());
+}
+
 }  // namespace

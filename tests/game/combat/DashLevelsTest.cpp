@@ -55,10 +55,7 @@ std::vector<std::string> LogLines(const json& report, const std::string& prefix)
     return out;
 }
 
-int Coins(const json& report) {
-    const json& ints = report["prefs"]["int"];
-    return ints.contains("CURRENCYKEY") ? ints["CURRENCYKEY"].get<int>() : 0;
-}
+using LevelRun::Coins;
 
 struct Point {
     float x = 0, y = 0;

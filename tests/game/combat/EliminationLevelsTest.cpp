@@ -32,10 +32,7 @@ std::string Solution(const std::string& name) {
     return std::string(ZELBO_SOURCE_ASSETS) + "/Solutions/" + name + ".json";
 }
 
-int Coins(const json& report) {
-    const json& ints = report["prefs"]["int"];
-    return ints.contains("CURRENCYKEY") ? ints["CURRENCYKEY"].get<int>() : 0;
-}
+using LevelRun::Coins;
 
 int Crates(CombatTest::Level& level) {
     return static_cast<int>(level.Find<Kestrow::ExpandableStackBehaviour>()
