@@ -1,5 +1,7 @@
 // Process start to the first frame of level 1, beside a bare process start measured the same way: the
-// difference is our own start-up time.
+// difference is our own start-up time. Then the first drawn frame of level 1 offscreen (a window and GL
+// context on SDL's offscreen driver) against a bare program that creates the same window and context,
+// compiles one shader pair and draws one triangle.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,24 +49,36 @@ int main() {
     const std::string zelbo = ZELBO_BINARY;
     const auto data = std::filesystem::temp_directory_path() / "zelbo-startup-bench";
     std::filesystem::remove_all(data);
-    std::vector<double> bare, help, level;
+    std::vector<double> bare, help, level, offscreen, bareGl;
     for (int i = 0; i < 25; ++i) {
         bare.push_back(RunMillis({"/bin/true"}));
         help.push_back(RunMillis({zelbo, "--help"}));
         level.push_back(RunMillis({zelbo, "--headless", "--quiet", "--scene", "1", "--frames", "1",
                                    "--data-dir", data.string(), "--assets", ZELBO_SOURCE_ASSETS}));
+        bareGl.push_back(RunMillis({BARE_GL_FRAME}));
+        offscreen.push_back(RunMillis({zelbo, "--offscreen", "--quiet", "--scene", "1", "--frames", "1",
+                                       "--data-dir", data.string(), "--assets", ZELBO_SOURCE_ASSETS}));
     }
     const double b = Median(bare), h = Median(help), l = Median(level);
+    const double g = Median(bareGl), f = Median(offscreen);
     std::printf("Start-up, median of 25 runs:\n");
     std::printf("  bare process start (/bin/true): %.1f ms\n", b);
     std::printf("  zelbo loading its libraries and parsing options (--help): %.1f ms\n", h);
     std::printf("  start to the first frame of level 1: %.1f ms\n", l);
     std::printf("  our own time: %.1f ms (goal: under 100 ms)\n", l - b);
+    std::printf("  bare GL program (offscreen window, context, one shader pair, one triangle): %.1f ms\n", g);
+    std::printf(
+        "  start to the first drawn frame of level 1 offscreen: %.1f ms, %.2fx the bare GL program "
+        "(goal <= 2)\n",
+        f, f / g);
     Bench::Report report("startup");
     report.Figure("bare_process_ms", b);
     report.Figure("help_ms", h);
     report.Figure("headless_first_frame_ms", l);
     report.AtMost("headless_own_ms", l - b, 100);
+    report.Figure("bare_gl_frame_ms", g);
+    report.Figure("offscreen_first_frame_ms", f);
+    report.AtMost("offscreen_to_bare_gl", f / g, 2);
     report.Print();
     std::filesystem::remove_all(data);
     return 0;

@@ -131,8 +131,12 @@ Row Measure(int fanout) {
             r.lastAnchor = anchor;
             FlatOut& w = out[i];
             w.size = p.size * (r.anchorMax - r.anchorMin) + r.sizeDelta;
-            w.toScreen = p.toScreen * glm::translate(Mat4(1.0f), r.position) * glm::mat4_cast(r.rotation) *
-                         glm::scale(Mat4(1.0f), r.scale);
+            Mat4 local = glm::mat4_cast(r.rotation);
+            local[0] *= r.scale.x;
+            local[1] *= r.scale.y;
+            local[2] *= r.scale.z;
+            local[3] = Engine::Vec4(r.position, 1);
+            w.toScreen = p.toScreen * local;
             w.rectMin = -r.pivot * w.size;
             w.rectMax = (Vec2(1, 1) - r.pivot) * w.size;
         }

@@ -1,7 +1,8 @@
 # The browser build (tools/web): the game's layers compiled by emcc against the static libraries that tools/web
 # builds into ZELBO_WEB_PREFIX, linked into build/Web/site (our page, app.js, app.wasm and the packaged assets).
-# Left out: what a browser cannot run (the JVM bridge, the worker thread of ThreadTimer, glibc's backtrace),
-# the verifier, the tests and the benchmarks; in their place the files of the layers' web/ folders.
+# Left out: what a browser cannot run (the JVM and its JNI bridge, the worker thread of ThreadTimer, glibc's
+# backtrace), the verifier, the tests and the benchmarks; in their place the files of the layers' web/
+# folders (the browser's storage, stack and native plugin devices).
 set(ZELBO_WEB_PREFIX "" CACHE PATH "Static libraries and headers of the web build (tools/web)")
 if(NOT EXISTS "${ZELBO_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "ZELBO_WEB_PREFIX must name the web libraries tools/web builds")
@@ -14,8 +15,8 @@ set(ZELBO_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-fiel
   -Wno-dollar-in-identifier-extension -Wno-deprecated-experimental-coroutine)
 set(web_desktop_only
   engine/platform/DesktopJvm.cpp engine/platform/JniJavaBridge.cpp engine/platform/Timer.cpp
-  engine/platform/StackTraceCapture.cpp framework/native/AndroidNative.cpp
-  framework/native/DesktopJavaNative.cpp framework/native/RecordingJavaDevice.cpp)
+  engine/platform/StackTraceCapture.cpp framework/native/DesktopJavaNative.cpp
+  framework/native/RecordingJavaDevice.cpp)
 list(TRANSFORM web_desktop_only PREPEND ${CMAKE_SOURCE_DIR}/)
 set(web_sources)
 foreach(d engine framework game combat mechanics visuals)

@@ -9,6 +9,7 @@
 #include "app/zelbo/WindowRun.h"
 #include "engine/platform/web/BrowserStorage.h"
 #include "engine/scene/Runtime.h"
+#include "framework/native/web/BrowserNative.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ std::string PageParameter(const char* name, bool* present = nullptr) {
 
 void Start() {
     Game& game = TheGame();
+    Norvane::Framework::Native::BrowserNative::Install();
     Engine::RuntimeOptions ro;
     ro.assets = "/assets";
     game.runtime = std::make_unique<Engine::Runtime>(ro);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/IslandWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -95,22 +96,23 @@ bool Joint::TryAttach(PhysicsWorld& world) {
     ApplySolverSettings();
     a->joints_.push_back(this);
     if (b) b->joints_.push_back(this);
+    world.Islands().AddParked(constraint_);
     Place(world);
     return true;
 }
 
 void Joint::Place(PhysicsWorld& world) {
-    // A joint between two bodies that do not simulate (a posed ragdoll) has nothing to do: it stays out
-    // of the solver and its islands until one of them does.
+    // A joint between two bodies that do not simulate (a posed ragdoll) has nothing to do: it stays parked,
+    // out of the solver and its islands, until one of them does.
     const bool moves =
         bodyA_->Kind() == MotionKind::Dynamic || (bodyB_ && bodyB_->Kind() == MotionKind::Dynamic);
     if (moves == simulated_) return;
     simulated_ = moves;
     if (!moves) {
-        world.Bullet().removeConstraint(constraint_);
+        world.Islands().Park(constraint_);
         return;
     }
-    world.Bullet().addConstraint(constraint_, true);
+    world.Islands().Unpark(constraint_);
     // The joined bodies stop colliding at once: a pair found between them before goes.
     btBroadphaseProxy* pa = bodyA_->BulletBody()->getBroadphaseHandle();
     btBroadphaseProxy* pb = bodyB_ ? bodyB_->BulletBody()->getBroadphaseHandle() : nullptr;
@@ -120,7 +122,7 @@ void Joint::Place(PhysicsWorld& world) {
 
 void Joint::Detach(PhysicsWorld& world) {
     if (!constraint_) return;
-    if (simulated_) world.Bullet().removeConstraint(constraint_);
+    world.Islands().removeConstraint(constraint_);
     simulated_ = false;
     for (Rigidbody* body : {bodyA_, bodyB_})
         if (body) std::erase(body->joints_, this);

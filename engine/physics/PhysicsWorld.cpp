@@ -77,9 +77,6 @@ PhysicsWorld::PhysicsWorld() : bt_(std::make_unique<Bullets>()), previous_(g_phy
     bt_->world.setGravity(ToBt(Physics::Gravity()));
     // Six solver passes per step, as common game engines use: enough for stacks and ragdolls.
     bt_->world.getSolverInfo().m_numIterations = 6;
-    // Only awake objects have their bounds refreshed each step: sleeping and static ones stand still, and
-    // whatever moves one from code refreshes its bounds or wakes it.
-    bt_->world.setForceUpdateAllAabbs(false);
     g_physics = this;
 }
 
@@ -96,6 +93,10 @@ PhysicsWorld* PhysicsWorld::Current() {
 }
 
 btDiscreteDynamicsWorld& PhysicsWorld::Bullet() {
+    return bt_->world;
+}
+
+IslandWorld& PhysicsWorld::Islands() {
     return bt_->world;
 }
 

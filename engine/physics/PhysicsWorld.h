@@ -20,6 +20,9 @@ class btManifoldPoint;
 class btQuaternion;
 
 namespace Engine {
+namespace PhysicsDetail {
+class IslandWorld;
+}
 
 class Collider;
 class Joint;
@@ -49,6 +52,8 @@ public:
     Vec3 Gravity() const;
     void SetGravity(const Vec3& g);
     btDiscreteDynamicsWorld& Bullet();
+    /// The same world, for the joints that park in it.
+    PhysicsDetail::IslandWorld& Islands();
     size_t BodyCount() const { return bodies_.size(); }
     size_t ColliderCount() const { return standalone_.size(); }
 

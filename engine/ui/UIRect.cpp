@@ -27,6 +27,7 @@ void UIRect::Find() const {
         }
         if (auto* c = p->GetComponent<UICanvas>(); c && c->IsRoot()) canvas_ = c;
     }
+    if (o) parts_.Find(*o);
     cachedAt_ = StructureVersion::Current();
 }
 

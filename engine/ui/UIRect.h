@@ -9,6 +9,7 @@
 // count as positions in the reference layout; elements added later are taken where they are put.
 #include "engine/core/SceneObject.h"
 #include "engine/core/StructureVersion.h"
+#include "engine/ui/UIParts.h"
 
 namespace Engine {
 
@@ -46,6 +47,11 @@ public:
         Refresh();
         return canvas_;
     }
+    /// The view, opacity groups and graphics of this element's object (for the UI's layout pass).
+    const UIParts& Parts() const {
+        Refresh();
+        return parts_;
+    }
 
     /// Moves the element by the change of its anchor point since the last call (the UI does this
     /// every frame before hit tests and drawing).
@@ -68,7 +74,8 @@ private:
         Refresh();
         return driving_;
     }
-    /// Finds the parent rectangle and the canvases again when the scene's structure changed since.
+    /// Finds the parent rectangle, the canvases and the parts again when the scene's structure changed
+    /// since.
     void Refresh() const {
         if (cachedAt_ != StructureVersion::Current()) Find();
     }
@@ -81,6 +88,7 @@ private:
     mutable UIRect* parent_ = nullptr;
     mutable UICanvas* canvas_ = nullptr;
     mutable const UICanvas* driving_ = nullptr;  // the canvas on this object when it is a root canvas
+    mutable UIParts parts_;
 };
 
 }  // namespace Engine

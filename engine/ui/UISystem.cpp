@@ -49,13 +49,22 @@ void UISystem::Walk(SceneObject* o, const Mat4& parent, float alpha, bool hits, 
     if (!o->ActiveInHierarchy() || o->IsDestroyed()) return;
     UIRect* rect = o->GetComponent<UIRect>();
     if (rect) rect->FollowAnchors(parentRect, parentSize);
-    const Mat4 m = parent * glm::translate(Mat4(1.0f), o->LocalPosition()) *
-                   glm::mat4_cast(o->LocalRotation()) * glm::scale(Mat4(1.0f), o->LocalScale());
-    Visit(o, m, alpha, hits, rect, rect ? rect->SizeIn(parentRect ? parentSize : Vec2(0, 0)) : Vec2(0, 0));
+    // translate * rotate * scale, built directly rather than multiplied out
+    Mat4 local = glm::mat4_cast(o->LocalRotation());
+    const Vec3& s = o->LocalScale();
+    local[0] *= s.x;
+    local[1] *= s.y;
+    local[2] *= s.z;
+    local[3] = Vec4(o->LocalPosition(), 1);
+    Visit(o, parent * local, alpha, hits, rect,
+          rect ? rect->SizeIn(parentRect ? parentSize : Vec2(0, 0)) : Vec2(0, 0));
 }
 
 void UISystem::Visit(SceneObject* o, Mat4 m, float alpha, bool hits, const UIRect* rect, Vec2 size) {
-    if (UIView* view = o->GetComponent<UIView>(); view && view->IsActiveAndEnabled()) {
+    // An element's parts are kept by its rectangle; those of an object without one are found here.
+    if (!rect) scratch_.Find(*o);
+    const UIParts& parts = rect ? rect->Parts() : scratch_;
+    if (UIView* view = parts.view; view && view->IsActiveAndEnabled()) {
         if (view->IsHidden()) return;
         alpha *= view->CurrentAlpha();
         const Vec2 slide = view->CurrentSlide();
@@ -63,9 +72,8 @@ void UISystem::Visit(SceneObject* o, Mat4 m, float alpha, bool hits, const UIRec
         m = glm::translate(Mat4(1.0f), Vec3(slide, 0)) * m * glm::scale(Mat4(1.0f), Vec3(s, s, 1));
         hits = hits && view->TakesPointer();
     }
-    for (const auto& c : o->Components())
-        if (auto* g = ComponentCast<UIOpacityGroup>(c.get());
-            g && !g->IsDestroyed() && g->IsActiveAndEnabled()) {
+    for (UIOpacityGroup* g : parts.groups)
+        if (g->IsActiveAndEnabled()) {
             alpha *= Clamp01(g->alpha);
             hits = hits && g->blocksRaycasts;
         }
@@ -76,9 +84,8 @@ void UISystem::Visit(SceneObject* o, Mat4 m, float alpha, bool hits, const UIRec
         state.rectMin = -rect->pivot * size;
         state.rectMax = (Vec2(1, 1) - rect->pivot) * size;
     }
-    for (const auto& c : o->Components())
-        if (auto* g = ComponentCast<UIGraphic>(c.get()); g && !g->IsDestroyed() && g->IsActiveAndEnabled())
-            elements_.push_back({g, state, hits && g->raycastTarget});
+    for (UIGraphic* g : parts.graphics)
+        if (g->IsActiveAndEnabled()) elements_.push_back({g, state, hits && g->raycastTarget});
     for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->Child(i), m, alpha, hits, rect, size);
 }
 

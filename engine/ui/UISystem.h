@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIGraphic.h"
+#include "engine/ui/UIParts.h"
 #include "engine/ui/UIRenderList.h"
 
 namespace Engine {
@@ -63,6 +64,7 @@ private:
     UIPointerEvent Event(Vec2 pos) const;
 
     std::vector<Element> elements_;
+    UIParts scratch_;  // the parts of the object being visited when it has no rectangle
     UIRenderList drawList_;
     bool drawListBuilt_ = false;
     bool held_ = false;

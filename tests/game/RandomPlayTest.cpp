@@ -1,9 +1,11 @@
 // Random play over every numbered level of the build list: seeded random gestures of every input scheme,
 // 40 s of game time per seed, never crash a level, never end one level load in two outcomes, and never
 // leave the hero out of view while the level runs: out of view, the level ends within half a second.
-// Levels without an object named "Hero" skip the last check.
+// Levels without an object named "Hero" skip the last check. Each level plays two seeds of its own, so
+// the suite tries two new scripts per level added and no level repeats another's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "support/LevelRun.h"
@@ -44,7 +46,8 @@ void ExpectHeroInViewOrLevelEnded(const json& report) {
     const auto loads = LevelRun::ByLevelLoad(report);
     for (size_t i = 1; i < loads.size(); ++i) {
         const int from = loads[i].front()["frame"];
-        const int to = i + 1 < loads.size() ? loads[i + 1].front()["frame"].get<int>() : report["frames"].get<int>();
+        const int to =
+            i + 1 < loads.size() ? loads[i + 1].front()["frame"].get<int>() : report["frames"].get<int>();
         const int outcome = OutcomeFrame(loads[i]);
         const int end = outcome >= 0 ? outcome : to;
         for (int f = from; f < end; ++f) {
@@ -62,7 +65,9 @@ void ExpectHeroInViewOrLevelEnded(const json& report) {
 
 TEST_P(RandomPlay, SeededGesturesNeverCrashNorEndALoadTwiceNorLoseTheHero) {
     const std::string& level = GetParam();
-    for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+    const auto levels = LevelRun::NumberedLevels(ZELBO_SOURCE_ASSETS);
+    const auto index = static_cast<unsigned>(std::find(levels.begin(), levels.end(), level) - levels.begin());
+    for (unsigned seed : {2 * index + 1, 2 * index + 2}) {
         SCOPED_TRACE("level " + level + ", seed " + std::to_string(seed));
         const RandomGestures::Script script = RandomGestures::Make(seed, 40.0);
         const json r = LevelRun::PlayEvents(level, script.events,

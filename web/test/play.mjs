@@ -1,7 +1,8 @@
 // The web build played in headless Chromium on a phone-sized touch screen: level 1 won by touch gestures
 // made from its committed solution script, CONTINUE pressed, the page reloaded, and the progress (level 2,
 // a second session) found in the data folder the browser kept; a screenshot of the start screen is saved
-// and must not be blank. Sound must start with the first touch and not before; a hidden tab pauses.
+// and must not be blank. Sound must start with the first touch and not before, the haptic pulses reach the
+// browser's vibrator as the game's configuration says, and a hidden tab pauses.
 //   node play.mjs SITE_FOLDER SOLUTION_JSON SCREENSHOT_PNG
 // Exits non-zero naming the step that failed.
 import fs from 'node:fs';
@@ -13,6 +14,8 @@ if (!site || !solutionFile || !screenshotFile) {
   process.exit(2);
 }
 const solution = JSON.parse(fs.readFileSync(solutionFile, 'utf8')).events;
+const hapticsOn = JSON.parse(fs.readFileSync(new URL('../../assets/Config/GameConfig.json', import.meta.url), 'utf8'))
+  .gameSettings.haptics;
 
 const lines = [];
 const fail = (what) => { throw new Error(`${what}\n--- the page's last console lines:\n${lines.slice(-25).join('\n')}`); };
@@ -50,6 +53,11 @@ const browser = await launch();
 let failed = false;
 try {
   const page = await phonePage(browser, lines);
+  // The phone's vibrator, as the page sees it.
+  await page.evaluateOnNewDocument(() => {
+    window.zelboVibrations = [];
+    navigator.vibrate = (pattern) => { window.zelboVibrations.push(pattern); return true; };
+  });
   // A fixed step of 1/60 s per frame, so the script's gestures land as they did when it was recorded.
   await page.goto(`${server.url}?fixed-delta`);
   await installFrameDriver(page);
@@ -68,6 +76,13 @@ try {
   await waitForLine("Sound through SDL's", 1000);
   const sound = await page.evaluate(() => Module.SDL2.audioContext.state);
   if (sound !== 'running') fail(`the sound did not start with the first touch (its audio context is ${sound})`);
+
+  // The game's configuration switches its haptics on or off; the vibrator follows it.
+  const vibrations = await page.evaluate(() => window.zelboVibrations);
+  if (hapticsOn && (vibrations.length === 0 || vibrations.some((ms) => !(ms > 0))))
+    fail(`the level's haptic pulses did not reach the vibrator (${JSON.stringify(vibrations)})`);
+  if (!hapticsOn && vibrations.length > 0)
+    fail(`the vibrator moved with the game's haptics switched off (${JSON.stringify(vibrations)})`);
 
   // CONTINUE, once the win screen has counted up, takes the player to level 2.
   await new Promise((resolve) => setTimeout(resolve, 500));

@@ -22,10 +22,50 @@ IslandWorld::IslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadp
                          btConstraintSolver* solver, btCollisionConfiguration* config)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {}
 
+void IslandWorld::addConstraint(btTypedConstraint* constraint, bool disableCollisionsBetweenLinkedBodies) {
+    ordered_.push_back(constraint);
+    btDiscreteDynamicsWorld::addConstraint(constraint, disableCollisionsBetweenLinkedBodies);
+}
+
+void IslandWorld::removeConstraint(btTypedConstraint* constraint) {
+    if (m_constraints.findLinearSearch(constraint) < m_constraints.size())
+        btDiscreteDynamicsWorld::removeConstraint(constraint);
+    ordered_.remove(constraint);
+}
+
+void IslandWorld::AddParked(btTypedConstraint* constraint) {
+    ordered_.push_back(constraint);
+}
+
+void IslandWorld::Park(btTypedConstraint* constraint) {
+    btDiscreteDynamicsWorld::removeConstraint(constraint);
+}
+
+void IslandWorld::Unpark(btTypedConstraint* constraint) {
+    btDiscreteDynamicsWorld::addConstraint(constraint, true);
+}
+
+void IslandWorld::calculateSimulationIslands() {
+    // Bullet's own, over the joints in their kept order. A parked joint's bodies do not simulate, so it
+    // would join no islands anyway.
+    btSimulationIslandManager& islands = *getSimulationIslandManager();
+    islands.updateActivationState(this, getDispatcher());
+    auto unite = [&](const btCollisionObject* a, const btCollisionObject* b) {
+        if (a && !a->isStaticOrKinematicObject() && b && !b->isStaticOrKinematicObject())
+            islands.getUnionFind().unite(a->getIslandTag(), b->getIslandTag());
+    };
+    for (int i = 0; i < m_predictiveManifolds.size(); ++i)
+        unite(m_predictiveManifolds[i]->getBody0(), m_predictiveManifolds[i]->getBody1());
+    for (int i = 0; i < ordered_.size(); ++i)
+        if (ordered_[i]->isEnabled()) unite(&ordered_[i]->getRigidBodyA(), &ordered_[i]->getRigidBodyB());
+    islands.storeIslandActivationState(this);
+}
+
 void IslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
-    // Bullet's own sort, so that joints of one island keep the order Bullet gives them.
-    m_sortedConstraints.resize(m_constraints.size());
-    for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
+    // Bullet's own sort of its joint list, so that the joints of one island come in the order Bullet
+    // gives them. Parked joints belong to no island (their bodies do not simulate) and reach no solve.
+    m_sortedConstraints.resize(ordered_.size());
+    for (int i = 0; i < ordered_.size(); ++i) m_sortedConstraints[i] = ordered_[i];
     m_sortedConstraints.quickSort(ByIsland());
     Islands& s = islands_;
     s.info = &solverInfo;
@@ -36,6 +76,8 @@ void IslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     s.sorted = s.count ? &m_sortedConstraints[0] : nullptr;
     s.islandOf.resize(static_cast<size_t>(s.count));
     for (int i = 0; i < s.count; ++i) s.islandOf[static_cast<size_t>(i)] = IslandOf(s.sorted[i]);
+    s.inWorld = m_constraints.size() ? &m_constraints[0] : nullptr;
+    s.numInWorld = m_constraints.size();
     s.bodies.resize(0);
     s.manifolds.resize(0);
     s.joints.resize(0);
@@ -49,9 +91,9 @@ void IslandWorld::Islands::processIsland(btCollisionObject** islandBodies, int n
                                          btPersistentManifold** islandManifolds, int numManifolds,
                                          int islandId) {
     if (islandId < 0) {
-        // Islands not split: everything in one solve.
-        solver->solveGroup(islandBodies, numBodies, islandManifolds, numManifolds, sorted, count, *info, draw,
-                           dispatcher);
+        // Islands not split: everything in one solve, with the joints in the world.
+        solver->solveGroup(islandBodies, numBodies, islandManifolds, numManifolds, inWorld, numInWorld, *info,
+                           draw, dispatcher);
         return;
     }
     const auto [first, last] = std::equal_range(islandOf.begin(), islandOf.end(), islandId);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/physics/detail/IslandWorld.h"
@@ -9,8 +10,8 @@ using Engine::PhysicsDetail::IslandWorld;
 
 namespace {
 
-// A floor, loose boxes and chains of boxes joined by cone-twist and hinge joints (some chains posed:
-// kinematic, their joints in the world but with no island), in a world of the given type.
+// A floor, loose boxes and chains of boxes joined by cone-twist and hinge joints, in a world of the given
+// type. Some chains are posed (kinematic): Bullet's world keeps their joints disabled, ours parks them.
 template <class World>
 struct Pile {
     btDefaultCollisionConfiguration config;
@@ -23,6 +24,8 @@ struct Pile {
     std::vector<std::unique_ptr<btDefaultMotionState>> motions;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<std::unique_ptr<btTypedConstraint>> joints;
+    std::vector<btTypedConstraint*> parked;
+    std::vector<size_t> posedChains;  // index of each posed chain's first body
 
     explicit Pile(int batchSize) {
         world.getSolverInfo().m_minimumSolverBatchSize = batchSize;
@@ -38,9 +41,10 @@ struct Pile {
                     b->setCollisionFlags(b->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
                     b->setActivationState(DISABLE_DEACTIVATION);
                 }
-                if (previous) Join(*previous, *b, k % 2 == 0);
+                if (previous) Join(*previous, *b, k % 2 == 0, posed);
                 previous = b;
             }
+            if (posed) posedChains.push_back(bodies.size() - 4);
             bodies.back()->applyCentralImpulse(btVector3(0.5f * (c % 3), 0, 0.3f));
         }
     }
@@ -54,7 +58,7 @@ struct Pile {
         world.addRigidBody(bodies.back().get());
         return bodies.back().get();
     }
-    void Join(btRigidBody& a, btRigidBody& b, bool hinge) {
+    void Join(btRigidBody& a, btRigidBody& b, bool hinge, bool posed) {
         const btTransform fa(btQuaternion::getIdentity(), btVector3(0, 0.33f, 0));
         const btTransform fb(btQuaternion::getIdentity(), btVector3(0, -0.33f, 0));
         if (hinge) {
@@ -66,10 +70,38 @@ struct Pile {
             t->setLimit(0.6f, 0.6f, 0.3f);
             joints.emplace_back(t);
         }
-        world.addConstraint(joints.back().get(), true);
+        btTypedConstraint* c = joints.back().get();
+        if (!posed) {
+            world.addConstraint(c, true);
+        } else if constexpr (std::is_same_v<World, IslandWorld>) {
+            world.AddParked(c);
+        } else {
+            world.addConstraint(c, true);
+            c->setEnabled(false);
+        }
+        if (posed) parked.push_back(c);
+    }
+    /// The first posed chain starts to simulate: its bodies dynamic, its joints in the solver.
+    void Release() {
+        for (size_t k = posedChains[0]; k < posedChains[0] + 4; ++k) {
+            btRigidBody* b = bodies[k].get();
+            world.removeRigidBody(b);
+            btVector3 inertia;
+            b->getCollisionShape()->calculateLocalInertia(1, inertia);
+            b->setCollisionFlags(b->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+            b->setMassProps(1, inertia);
+            b->forceActivationState(ACTIVE_TAG);
+            world.addRigidBody(b);
+        }
+        for (size_t j = 0; j < 3; ++j) {
+            if constexpr (std::is_same_v<World, IslandWorld>)
+                world.Unpark(parked[j]);
+            else
+                parked[j]->setEnabled(true);
+        }
     }
     ~Pile() {
-        for (auto& j : joints) world.removeConstraint(j.get());
+        for (auto& j : joints) world.removeConstraint(j.get());  // parked ones too
         for (auto& b : bodies) world.removeRigidBody(b.get());
     }
 };
@@ -80,16 +112,21 @@ bool SameBits(const btVector3& a, const btVector3& b) {
 
 }  // namespace
 
-TEST(IslandWorld, StepsExactlyAsBulletsOwnWorldWithEveryBatchSize) {
+TEST(IslandWorld, StepsExactlyAsBulletsOwnWorldWithParkedJointsAndEveryBatchSize) {
     for (int batchSize : {1, 128}) {
         Pile<btDiscreteDynamicsWorld> bullet(batchSize);
         Pile<IslandWorld> ours(batchSize);
         std::vector<btVector3> start;
         for (auto& b : bullet.bodies) start.push_back(b->getWorldTransform().getOrigin());
         for (int step = 0; step < 150; ++step) {
+            if (step == 40) {
+                bullet.Release();
+                ours.Release();
+            }
             bullet.world.stepSimulation(0.02f, 0);
             ours.world.stepSimulation(0.02f, 0);
         }
+        EXPECT_LT(ours.world.getNumConstraints(), bullet.world.getNumConstraints());
         int moving = 0;
         for (size_t i = 0; i < bullet.bodies.size(); ++i) {
             const btTransform& a = bullet.bodies[i]->getWorldTransform();
