@@ -5,11 +5,19 @@
 # incremental rebuilds suit better.
 option(ZELBO_UNITY "Compile the sources in chunks of one folder (faster clean builds)" OFF)
 
+# Further arguments name heavy headers of the target besides the shared ones, precompiled with them.
 function(zelbo_unity target)
   if(NOT ZELBO_UNITY)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A chunk still parses the headers once; precompiled, the heaviest are parsed once per target.
+  target_precompile_headers(${target} PRIVATE <functional> <memory> <string> <vector> <nlohmann/json.hpp> ${ARGN})
+  # ccache reuses a compile that includes a precompiled header only when told to trust its macros and times.
+  get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+  if(launcher MATCHES "ccache")
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "env;CCACHE_SLOPPINESS=pch_defines,time_macros;${launcher}")
+  endif()
   # gcc takes the sources included into a chunk for headers and warns of their file-local types.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   get_target_property(sources ${target} SOURCES)

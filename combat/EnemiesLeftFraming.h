@@ -1,9 +1,14 @@
 #pragma once
 // Keeps the camera target group on its object framing the hero and the enemies still standing, with the
 // hero always in view: as enemies fall the camera closes in, and after the last one it frames the hero.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/SceneComponent.h"
 
 namespace Zelbo {
+
+class Enemy;
 
 class EnemiesLeftFraming : public Engine::SceneComponent {
 public:
@@ -13,6 +18,13 @@ public:
 
     static void Describe(Engine::TypeBuilder<EnemiesLeftFraming>& t);
     void Update() override;
+
+private:
+    // Every enemy under `enemies`, inactive ones included, as of a structure version: finding them
+    // walks the whole subtree (every ragdoll bone), so it is done again only when the scene changed.
+    std::vector<Enemy*> found_;
+    const Engine::SceneObject* foundUnder_ = nullptr;
+    uint64_t foundAt_ = 0;
 };
 
 }  // namespace Zelbo

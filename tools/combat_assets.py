@@ -345,6 +345,11 @@ def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False, 
     # look: one of the themes of tools/dash_levels.py (the sky, the floor's and the ledges' colours).
     left, right = area
     floor = block("Ground", (left + right) / 2, 0, right - left, 3, "Materials/Ground_%s" % look)
+    # The earth under and beside the floor, drawn only (no collider): the camera may look below the floor's
+    # slab and past the play area's sides, which must show ground, not sky. Slightly thinner in depth and a
+    # hair below the top, so where it meets the floor the floor's faces win.
+    earth = {"name": "Earth", "position": [(left + right) / 2, -8.02, 0], "scale": [right - left + 16, 16, 2.9],
+             "components": [{"type": "MeshRenderer", "mesh": "Box", "materials": ["Materials/Ground_%s" % look]}]}
     objs = [
         {"name": "Level", "components": [
             {"type": "LevelInstaller"},
@@ -373,7 +378,7 @@ def level(hero_x, area, content, enemies, allies=(), pads=(), auto_start=False, 
         {"template": "Templates/Effects/Confetti", "name": "Confetti", "position": [0, 0, 0]},
         {"template": "Templates/Effects/WinEffects", "name": "WinEffects", "position": [0, 8, 0]},
         {"name": "PlayArea", "components": [{"type": "PlayArea", "target": "Hero", "left": left, "right": right, "bottom": -1.5}]},
-    ] + [floor] + content + [
+    ] + [floor, earth] + content + [
         {"template": "Templates/Hero", "name": "Hero", "position": [hero_x, 0, 0]},
         {"name": "Enemies", "components": [{"type": "EnemiesController"}], "children":
             [dict({"template": "Templates/Enemy", "name": "Enemy %d" % (i + 1), "position": [x, y, 0]},

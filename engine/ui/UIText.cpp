@@ -15,6 +15,8 @@ void UIText::Describe(TypeBuilder<UIText>& t) {
     t.Field("bold", &UIText::bold);
     t.Field("font", &UIText::font);
     t.Field("lineSpacing", &UIText::lineSpacing);
+    t.Field("shadowColor", &UIText::shadowColor);
+    t.Field("shadowOffset", &UIText::shadowOffset);
 }
 ZELBO_COMPONENT(UIText, "UIText");
 
@@ -70,11 +72,17 @@ Vec2 UIText::PreferredSize() const {
 }
 
 void UIText::Emit(const UIDrawState& state, UIRenderList& out) {
+    if (text.empty()) return;
+    const ColorRGBA shadow{shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * state.alpha};
+    if (shadow.a > 0) EmitRuns(state, shadow, shadowOffset, out);
     const ColorRGBA c = Tinted(state.alpha);
-    if (c.a <= 0 || text.empty()) return;
+    if (c.a > 0) EmitRuns(state, c, {0, 0}, out);
+}
+
+void UIText::EmitRuns(const UIDrawState& state, ColorRGBA c, Vec2 offset, UIRenderList& out) const {
     const float scale = state.ScreenScale();
     const float rotation = state.ScreenRotation();
-    const auto lines = Layout(state.rectMin, state.rectMax);
+    const auto lines = Layout(state.rectMin + offset, state.rectMax + offset);
     const UITextAnimation* anim = Object()->GetComponent<UITextAnimation>();
     if (!anim || !anim->IsActiveAndEnabled() || !anim->IsPlaying()) {
         for (const Line& l : lines)

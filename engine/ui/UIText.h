@@ -26,6 +26,10 @@ public:
     /// Font name for the renderer ("" = the default font).
     std::string font;
     float lineSpacing = 1;
+    /// A drop shadow drawn under the text, moved by `shadowOffset` (canvas units); none while transparent.
+    /// Part of the label, so it always says what the label says.
+    ColorRGBA shadowColor{0, 0, 0, 0};
+    Vec2 shadowOffset{0, -6};
 
     UIText() { raycastTarget = false; }
     static void Describe(TypeBuilder<UIText>& t);
@@ -47,6 +51,7 @@ public:
 
 private:
     std::vector<std::string> Lines() const;
+    void EmitRuns(const UIDrawState& state, ColorRGBA c, Vec2 offset, UIRenderList& out) const;
 };
 
 }  // namespace Engine

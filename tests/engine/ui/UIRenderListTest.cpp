@@ -140,6 +140,25 @@ TEST_F(RenderListTest, TextIsLaidOutWithTheFallbackMetricsAndAnimatesPerCharacte
     EXPECT_TRUE(UI().Rebuild().texts.empty());  // nothing shown at the very start
 }
 
+TEST_F(RenderListTest, ATextShadowSaysWhatTheLabelSaysUnderItAndMovedByItsOffset) {
+    SceneObject* o = MakeRect(canvas, "Title", {270, 480}, {400, 100});
+    auto* text = o->AddComponent<UIText>();
+    text->fontSize = 20;
+    text->color = ColorRGBA::White();
+    text->shadowColor = {0, 0, 0, 0.4f};
+    text->shadowOffset = {0, -6};
+    text->SetText("LEVEL 16");  // as the start screen sets it at run time
+    const UIRenderList& l = UI().Rebuild();
+    ASSERT_EQ(l.texts.size(), 2u);
+    EXPECT_EQ(l.texts[0].text, "LEVEL 16");  // the shadow, drawn first
+    EXPECT_EQ(l.texts[1].text, "LEVEL 16");
+    EXPECT_FLOAT_EQ(l.texts[0].color.a, 0.4f);
+    EXPECT_FLOAT_EQ(l.texts[0].origin.x, l.texts[1].origin.x);
+    EXPECT_FLOAT_EQ(l.texts[0].origin.y, l.texts[1].origin.y - 6);
+    text->shadowColor.a = 0;
+    EXPECT_EQ(UI().Rebuild().texts.size(), 1u);  // a transparent shadow is not drawn
+}
+
 TEST_F(RenderListTest, ShapesOnACanvasAndInTheWorld) {
     auto* line = MakeRect(canvas, "Aim", {0, 0}, {0, 0})->AddComponent<UIPolyline>();
     line->SetPoint(0, {100, 100});
