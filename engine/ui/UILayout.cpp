@@ -103,8 +103,8 @@ uint32_t UILayout::Run(const UICanvas& canvas, std::vector<State>& states, uint3
         local[1] *= ls.y;
         local[2] *= ls.z;
         local[3] = Vec4(o->LocalPosition(), 1);
-        if (!Visit(i, parent.draw.toScreen * local, parent.draw.alpha, parent.hits, size, s[i], firstState + i,
-                   out)) {
+        if (!Visit(i, parent.draw.toScreen * local, parent.draw.alpha, parent.hits, size, s[i],
+                   firstState + i, out)) {
             i = n.end;
             continue;
         }

@@ -41,10 +41,10 @@ public:
 private:
     struct Node {
         SceneObject* object;
-        UIRect* rect;    // nullptr without one
-        UIView* view;    // the first view of the object, nullptr without one
+        UIRect* rect;  // nullptr without one
+        UIView* view;  // the first view of the object, nullptr without one
         uint32_t parent;
-        uint32_t end;    // one past the last node of its subtree
+        uint32_t end;                    // one past the last node of its subtree
         uint32_t groups, groupsEnd;      // its range of groups_
         uint32_t graphics, graphicsEnd;  // its range of graphics_
     };

@@ -15,7 +15,6 @@
 
 namespace Engine {
 
-
 class UISystem : public RuntimeModule {
 public:
     /// Pixels the held pointer must travel from the press before a drag begins.
