@@ -9,6 +9,7 @@
 namespace Zelbo {
 
 class Enemy;
+class Killable;
 
 class EnemiesLeftFraming : public Engine::SceneComponent {
 public:
@@ -20,9 +21,14 @@ public:
     void Update() override;
 
 private:
-    // Every enemy under `enemies`, inactive ones included, as of a structure version: finding them
-    // walks the whole subtree (every ragdoll bone), so it is done again only when the scene changed.
-    std::vector<Enemy*> found_;
+    struct Found {
+        Enemy* enemy;
+        Killable* killable;  // the enemy object's, or nullptr
+    };
+    // Every enemy under `enemies`, inactive ones included, with its killable, as of a structure version:
+    // finding them walks the whole subtree (every ragdoll bone), so it is done again only when the scene
+    // changed (a component added or destroyed changes it too).
+    std::vector<Found> found_;
     const Engine::SceneObject* foundUnder_ = nullptr;
     uint64_t foundAt_ = 0;
 };
