@@ -3,7 +3,6 @@
 #include "combat/Enemy.h"
 #include "combat/Killable.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/StructureVersion.h"
 #include "engine/platform/CameraTargetGroup.h"
 
 namespace Zelbo {
@@ -21,12 +20,12 @@ void EnemiesLeftFraming::Update() {
     if (hero) group->members.push_back(hero);
     const Engine::SceneObject* root = enemies.Get();
     if (!root) return;
-    if (root != foundUnder_ || foundAt_ != Engine::StructureVersion::Current()) {
+    if (root != foundUnder_ || foundAt_ != root->SubtreeVersion()) {
         found_.clear();
         for (Enemy* e : root->GetComponentsInChildren<Enemy>(true))
             found_.push_back({e, e->Object()->GetComponent<Killable>()});
         foundUnder_ = root;
-        foundAt_ = Engine::StructureVersion::Current();
+        foundAt_ = root->SubtreeVersion();
     }
     // Active ones only, as a lookup of active children would find them (all of them outside a scene).
     for (const Found& f : found_)

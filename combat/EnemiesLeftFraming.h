@@ -25,9 +25,9 @@ private:
         Enemy* enemy;
         Killable* killable;  // the enemy object's, or nullptr
     };
-    // Every enemy under `enemies`, inactive ones included, with its killable, as of a structure version:
-    // finding them walks the whole subtree (every ragdoll bone), so it is done again only when the scene
-    // changed (a component added or destroyed changes it too).
+    // Every enemy under `enemies`, inactive ones included, with its killable, as of the structure version
+    // of that subtree: finding them walks it all (every ragdoll bone), so it is done again only when
+    // something below it was added, moved or destroyed (a component too), not for effects elsewhere.
     std::vector<Found> found_;
     const Engine::SceneObject* foundUnder_ = nullptr;
     uint64_t foundAt_ = 0;
