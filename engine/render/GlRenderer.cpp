@@ -178,16 +178,34 @@ struct GlRenderer::State {
         gpu->version = t.Version();
         glBindTexture(GL_TEXTURE_2D, gpu->id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.Width(), t.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     t.GetImage().Pixels().data());
+        const Image& image = t.GetImage();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.Pixels().data());
         const bool linear = t.Filter() == TextureFilter::Linear;
-        if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+        if (linear) UploadMipmaps(image);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
         const GLint wrap = t.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         return gpu->id;
+    }
+
+    // Power-of-two pictures get their smaller levels from the box filter on the CPU: the levels the
+    // driver's filter makes too, without the driver building its mipmap shader at the first upload (the
+    // software rasteriser spends about 100 ms on that). Other sizes need the driver's filter weights.
+    static void UploadMipmaps(const Image& image) {
+        if (!image.HalvesEvenly()) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            return;
+        }
+        Image level = image.HalfSize();
+        for (GLint i = 1;; ++i) {
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, level.Pixels().data());
+            if (level.Width() == 1 && level.Height() == 1) break;
+            level = level.HalfSize();
+        }
     }
 
     GpuMesh& MeshState(const Mesh& mesh) {
@@ -473,8 +491,10 @@ GlRenderer::GlRenderer() : state_(std::make_unique<State>()) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, us, reinterpret_cast<void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
-    // Compile every program now so that a broken driver shows at start-up, not mid-game.
-    for (size_t i = 0; i < static_cast<size_t>(Pass::Count); ++i) s.Get(static_cast<Pass>(i));
+}
+
+void GlRenderer::CompileAllPrograms() {
+    for (size_t i = 0; i < static_cast<size_t>(Pass::Count); ++i) state_->Get(static_cast<Pass>(i));
 }
 
 GlRenderer::~GlRenderer() {
