@@ -6,6 +6,11 @@
 #include "engine/ui/UIView.h"
 
 namespace Engine {
+namespace {
+// How many nodes ahead of the pass the objects and components it will read are fetched into the cache:
+// they are scattered over the heap, while the pass itself runs over contiguous arrays.
+constexpr uint32_t kFetchAhead = 12;
+}  // namespace
 
 void UILayout::Build(const SceneObject& root) {
     nodes_.clear();
@@ -35,17 +40,16 @@ void UILayout::Add(const SceneObject& o, uint32_t parent) {
     nodes_[index].end = static_cast<uint32_t>(nodes_.size());
 }
 
-bool UILayout::Visit(uint32_t i, const Mat4& m, float alpha, bool hits, Vec2 size, State& state,
-                     uint32_t stateIndex, std::vector<Element>& out) const {
+inline bool UILayout::Visit(uint32_t i, float alpha, bool hits, Vec2 size, State& state, uint32_t stateIndex,
+                            std::vector<Element>& out) const {
     const Node& n = nodes_[i];
-    state.draw.toScreen = m;
     if (UIView* view = n.view; view && view->IsActiveAndEnabled()) {
         if (view->IsHidden()) return false;
         alpha *= view->CurrentAlpha();
         const Vec2 slide = view->CurrentSlide();
         const float s = view->CurrentScale();
-        state.draw.toScreen =
-            glm::translate(Mat4(1.0f), Vec3(slide, 0)) * m * glm::scale(Mat4(1.0f), Vec3(s, s, 1));
+        state.draw.toScreen = glm::translate(Mat4(1.0f), Vec3(slide, 0)) * state.draw.toScreen *
+                              glm::scale(Mat4(1.0f), Vec3(s, s, 1));
         hits = hits && view->TakesPointer();
     }
     for (uint32_t g = n.groups; g < n.groupsEnd; ++g)
@@ -68,19 +72,38 @@ bool UILayout::Visit(uint32_t i, const Mat4& m, float alpha, bool hits, Vec2 siz
     return true;
 }
 
+void UILayout::Fetch(const Node& n) const {
+    __builtin_prefetch(&n.object->LocalPosition());
+    __builtin_prefetch(&n.object->LocalScale());
+    if (n.rect) {
+        __builtin_prefetch(&n.rect->anchorMin);
+        __builtin_prefetch(&n.rect->sizeDelta + 1);
+    }
+    if (n.graphics != n.graphicsEnd) {
+        __builtin_prefetch(graphics_[n.graphics]);
+        __builtin_prefetch(&graphics_[n.graphics]->raycastTarget);
+    }
+}
+
 uint32_t UILayout::Run(const UICanvas& canvas, std::vector<State>& states, uint32_t firstState,
                        std::vector<Element>& out) {
     const SceneObject& root = *canvas.Object();
     if (builtAt_ != root.SubtreeVersion()) Build(root);
     const auto count = static_cast<uint32_t>(nodes_.size());
     if (states.size() < firstState + count) states.resize(firstState + count);
-    State* s = states.data() + firstState;
+    Pass(canvas, states.data() + firstState, firstState, out);
+    return count;
+}
 
+// Flattened: the matrix products and the per-node steps are inlined into the one loop.
+[[gnu::flatten]] void UILayout::Pass(const UICanvas& canvas, State* s, uint32_t firstState,
+                                     std::vector<Element>& out) const {
+    const auto count = static_cast<uint32_t>(nodes_.size());
     const float scale = canvas.ScaleFactor();
-    if (!Visit(0, glm::scale(Mat4(1.0f), Vec3(scale, scale, 1)), 1, true, canvas.Size(), s[0], firstState,
-               out))
-        return count;
+    s[0].draw.toScreen = glm::scale(Mat4(1.0f), Vec3(scale, scale, 1));
+    if (!Visit(0, 1, true, canvas.Size(), s[0], firstState, out)) return;
     for (uint32_t i = 1; i < count;) {
+        if (i + kFetchAhead < count) Fetch(nodes_[i + kFetchAhead]);
         const Node& n = nodes_[i];
         SceneObject* o = n.object;
         if (!o->ActiveInHierarchy()) {
@@ -103,14 +126,13 @@ uint32_t UILayout::Run(const UICanvas& canvas, std::vector<State>& states, uint3
         local[1] *= ls.y;
         local[2] *= ls.z;
         local[3] = Vec4(o->LocalPosition(), 1);
-        if (!Visit(i, parent.draw.toScreen * local, parent.draw.alpha, parent.hits, size, s[i],
-                   firstState + i, out)) {
+        s[i].draw.toScreen = parent.draw.toScreen * local;
+        if (!Visit(i, parent.draw.alpha, parent.hits, size, s[i], firstState + i, out)) {
             i = n.end;
             continue;
         }
         ++i;
     }
-    return count;
 }
 
 }  // namespace Engine

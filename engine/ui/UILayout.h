@@ -50,8 +50,14 @@ private:
     };
     void Build(const SceneObject& root);
     void Add(const SceneObject& o, uint32_t parent);
-    bool Visit(uint32_t i, const Mat4& m, float alpha, bool hits, Vec2 size, State& state,
-               uint32_t stateIndex, std::vector<Element>& out) const;
+    // Asks the cache for what the pass will read of a node a few steps ahead.
+    void Fetch(const Node& n) const;
+    // The pass itself, over arrays that match the canvas's tree.
+    void Pass(const UICanvas& canvas, State* states, uint32_t firstState, std::vector<Element>& out) const;
+    // Applies the node's view and groups to the state, whose matrix is set already, and adds its
+    // graphics; false when a hidden view leaves the subtree out.
+    bool Visit(uint32_t i, float alpha, bool hits, Vec2 size, State& state, uint32_t stateIndex,
+               std::vector<Element>& out) const;
 
     std::vector<Node> nodes_;
     std::vector<UIOpacityGroup*> groups_;
