@@ -1,13 +1,15 @@
 // Process start to the first frame of level 1, beside a bare process start measured the same way: the
 // difference is our own start-up time. Then the first drawn frame of level 1 offscreen (a window and GL
 // context on SDL's offscreen driver) against a bare program that creates the same window and context,
-// compiles one shader pair and draws one triangle.
+// compiles one shader pair and draws one triangle. Both GL programs compile cold: Mesa's on-disk shader
+// cache is off for every run, so neither side reads what an earlier run compiled.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,6 +48,8 @@ double Median(std::vector<double> v) {
 }  // namespace
 
 int main() {
+    // Inherited by every run below, ours and the bare program's alike.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     const std::string zelbo = ZELBO_BINARY;
     const auto data = std::filesystem::temp_directory_path() / "zelbo-startup-bench";
     std::filesystem::remove_all(data);
@@ -66,6 +70,7 @@ int main() {
     std::printf("  zelbo loading its libraries and parsing options (--help): %.1f ms\n", h);
     std::printf("  start to the first frame of level 1: %.1f ms\n", l);
     std::printf("  our own time: %.1f ms (goal: under 100 ms)\n", l - b);
+    std::printf("  GL runs below: Mesa's shader cache disabled for both (cold compiles)\n");
     std::printf("  bare GL program (offscreen window, context, one shader pair, one triangle): %.1f ms\n", g);
     std::printf(
         "  start to the first drawn frame of level 1 offscreen: %.1f ms, %.2fx the bare GL program "

@@ -3,7 +3,6 @@
 #include "combat/Enemy.h"
 #include "combat/Killable.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/StructureVersion.h"
 #include "engine/platform/CameraTargetGroup.h"
 
 namespace Zelbo {
@@ -21,16 +20,17 @@ void EnemiesLeftFraming::Update() {
     if (hero) group->members.push_back(hero);
     const Engine::SceneObject* root = enemies.Get();
     if (!root) return;
-    if (root != foundUnder_ || foundAt_ != Engine::StructureVersion::Current()) {
-        found_ = root->GetComponentsInChildren<Enemy>(true);
+    if (root != foundUnder_ || foundAt_ != root->SubtreeVersion()) {
+        found_.clear();
+        for (Enemy* e : root->GetComponentsInChildren<Enemy>(true))
+            found_.push_back({e, e->Object()->GetComponent<Killable>()});
         foundUnder_ = root;
-        foundAt_ = Engine::StructureVersion::Current();
+        foundAt_ = root->SubtreeVersion();
     }
     // Active ones only, as a lookup of active children would find them (all of them outside a scene).
-    for (const Enemy* e : found_)
-        if (e->Object()->ActiveInHierarchy() || !root->GetScene())
-            if (const Killable* k = e->Object()->GetComponent<Killable>(); k && !k->IsDead())
-                group->members.emplace_back(e->Object());
+    for (const Found& f : found_)
+        if (f.enemy->Object()->ActiveInHierarchy() || !root->GetScene())
+            if (f.killable && !f.killable->IsDead()) group->members.emplace_back(f.enemy->Object());
 }
 
 ZELBO_COMPONENT(EnemiesLeftFraming, "EnemiesLeftFraming");

@@ -9,6 +9,7 @@
 namespace Zelbo {
 
 class Enemy;
+class Killable;
 
 class EnemiesLeftFraming : public Engine::SceneComponent {
 public:
@@ -20,9 +21,14 @@ public:
     void Update() override;
 
 private:
-    // Every enemy under `enemies`, inactive ones included, as of a structure version: finding them
-    // walks the whole subtree (every ragdoll bone), so it is done again only when the scene changed.
-    std::vector<Enemy*> found_;
+    struct Found {
+        Enemy* enemy;
+        Killable* killable;  // the enemy object's, or nullptr
+    };
+    // Every enemy under `enemies`, inactive ones included, with its killable, as of the structure version
+    // of that subtree: finding them walks it all (every ragdoll bone), so it is done again only when
+    // something below it was added, moved or destroyed (a component too), not for effects elsewhere.
+    std::vector<Found> found_;
     const Engine::SceneObject* foundUnder_ = nullptr;
     uint64_t foundAt_ = 0;
 };

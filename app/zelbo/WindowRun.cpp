@@ -233,7 +233,14 @@ bool WindowRun::Frame() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double real = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = now;
-    runtime_.Frame(o.offscreen || o.fixedDelta ? 1.0 / 60.0 : real, p.source);
+    try {
+        runtime_.Frame(o.offscreen || o.fixedDelta ? 1.0 / 60.0 : real, p.source);
+    } catch (const std::exception& e) {
+        // A built-in program the driver cannot compile shows at the first frame that draws with it.
+        std::fprintf(stderr, "zelbo: %s\n", e.what());
+        code_ = 1;
+        return false;
+    }
     if (o.afterFrame) o.afterFrame();
     if (!o.offscreen && !o.paced) LimitFrameRate(last_);
     return !(o.stopWhen && o.stopWhen());

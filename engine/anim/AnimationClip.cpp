@@ -1,5 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
+#include <bit>
+#include <cstring>
 #include <sstream>
 
 #include "engine/core/TypeRegistry.h"
@@ -93,12 +95,14 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path) {
 }
 
 namespace {
-/// Index of the last key at or before `time` and the fraction towards the next one.
+/// Index of the last key at or before `time` and the fraction towards the next one. The search starts
+/// at `hint` when that key is not after `time`; with keys increasing in time the answer is the same.
 template <class Key>
-size_t Locate(const std::vector<Key>& keys, float time, float& fraction) {
+size_t Locate(const std::vector<Key>& keys, float time, size_t hint, float& fraction) {
     fraction = 0;
     if (time <= keys.front().time) return 0;
-    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+    size_t i = hint < keys.size() && keys[hint].time <= time ? hint : 0;
+    for (; i + 1 < keys.size(); ++i) {
         if (time < keys[i + 1].time) {
             fraction = (time - keys[i].time) / (keys[i + 1].time - keys[i].time);
             return i;
@@ -106,22 +110,69 @@ size_t Locate(const std::vector<Key>& keys, float time, float& fraction) {
     }
     return keys.size() - 1;
 }
+
+Quat Between(const RotationKey& from, const RotationKey& to, float f) {
+    return glm::normalize(glm::slerp(from.value, to.value, f));
+}
+
+Vec3 Between(const PositionKey& from, const PositionKey& to, float f) {
+    return glm::mix(from.value, to.value, f);
+}
+
+template <class Key>
+auto Sample(const std::vector<Key>& keys, float time, size_t hint, size_t& found) {
+    float f = 0;
+    found = Locate(keys, time, hint, f);
+    return f <= 0 ? keys[found].value : Between(keys[found], keys[found + 1], f);
+}
+
+template <class Key>
+bool SameKey(const Key& a, const Key& b) {
+    return std::memcmp(&a, &b, sizeof(Key)) == 0;
+}
+
+/// A sample through the curve's memo (see BoneTrack::RotationAt). With increasing keys the value
+/// depends only on the time and the two keys around it, so those are what the memo is checked against.
+template <class Key>
+auto Remembered(const std::vector<Key>& keys, float time, detail::SampleMemo<Key>& memo) {
+    const uint32_t bits = std::bit_cast<uint32_t>(time);
+    const size_t n = keys.size();
+    if (memo.made && memo.timeBits == bits && memo.count == n && memo.index < n &&
+        SameKey(keys[memo.index], memo.from) &&
+        (memo.index + 1 == n || SameKey(keys[memo.index + 1], memo.to)))
+        return memo.value;
+    size_t found = 0;
+    memo.value = Sample(keys, time, memo.made ? memo.index : 0, found);
+    memo.made = true;
+    memo.timeBits = bits;
+    memo.count = n;
+    memo.index = found;
+    memo.from = keys[found];
+    memo.to = found + 1 < n ? keys[found + 1] : Key{};
+    return memo.value;
+}
 }  // namespace
 
 Quat AnimationClip::SampleRotation(const BoneTrack& track, float time) {
     if (track.rotations.empty()) return Quat(1, 0, 0, 0);
-    float f = 0;
-    const size_t i = Locate(track.rotations, time, f);
-    if (f <= 0) return track.rotations[i].value;
-    return glm::normalize(glm::slerp(track.rotations[i].value, track.rotations[i + 1].value, f));
+    size_t found = 0;
+    return Sample(track.rotations, time, 0, found);
 }
 
 Vec3 AnimationClip::SamplePosition(const BoneTrack& track, float time) {
     if (track.positions.empty()) return Vec3(0);
-    float f = 0;
-    const size_t i = Locate(track.positions, time, f);
-    if (f <= 0) return track.positions[i].value;
-    return glm::mix(track.positions[i].value, track.positions[i + 1].value, f);
+    size_t found = 0;
+    return Sample(track.positions, time, 0, found);
+}
+
+Quat BoneTrack::RotationAt(float time) const {
+    if (rotations.empty()) return Quat(1, 0, 0, 0);
+    return Remembered(rotations, time, rotationMemo);
+}
+
+Vec3 BoneTrack::PositionAt(float time) const {
+    if (positions.empty()) return Vec3(0);
+    return Remembered(positions, time, positionMemo);
 }
 
 }  // namespace Engine

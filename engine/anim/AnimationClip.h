@@ -8,6 +8,7 @@
 // (the default) rotations apply on top of the bone's rest rotation and positions are offsets from its rest
 // position, so one clip fits any skeleton with the same bone names and axes; "Absolute" sets them as they
 // are.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,12 +29,36 @@ struct PositionKey {
     Vec3 value{0, 0, 0};
 };
 
+namespace detail {
+/// The last sample of one curve: its time, the keys it lay between and its value.
+template <class Key>
+struct SampleMemo {
+    bool made = false;
+    uint32_t timeBits = 0;
+    size_t count = 0;  // keys in the curve then
+    size_t index = 0;  // the key at or before the time
+    Key from{}, to{};  // that key and the next one (`to` unused at the last key)
+    decltype(Key::value) value{};
+};
+}  // namespace detail
+
 /// The keys of one bone; the bone path "" is the animated object itself.
 struct BoneTrack {
     std::string bone;
     std::vector<RotationKey> rotations;
     std::vector<PositionKey> positions;
     static void Describe(TypeBuilder<BoneTrack>& t);
+
+    /// The values of `AnimationClip::SampleRotation` and `SamplePosition`, remembered per curve: a sample
+    /// at the time of the last one, between the same keys, is that one's value (the stickmen of a crowd
+    /// that play a clip together share the work), and a new search for the keys starts at the last key
+    /// found. The keys must increase in time (as `AnimationClip::Problem` checks).
+    Quat RotationAt(float time) const;
+    Vec3 PositionAt(float time) const;
+
+    // The memos of RotationAt and PositionAt (kept public so that a track is still built as an aggregate).
+    mutable detail::SampleMemo<RotationKey> rotationMemo{};
+    mutable detail::SampleMemo<PositionKey> positionMemo{};
 };
 
 enum class ClipSpace { Rest, Absolute };

@@ -71,10 +71,11 @@ const AnimationPlayer::Layer* AnimationPlayer::Find(const AnimationClip* c) cons
 void AnimationPlayer::Play(const std::shared_ptr<AnimationClip>& c, float speed, EndCallback onEnd) {
     started_ = true;
     if (!c || !Usable(*c)) return;
-    Binding(*c);
+    const std::vector<int>& binding = Binding(*c);
     layers_.clear();
     Layer l;
     l.clip = c;
+    l.binding = &binding;
     l.speed = speed;
     l.weight = 1;
     l.onEnd = std::move(onEnd);
@@ -90,12 +91,13 @@ void AnimationPlayer::CrossFade(const std::shared_ptr<AnimationClip>& c, float f
         Play(c, speed, std::move(onEnd));
         return;
     }
-    Binding(*c);
+    const std::vector<int>& binding = Binding(*c);
     Layer* in = Find(c.get());
     if (!in) {
         layers_.push_back(Layer{});
         in = &layers_.back();
         in->clip = c;
+        in->binding = &binding;
         in->weight = 0;
     } else if (in->ended) {
         in->time = 0;
@@ -233,13 +235,13 @@ void AnimationPlayer::Pose() {
     for (const Layer& l : layers_) {
         if (l.weight <= 0) continue;
         const AnimationClip& c = *l.clip;
-        const std::vector<int>& binding = Binding(c);
+        const std::vector<int>& binding = *l.binding;
         for (size_t i = 0; i < c.tracks.size(); ++i) {
             if (binding[i] < 0) continue;
             const BoneTrack& track = c.tracks[i];
             Bone& b = bones_[binding[i]];
             if (!track.rotations.empty()) {
-                Quat q = AnimationClip::SampleRotation(track, l.time);
+                Quat q = track.RotationAt(l.time);
                 if (c.space == ClipSpace::Rest) q = b.restRotation * q;
                 Vec4 v(q.x, q.y, q.z, q.w);
                 const Vec4 reference(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
@@ -248,7 +250,7 @@ void AnimationPlayer::Pose() {
                 b.rotationWeight += l.weight;
             }
             if (!track.positions.empty()) {
-                Vec3 p = AnimationClip::SamplePosition(track, l.time);
+                Vec3 p = track.PositionAt(l.time);
                 if (c.space == ClipSpace::Rest) p += b.restPosition;
                 b.positionSum += p * l.weight;
                 b.positionWeight += l.weight;

@@ -56,6 +56,7 @@ public:
 private:
     struct Layer {
         std::shared_ptr<AnimationClip> clip;
+        const std::vector<int>* binding = nullptr;  // bone index of each track of the clip, -1 for none
         float time = 0;
         float speed = 1;
         float weight = 0;

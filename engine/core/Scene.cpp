@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/StructureVersion.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -18,6 +19,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
         raw->parent_ = parent;
         raw->scene_ = parent->scene_;
         parent->children_.push_back(std::move(object));
+        StructureVersion::Bump(raw);
         raw->PropagateActivation(parent->activeInHierarchy_);
     } else {
         AddRoot(std::move(object));

@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+SceneObject::SceneObject(std::string name)
+    : name_(std::move(name)), subtreeVersion_(StructureVersion::Next()) {}
 
 SceneObject::~SceneObject() {
     life_->alive = false;
@@ -122,7 +123,7 @@ bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
-    StructureVersion::Bump();
+    StructureVersion::Bump(this);
     if (parent_) {
         auto& siblings = parent_->children_;
         auto it =
@@ -149,7 +150,6 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     Scene* targetScene = parent ? parent->scene_ : scene_;
     std::unique_ptr<SceneObject> self = DetachFromParent();
     if (!self) return;
-    StructureVersion::Bump();
     if (parent) {
         parent_ = parent;
         SetSceneRecursive(targetScene);
@@ -157,6 +157,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     } else {
         targetScene->AddRoot(std::move(self));
     }
+    StructureVersion::Bump(this);
     if (keepWorldPose) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
         localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * worldRot : worldRot;
@@ -172,7 +173,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
 SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
     SceneObject* raw = child.get();
     raw->parent_ = this;
-    StructureVersion::Bump();
+    StructureVersion::Bump(raw);
     raw->SetSceneRecursive(scene_);
     children_.push_back(std::move(child));
     raw->MarkTransformDirty();
@@ -208,7 +209,7 @@ SceneComponent* SceneObject::AddComponent(std::unique_ptr<SceneComponent> compon
     c->type_ = type;
     c->ClassIndex();  // numbered here, on the thread that builds the scene, before any lookup reads it
     components_.push_back(std::move(component));
-    StructureVersion::Bump();
+    StructureVersion::Bump(this);
     if (World::Exists()) {
         World& world = World::Current();
         world.RegisterComponent(c);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/StructureVersion.h"
 #include "engine/math/Math.h"
 
 namespace Engine {
@@ -80,6 +81,8 @@ public:
     std::string Path() const;
     bool IsChildOf(const SceneObject* ancestor) const;
     Scene* GetScene() const { return scene_; }
+    /// The version of the last structural change in this subtree (see StructureVersion).
+    uint64_t SubtreeVersion() const { return subtreeVersion_; }
 
     // Components.
     template <class T, class... Args>
@@ -108,6 +111,7 @@ public:
 private:
     friend class Scene;
     friend class World;
+    friend class StructureVersion;
     void MarkTransformDirty();
     void PropagateActivation(bool parentActive);
     void UpdateActiveFlags(bool parentActive, std::vector<SceneObject*>& changed);
@@ -129,6 +133,7 @@ private:
     mutable Mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
     uint64_t transformVersion_ = 0;
+    uint64_t subtreeVersion_;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;

@@ -372,7 +372,7 @@ void World::RunRoutines() {
 void World::QueueDestroy(SceneObject* o) {
     if (o->destroyed_) return;
     destroyObjects_.push_back(o);
-    StructureVersion::Bump();
+    StructureVersion::Bump(o);
     // The whole subtree reads as destroyed from now on; its phases run at the end of the frame.
     struct Mark {
         static void Tree(SceneObject* x) {
@@ -387,13 +387,13 @@ void World::QueueDestroy(SceneObject* o) {
 void World::QueueDestroy(SceneComponent* c) {
     if (c->destroyed_) return;
     c->destroyed_ = true;
-    StructureVersion::Bump();
+    StructureVersion::Bump(c->object_);
     destroyComponents_.push_back(c);
 }
 
 void World::DestroyComponentNow(SceneComponent* c) {
     c->destroyed_ = true;
-    StructureVersion::Bump();
+    StructureVersion::Bump(c->object_);
     if (c->enabledActive_) {
         c->enabledActive_ = false;
         SetListening(c, false);
@@ -408,7 +408,7 @@ void World::DestroyComponentNow(SceneComponent* c) {
 
 void World::DestroyNow(SceneObject* o) {
     o->destroyed_ = true;
-    StructureVersion::Bump();
+    StructureVersion::Bump(o);
     for (auto& child : o->children_) DestroyNow(child.get());
     for (auto& c : o->components_) DestroyComponentNow(c.get());
     o->life_->alive = false;

@@ -7,13 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/physics/detail/BulletConvert.h"
-#include "engine/physics/detail/IslandWorld.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/IslandWorld.h"
 
 namespace Engine {
 using namespace PhysicsDetail;
@@ -378,8 +378,7 @@ void PhysicsWorld::Home(Collider* c) {
             AddStandalone(c);
         } else {
             rb->colliders_.push_back(c);
-            rb->RebuildShape();
-            rb->PoseFromObject();
+            rb->Reshape();
             ReaddBody(rb);
         }
     } else {
@@ -395,8 +394,7 @@ void PhysicsWorld::Unhome(Collider* c) {
         auto& list = rb->colliders_;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
         if (rb->body_) {
-            rb->RebuildShape();
-            rb->PoseFromObject();
+            rb->Reshape();
             ReaddBody(rb);
         }
     }

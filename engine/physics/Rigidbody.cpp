@@ -133,6 +133,17 @@ void Rigidbody::RebuildShape() {
     }
 }
 
+void Rigidbody::Reshape() {
+    // The body's centre moves with its shape, the object stays: the pose a kinematic body's velocity is
+    // derived from moves along, so that the new centre is not taken for motion in the next step.
+    const btTransform shift = ToBt(offsetPosition_, offsetRotation_).inverse();
+    RebuildShape();
+    if (body_)
+        body_->setInterpolationWorldTransform(body_->getInterpolationWorldTransform() * shift *
+                                              ToBt(offsetPosition_, offsetRotation_));
+    PoseFromObject();
+}
+
 void Rigidbody::PoseFromObject(bool forQueries) {
     if (!body_) return;
     const SceneObject* o = Object();

@@ -105,6 +105,8 @@ private:
     void ApplyDamping();
     void ApplyFactors();
     void RebuildShape();
+    /// The shape again from the colliders (one came or went), and the body placed at its new centre.
+    void Reshape();
     /// Body pose from the object's pose (the body sits at its shape's centre); `forQueries` also moves
     /// its bounds at once, which the step does anyway.
     void PoseFromObject(bool forQueries = true);

@@ -9,13 +9,17 @@ namespace Engine {
 
 class GlRenderer final : public Renderer {
 public:
-    /// Needs a current GL context (a Window); throws std::runtime_error when a built-in program fails.
+    /// Needs a current GL context (a Window). Each built-in program is compiled and linked when a draw
+    /// first needs it (a start-up compiles only what the first frame draws); Render throws
+    /// std::runtime_error naming the program when one fails.
     GlRenderer();
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void Render(const FrameDrawList& list, int width, int height) override;
+    /// Compiles and links every built-in program now; throws std::runtime_error at the first that fails.
+    void CompileAllPrograms();
 
 private:
     struct State;

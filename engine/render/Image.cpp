@@ -60,6 +60,34 @@ ColorRGBA Image::Average(int x0, int y0, int x1, int y1) const {
     return {c(0), c(1), c(2), c(3)};
 }
 
+bool Image::HalvesEvenly() const {
+    const auto powerOfTwo = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    return powerOfTwo(width_) && powerOfTwo(height_);
+}
+
+Image Image::HalfSize() const {
+    const bool alongX = width_ > 1, alongY = height_ > 1;
+    if ((alongX && width_ % 2 != 0) || (alongY && height_ % 2 != 0))
+        throw std::logic_error("Image: " + std::to_string(width_) + "x" + std::to_string(height_) +
+                               " does not halve evenly");
+    Image half(alongX ? width_ / 2 : 1, alongY ? height_ / 2 : 1);
+    const int dx = alongX ? 1 : 0;
+    const size_t row = static_cast<size_t>(width_) * 4, dy = alongY ? row : 0;
+    uint8_t* out = half.pixels_.data();
+    for (int y = 0; y < half.height_; ++y) {
+        const uint8_t* bottom = &pixels_[static_cast<size_t>(y) * (alongY ? 2 : 1) * row];
+        for (int x = 0; x < half.width_; ++x) {
+            const uint8_t* p = bottom + static_cast<size_t>(x) * (alongX ? 8 : 4);
+            for (int k = 0; k < 4; ++k, ++out) {
+                const int low = (p[k] + p[k + 4 * dx] + 1) >> 1;
+                const int high = (p[dy + k] + p[dy + k + 4 * dx] + 1) >> 1;
+                *out = static_cast<uint8_t>(alongY ? (low + high + 1) >> 1 : low);
+            }
+        }
+    }
+    return half;
+}
+
 Image Image::FromTopDown(int width, int height, const uint8_t* rgba) {
     Image img(width, height);
     const size_t row = static_cast<size_t>(width) * 4;

@@ -27,6 +27,13 @@ public:
     void SetPixel(int x, int y, ColorRGBA color);
     /// Mean colour of the pixels in [x0, x1) x [y0, y1), clipped to the picture.
     ColorRGBA Average(int x0, int y0, int x1, int y1) const;
+    /// True when every side halves evenly down to 1 (power-of-two sides): the box filter of HalfSize
+    /// then makes every mipmap level.
+    bool HalvesEvenly() const;
+    /// The next mipmap level of a picture whose sides are even or 1: each side halved (1 stays 1), each
+    /// pixel the mean of the 2 x 2 (or 2 x 1) pixels under it, averaged along x first, then along y,
+    /// rounding halves up at each step. Throws std::logic_error for an odd side above 1.
+    Image HalfSize() const;
 
     /// Takes rows in top-down order (as files and stb keep them).
     static Image FromTopDown(int width, int height, const uint8_t* rgba);

@@ -14,6 +14,10 @@ struct Cache {
     std::map<std::string, std::shared_ptr<const nlohmann::json>> json;
     std::map<std::string, std::shared_ptr<void>> records;
     std::map<const void*, std::string> recordPaths;
+    // Display names as of a working folder: working them out asks the file system (sounds ask for one
+    // at every play).
+    std::filesystem::path namesFrom;
+    std::map<std::filesystem::path, std::string> names;
 };
 Cache& C() {
     static Cache c;
@@ -26,7 +30,8 @@ public:
     void ResolveObject(const std::string&, std::function<void(SceneObject*)>) override {
         throw FieldError("records cannot reference scene objects");
     }
-    void ResolveComponent(const std::string&, std::type_index, std::function<bool(SceneComponent*)>) override {
+    void ResolveComponent(const std::string&, std::type_index,
+                          std::function<bool(SceneComponent*)>) override {
         throw FieldError("records cannot reference scene objects");
     }
 };
@@ -54,7 +59,9 @@ void Resources::SetRoot(const std::filesystem::path& assets) {
     ClearCache();
 }
 
-const std::filesystem::path& Resources::Root() { return C().root; }
+const std::filesystem::path& Resources::Root() {
+    return C().root;
+}
 
 std::filesystem::path Resources::FileOf(const std::string& path, const char* extension) {
     return C().root / (path + extension);
@@ -62,9 +69,17 @@ std::filesystem::path Resources::FileOf(const std::string& path, const char* ext
 
 std::string Resources::DisplayName(const std::filesystem::path& file) {
     std::error_code ec;
-    const auto rel = std::filesystem::relative(file, std::filesystem::current_path(), ec);
-    if (!ec && !rel.empty() && rel.native().rfind("..", 0) != 0) return rel.string();
-    return file.string();
+    const auto here = std::filesystem::current_path(ec);
+    Cache& c = C();
+    if (ec || here != c.namesFrom) {
+        c.names.clear();
+        c.namesFrom = ec ? std::filesystem::path() : here;
+    }
+    if (auto it = c.names.find(file); it != c.names.end()) return it->second;
+    const auto rel = ec ? std::filesystem::path() : std::filesystem::relative(file, here, ec);
+    std::string name = !ec && !rel.empty() && rel.native().rfind("..", 0) != 0 ? rel.string() : file.string();
+    c.names.emplace(file, name);
+    return name;
 }
 
 bool Resources::Exists(const std::string& path, const char* extension) {
@@ -102,7 +117,8 @@ std::shared_ptr<void> Resources::LoadRecord(const std::string& path, std::type_i
     const auto doc = LoadJson(path);
     const std::string file = DisplayName(FileOf(path));
     const PlainType* expected = TypeRegistry::FindPlain(type);
-    if (!expected) throw LoadError(file + ": the type " + TypeRegistry::NameOf(type) + " is not a registered record");
+    if (!expected)
+        throw LoadError(file + ": the type " + TypeRegistry::NameOf(type) + " is not a registered record");
     if (!doc->is_object() || !doc->contains("type") || !(*doc)["type"].is_string())
         throw LoadError(file + ": expected {\"type\": \"" + expected->name + "\", ...}");
     if ((*doc)["type"].get<std::string>() != expected->name)
@@ -140,6 +156,7 @@ void Resources::ClearCache() {
     C().json.clear();
     C().records.clear();
     C().recordPaths.clear();
+    C().names.clear();
 }
 
 }  // namespace Engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/StructureVersion.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UIRect.h"
@@ -85,11 +84,11 @@ Vec2 UICanvas::Size(bool reference) const {
 }
 
 bool UICanvas::IsRoot() const {
-    if (rootAt_ != StructureVersion::Current()) {
+    if (!rootFound_.Holds(Object())) {
         root_ = true;
         for (SceneObject* o = Object()->Parent(); o && root_; o = o->Parent())
             if (o->GetComponent<UICanvas>()) root_ = false;
-        rootAt_ = StructureVersion::Current();
+        rootFound_.Take(Object());
     }
     return root_;
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/StructureVersion.h"
+#include "engine/ui/UILayout.h"
 
 namespace Engine {
 
@@ -46,12 +48,15 @@ public:
 
     /// Enabled root canvases in drawing order.
     static std::vector<UICanvas*> DrawOrder();
+    /// The tree under the canvas as the UI's layout pass walks it.
+    UILayout& Layout() { return layout_; }
 
 private:
     void Unregister();
     bool laidOut_ = false;
     mutable bool root_ = true;
-    mutable uint64_t rootAt_ = 0;  // the structure version root_ was found at
+    mutable AncestryStamp rootFound_;  // when root_ was found
+    UILayout layout_;
 };
 
 }  // namespace Engine

@@ -27,19 +27,13 @@ void UIRect::Find() const {
         }
         if (auto* c = p->GetComponent<UICanvas>(); c && c->IsRoot()) canvas_ = c;
     }
-    if (o) parts_.Find(*o);
-    cachedAt_ = StructureVersion::Current();
+    found_.Take(o);
 }
 
 Vec2 UIRect::SizeFor(bool reference) const {
     if (const UICanvas* c = DrivingCanvas()) return c->Size(reference);
     const UIRect* parent = ParentRect();
     return SizeIn(parent ? parent->SizeFor(reference) : Vec2(0, 0));
-}
-
-Vec2 UIRect::AnchorIn(const UIRect& parent, Vec2 parentSize) const {
-    const Vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
-    return -parent.pivot * parentSize + parentSize * anchor;
 }
 
 Vec2 UIRect::AnchorPoint(bool reference) const {
@@ -60,15 +54,6 @@ void UIRect::FollowAnchors() {
         BeginFollowing(!canvas || !canvas->LaidOut());
     }
     MoveTo(AnchorPoint(false));
-}
-
-void UIRect::FollowAnchors(const UIRect* parent, Vec2 parentSize) {
-    const Vec2 now = parent ? AnchorIn(*parent, parentSize) : Vec2(0, 0);
-    if (!following_) {
-        lastAnchorPoint_ = now;
-        following_ = true;
-    }
-    MoveTo(now);
 }
 
 void UIRect::MoveTo(Vec2 anchorPoint) {

@@ -9,7 +9,6 @@
 // count as positions in the reference layout; elements added later are taken where they are put.
 #include "engine/core/SceneObject.h"
 #include "engine/core/StructureVersion.h"
-#include "engine/ui/UIParts.h"
 
 namespace Engine {
 
@@ -47,18 +46,20 @@ public:
         Refresh();
         return canvas_;
     }
-    /// The view, opacity groups and graphics of this element's object (for the UI's layout pass).
-    const UIParts& Parts() const {
-        Refresh();
-        return parts_;
-    }
 
     /// Moves the element by the change of its anchor point since the last call (the UI does this
     /// every frame before hit tests and drawing).
     void FollowAnchors();
     /// The same, under a laid-out canvas, with the parent's rectangle and its current size known (the
     /// UI's top-down pass); `parent` is nullptr when the parent object has no rectangle.
-    void FollowAnchors(const UIRect* parent, Vec2 parentSize);
+    void FollowAnchors(const UIRect* parent, Vec2 parentSize) {
+        const Vec2 now = parent ? AnchorIn(*parent, parentSize) : Vec2(0, 0);
+        if (!following_) {
+            lastAnchorPoint_ = now;
+            following_ = true;
+        }
+        if (now != lastAnchorPoint_) MoveTo(now);
+    }
     /// The current size for a parent rectangle of `parentSize` (zero when there is none).
     Vec2 SizeIn(Vec2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
     /// Starts following from the anchor point of the reference layout (or of the current one).
@@ -68,27 +69,29 @@ private:
     friend class UICanvas;
     Vec2 SizeFor(bool reference) const;
     Vec2 AnchorPoint(bool reference) const;
-    Vec2 AnchorIn(const UIRect& parent, Vec2 parentSize) const;
+    Vec2 AnchorIn(const UIRect& parent, Vec2 parentSize) const {
+        const Vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
+        return -parent.pivot * parentSize + parentSize * anchor;
+    }
     void MoveTo(Vec2 anchorPoint);
     const UICanvas* DrivingCanvas() const {
         Refresh();
         return driving_;
     }
-    /// Finds the parent rectangle, the canvases and the parts again when the scene's structure changed
-    /// since.
+    /// Finds the parent rectangle and the canvases again when the structure of this element's tree
+    /// changed since.
     void Refresh() const {
-        if (cachedAt_ != StructureVersion::Current()) Find();
+        if (!found_.Holds(Object())) Find();
     }
     void Find() const;
 
     Vec2 lastAnchorPoint_{0, 0};
     bool following_ = false;
-    // The lookups along the hierarchy, as of the structure version cachedAt_.
-    mutable uint64_t cachedAt_ = 0;
+    // The lookups along the hierarchy, and when they were made.
+    mutable AncestryStamp found_;
     mutable UIRect* parent_ = nullptr;
     mutable UICanvas* canvas_ = nullptr;
     mutable const UICanvas* driving_ = nullptr;  // the canvas on this object when it is a root canvas
-    mutable UIParts parts_;
 };
 
 }  // namespace Engine

@@ -5,9 +5,6 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvas.h"
-#include "engine/ui/UIOpacityGroup.h"
-#include "engine/ui/UIRect.h"
-#include "engine/ui/UIView.h"
 #include "engine/ui/VectorShape.h"
 
 namespace Engine {
@@ -44,68 +41,23 @@ UISystem* UISystem::Current() {
     return r ? r->FindModule<UISystem>() : nullptr;
 }
 
-void UISystem::Walk(SceneObject* o, const Mat4& parent, float alpha, bool hits, const UIRect* parentRect,
-                    Vec2 parentSize) {
-    if (!o->ActiveInHierarchy() || o->IsDestroyed()) return;
-    UIRect* rect = o->GetComponent<UIRect>();
-    if (rect) rect->FollowAnchors(parentRect, parentSize);
-    // translate * rotate * scale, built directly rather than multiplied out
-    Mat4 local = glm::mat4_cast(o->LocalRotation());
-    const Vec3& s = o->LocalScale();
-    local[0] *= s.x;
-    local[1] *= s.y;
-    local[2] *= s.z;
-    local[3] = Vec4(o->LocalPosition(), 1);
-    Visit(o, parent * local, alpha, hits, rect,
-          rect ? rect->SizeIn(parentRect ? parentSize : Vec2(0, 0)) : Vec2(0, 0));
-}
-
-void UISystem::Visit(SceneObject* o, Mat4 m, float alpha, bool hits, const UIRect* rect, Vec2 size) {
-    // An element's parts are kept by its rectangle; those of an object without one are found here.
-    if (!rect) scratch_.Find(*o);
-    const UIParts& parts = rect ? rect->Parts() : scratch_;
-    if (UIView* view = parts.view; view && view->IsActiveAndEnabled()) {
-        if (view->IsHidden()) return;
-        alpha *= view->CurrentAlpha();
-        const Vec2 slide = view->CurrentSlide();
-        const float s = view->CurrentScale();
-        m = glm::translate(Mat4(1.0f), Vec3(slide, 0)) * m * glm::scale(Mat4(1.0f), Vec3(s, s, 1));
-        hits = hits && view->TakesPointer();
-    }
-    for (UIOpacityGroup* g : parts.groups)
-        if (g->IsActiveAndEnabled()) {
-            alpha *= Clamp01(g->alpha);
-            hits = hits && g->blocksRaycasts;
-        }
-    UIDrawState state;
-    state.toScreen = m;
-    state.alpha = alpha;
-    if (rect) {
-        state.rectMin = -rect->pivot * size;
-        state.rectMax = (Vec2(1, 1) - rect->pivot) * size;
-    }
-    for (UIGraphic* g : parts.graphics)
-        if (g->IsActiveAndEnabled()) elements_.push_back({g, state, hits && g->raycastTarget});
-    for (size_t i = 0; i < o->ChildCount(); ++i) Walk(o->Child(i), m, alpha, hits, rect, size);
-}
-
 void UISystem::Collect() {
     elements_.clear();
     drawListBuilt_ = false;
+    uint32_t used = 0;
     for (UICanvas* canvas : UICanvas::DrawOrder()) {
         canvas->ApplyTransform();
         canvas->MarkLaidOut();
         SceneObject* o = canvas->Object();
         if (!o->ActiveInHierarchy() || o->IsDestroyed()) continue;
-        const float scale = canvas->ScaleFactor();
-        Visit(o, glm::scale(Mat4(1.0f), Vec3(scale, scale, 1)), 1, true, canvas->Rect(), canvas->Size());
+        used += canvas->Layout().Run(*canvas, states_, used, elements_);
     }
 }
 
 SceneObject* UISystem::TopmostAt(Vec2 screen) const {
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
         if (it->hittable && !it->graphic->IsDestroyed() &&
-            it->graphic->HitsLocal(it->state.ToLocal(screen), it->state))
+            it->graphic->HitsLocal(StateOf(*it).ToLocal(screen), StateOf(*it)))
             return it->graphic->Object();
     return nullptr;
 }
@@ -114,7 +66,7 @@ std::vector<UISystem::Hit> UISystem::Raycast(Vec2 screen) {
     Collect();
     std::vector<Hit> hits;
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
-        if (it->hittable && it->graphic->HitsLocal(it->state.ToLocal(screen), it->state))
+        if (it->hittable && it->graphic->HitsLocal(StateOf(*it).ToLocal(screen), StateOf(*it)))
             hits.push_back({it->graphic->Object(), it->graphic});
     return hits;
 }
@@ -138,7 +90,7 @@ void UISystem::LateFrame() {
 const UIRenderList& UISystem::DrawList() {
     if (!drawListBuilt_) {
         drawList_.Clear();
-        for (const Element& e : elements_) e.graphic->Emit(e.state, drawList_);
+        for (const UILayout::Element& e : elements_) e.graphic->Emit(StateOf(e), drawList_);
         for (VectorShape* s : VectorShape::WorldShapes()) s->EmitWorld(drawList_);
         drawListBuilt_ = true;
     }

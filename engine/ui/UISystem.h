@@ -10,12 +10,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIGraphic.h"
-#include "engine/ui/UIParts.h"
+#include "engine/ui/UILayout.h"
 #include "engine/ui/UIRenderList.h"
 
 namespace Engine {
-
-class UIRect;
 
 class UISystem : public RuntimeModule {
 public:
@@ -46,16 +44,8 @@ public:
     bool IsOverButton(Vec2 screen);
 
 private:
-    struct Element {
-        UIGraphic* graphic;
-        UIDrawState state;
-        bool hittable;
-    };
     void Collect();
-    // The layout's one top-down pass: each rectangle's size comes from its parent's, handed down.
-    void Walk(SceneObject* o, const Mat4& parent, float alpha, bool hits, const UIRect* parentRect,
-              Vec2 parentSize);
-    void Visit(SceneObject* o, Mat4 m, float alpha, bool hits, const UIRect* rect, Vec2 size);
+    const UIDrawState& StateOf(const UILayout::Element& e) const { return states_[e.state].draw; }
     SceneObject* TopmostAt(Vec2 screen) const;
     void DispatchPointer();
     void Press(Vec2 pos);
@@ -63,8 +53,8 @@ private:
     void Release(Vec2 pos);
     UIPointerEvent Event(Vec2 pos) const;
 
-    std::vector<Element> elements_;
-    UIParts scratch_;  // the parts of the object being visited when it has no rectangle
+    std::vector<UILayout::Element> elements_;
+    std::vector<UILayout::State> states_;  // of the objects laid out, canvas after canvas
     UIRenderList drawList_;
     bool drawListBuilt_ = false;
     bool held_ = false;

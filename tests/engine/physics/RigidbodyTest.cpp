@@ -175,6 +175,29 @@ TEST_F(PhysicsScene, AStillKinematicBodySleepsAndPushesAgainOnceMoved) {
     EXPECT_TRUE(kinematic->IsSleeping());
 }
 
+TEST_F(PhysicsScene, AKinematicBodysNewShapeCentreIsNoMotion) {
+    // The body comes before its collider, as a template's components are enabled; the body's centre
+    // then moves to the collider's, and later with the collider's centre, while the object stands still.
+    SceneObject* o = Object("Bone", {0, 5, 0});
+    Rigidbody* bone = o->AddComponent<Rigidbody>();
+    bone->SetKinematic(true);
+    auto* shape = o->AddComponent<SphereCollider>();
+    shape->SetCenter({0, 1, 0});
+    Steps(1);
+    EXPECT_EQ(bone->Velocity(), Vec3(0));
+    EXPECT_EQ(bone->AngularVelocity(), Vec3(0));
+    shape->SetCenter({0.5f, 0, 0});
+    o->SetPosition({0.2f, 5, 0});
+    Steps(1);
+    // Only the object's own move counts: 0.2 in one step.
+    EXPECT_NEAR(bone->Velocity().x, 10, 1e-3f);
+    EXPECT_NEAR(bone->Velocity().y, 0, 1e-3f);
+    // Turned dynamic, it keeps that velocity and no more.
+    bone->SetKinematic(false);
+    bone->SetUseGravity(false);
+    EXPECT_NEAR(glm::length(bone->Velocity() - Vec3(10, 0, 0)), 0, 1e-3f);
+}
+
 TEST_F(PhysicsScene, ChildCollidersBecomeShapesOfTheBodyAboveThem) {
     Floor(0);
     SceneObject* root = Object("Cart", {0, 3, 0});

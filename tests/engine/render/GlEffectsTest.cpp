@@ -144,6 +144,33 @@ TEST(GlParticles, AdditiveParticlesBrightenAndAlphaParticlesCover) {
     EXPECT_LT(mid.r, 0.9f);
 }
 
+// Minified textures sample their smaller levels: a power-of-two checker (levels from the CPU) and an odd
+// size (levels from the driver) both fade to their mean, and a level keeps left apart from right.
+TEST(GlUi, MinifiedTexturesShowTheirSmallerLevels) {
+    REQUIRE_GL();
+    const auto checker = [](int w, int h) {
+        Image img(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                img.SetPixel(x, y, (x + y) % 2 ? ColorRGBA::White() : ColorRGBA::Black());
+        return std::make_shared<Texture>("Checker", std::move(img));
+    };
+    Image halves(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            halves.SetPixel(x, y, x < 8 ? ColorRGBA{1, 0, 0, 1} : ColorRGBA{0, 0, 1, 1});
+    FrameDrawList list;
+    list.AddCamera(SolidCamera(ColorRGBA::Black()));
+    list.Ui().AddRect({10, 10}, {14, 14}, ColorRGBA::White(), checker(64, 64));
+    list.Ui().AddRect({20, 10}, {24, 14}, ColorRGBA::White(), checker(54, 42));
+    list.Ui().AddRect({30, 10}, {32, 12}, ColorRGBA::White(), std::make_shared<Texture>("Halves", halves));
+    const Image img = gl.Draw(list, "minified");
+    EXPECT_TRUE(ColorNear(img.GetPixel(12, 12), {0.5f, 0.5f, 0.5f}, 0.03f));
+    EXPECT_TRUE(ColorNear(img.GetPixel(22, 12), {0.5f, 0.5f, 0.5f}, 0.1f));
+    EXPECT_TRUE(ColorNear(img.GetPixel(30, 10), {1, 0, 0}, 0.03f));
+    EXPECT_TRUE(ColorNear(img.GetPixel(31, 10), {0, 0, 1}, 0.03f));
+}
+
 TEST(GlUi, RectsAndTextDrawOverTheSceneInPixels) {
     REQUIRE_GL();
     FrameDrawList list;
@@ -219,7 +246,8 @@ TEST(GlShaders, EveryProgramCompilesUnderOpenGlEs3) {
                 opts.height = 64;
                 Window es(opts);
                 if (es.GlDescription().find("OpenGL ES") == std::string::npos) code = 3;
-                GlRenderer renderer;  // compiles and links every program
+                GlRenderer renderer;
+                renderer.CompileAllPrograms();
                 FrameDrawList list;
                 list.AddCamera(RenderCamera{});
                 renderer.Render(list, 64, 64);
@@ -234,7 +262,10 @@ TEST(GlShaders, EveryProgramCompilesUnderOpenGlEs3) {
             std::_Exit(code);
         },
         // 2: this driver offers no GLES context at all, so there is nothing to check.
-        [](int status) { return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 2); }, "");
+        [](int status) {
+            return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 2);
+        },
+        "");
 }
 
 TEST(GlGui, DebugPanelDrawsOverTheFrameWhenShown) {

@@ -179,4 +179,53 @@ TEST_F(LayoutTest, ParentRectAndCanvasFollowReparentingComponentChangesAndDestru
     EXPECT_EQ(lr->Canvas(), a->GetComponent<UICanvas>());
 }
 
+TEST_F(LayoutTest, TheLaidOutTreeFollowsChangesOfStructureUnderItsCanvas) {
+    SceneObject* a = MakeCanvas();
+    SceneObject* b = MakeCanvas(1);  // drawn over a
+    SceneObject* panel = MakeRect(a, "Panel", {100, 100}, {40, 40});
+    panel->AddComponent<UIImage>()->color = ColorRGBA(0, 1, 0, 1);
+    // The colours of the quads drawn, in drawing order (red, green, blue as 'r', 'g', 'b').
+    auto drawn = [&] {
+        std::string colours;
+        const UIRenderList& l = UI().Rebuild();
+        for (size_t i = 0; i < l.vertices.size(); i += 4)
+            colours += l.vertices[i].color.r > 0.5f ? 'r' : l.vertices[i].color.g > 0.5f ? 'g' : 'b';
+        return colours;
+    };
+    EXPECT_EQ(drawn(), "g");
+    SceneObject* top = MakeRect(a, "Top", {300, 300}, {40, 40});
+    top->AddComponent<UIImage>()->color = ColorRGBA(1, 0, 0, 1);
+    EXPECT_EQ(drawn(), "gr");
+    // A bare object laid out first and given a rectangle and an image later.
+    SceneObject* bare = scene->CreateObject("Bare", panel);
+    EXPECT_EQ(drawn(), "gr");
+    bare->AddComponent<UIRect>();
+    bare->AddComponent<UIImage>()->color = ColorRGBA(0, 0, 1, 1);
+    EXPECT_EQ(drawn(), "gbr");
+    // Moved to the canvas drawn on top, with its child, at the same place on screen.
+    const float x = UI().Rebuild().vertices[0].position.x;
+    panel->SetParent(b);
+    EXPECT_EQ(drawn(), "rgb");
+    EXPECT_FLOAT_EQ(UI().Rebuild().vertices[4].position.x, x);
+    bare->GetComponent<UIImage>()->Destroy();  // not drawn from now on, removed at the end of the frame
+    EXPECT_EQ(drawn(), "rg");
+    Frames(1);
+    panel->Destroy();
+    EXPECT_EQ(drawn(), "r");
+    Frames(1);
+    EXPECT_EQ(drawn(), "r");
+}
+
+TEST_F(LayoutTest, ARectangleFindsItsCanvasAgainWhenTheRootOfItsTreeIsPutUnderOne) {
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* loose = MakeRect(nullptr, "Loose", {0, 0}, {100, 100});  // a root without a canvas
+    auto* leaf = MakeRect(loose, "Leaf", {0, 0}, {10, 10})->GetComponent<UIRect>();
+    EXPECT_EQ(leaf->Canvas(), nullptr);
+    scene->CreateObject("Elsewhere", MakeRect(nullptr, "Other", {0, 0}, {1, 1}));
+    EXPECT_EQ(leaf->Canvas(), nullptr);
+    loose->SetParent(canvas);
+    EXPECT_EQ(leaf->Canvas(), canvas->GetComponent<UICanvas>());
+    EXPECT_EQ(leaf->ParentRect(), loose->GetComponent<UIRect>());
+}
+
 }  // namespace
