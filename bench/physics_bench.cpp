@@ -164,6 +164,14 @@ public:
     }
 
     void Step() { world_.stepSimulation(kDt, 0); }
+    /// Bodies of the struck ragdolls that are awake.
+    int DeadAwake() const {
+        int awake = 0;
+        for (const Stickman& s : stickmen_)
+            if (s.dies)
+                for (const btRigidBody* b : s.bones) awake += b->isActive();
+        return awake;
+    }
     btDiscreteDynamicsWorld& World() { return world_; }
 
 private:
@@ -315,6 +323,7 @@ private:
 
 struct Counts {
     int objects = 0, active = 0, pairs = 0, joints = 0;
+    int deadAwake = 0;  // bodies of the struck ragdolls still awake
 };
 
 Counts Count(btDiscreteDynamicsWorld& w) {
@@ -377,10 +386,15 @@ void Round(Runtime& rt, const TemplateRef& stickman, int count, Timing& best) {
         best.ours = ours / kSteps;
         best.parts = {parts.syncIn / kSteps, parts.bullet / kSteps, parts.after / kSteps};
         best.oursEnd = Count(physics->Bullet());
+        for (size_t i = 0; i < crowd.stickmen.size(); ++i)
+            if (Dies(static_cast<int>(i)))
+                for (const Rigidbody* b : crowd.stickmen[i]->GetComponent<ActiveRagdoll>()->Bodies())
+                    best.oursEnd.deadAwake += !b->IsSleeping();
     }
     if (bare / kSteps < best.anchor) {
         best.anchor = bare / kSteps;
         best.anchorEnd = Count(anchor->World());
+        best.anchorEnd.deadAwake = anchor->DeadAwake();
     }
     anchor.reset();
     crowd.root->Destroy();
@@ -420,8 +434,10 @@ int main() {
         std::printf("      ours: sync in %.3f, Bullet %.3f, write-back and contact notices %.3f ms\n",
                     t.parts.syncIn * 1e3, t.parts.bullet * 1e3, t.parts.after * 1e3);
         for (auto [name, c] : {std::pair{"ours  ", t.oursEnd}, std::pair{"anchor", t.anchorEnd}})
-            std::printf("      %s at the end: %d objects (%d awake), %d pairs, %d joints in the world\n",
-                        name, c.objects, c.active, c.pairs, c.joints);
+            std::printf(
+                "      %s at the end: %d objects (%d awake, %d of them in struck ragdolls), %d pairs, "
+                "%d joints in the world\n",
+                name, c.objects, c.active, c.deadAwake, c.pairs, c.joints);
         const std::string n = std::to_string(count);
         report.Figure("ours_ms_" + n, t.ours * 1e3);
         report.Figure("anchor_ms_" + n, t.anchor * 1e3);
