@@ -85,6 +85,17 @@ COUNT_GL(glUniform3f, uniforms, void, (GLint l, GLfloat a, GLfloat b, GLfloat c)
 COUNT_GL(glUniform4f, uniforms, void, (GLint l, GLfloat a, GLfloat b, GLfloat c, GLfloat d), (l, a, b, c, d))
 COUNT_GL(glUniformMatrix4fv, uniforms, void, (GLint l, GLsizei n, GLboolean t, const GLfloat* v),
          (l, n, t, v))
+// The renderer's pipelines of separate stages, where the driver has them.
+COUNT_GL(glBindProgramPipeline, state, void, (GLuint p), (p))
+COUNT_GL(glProgramUniform1i, uniforms, void, (GLuint p, GLint l, GLint a), (p, l, a))
+COUNT_GL(glProgramUniform1f, uniforms, void, (GLuint p, GLint l, GLfloat a), (p, l, a))
+COUNT_GL(glProgramUniform2f, uniforms, void, (GLuint p, GLint l, GLfloat a, GLfloat b), (p, l, a, b))
+COUNT_GL(glProgramUniform3f, uniforms, void, (GLuint p, GLint l, GLfloat a, GLfloat b, GLfloat c),
+         (p, l, a, b, c))
+COUNT_GL(glProgramUniform4f, uniforms, void, (GLuint p, GLint l, GLfloat a, GLfloat b, GLfloat c, GLfloat d),
+         (p, l, a, b, c, d))
+COUNT_GL(glProgramUniformMatrix4fv, uniforms, void,
+         (GLuint p, GLint l, GLsizei n, GLboolean t, const GLfloat* v), (p, l, n, t, v))
 
 bool InstallCounters() {
     bool ok = true;
@@ -112,6 +123,14 @@ bool InstallCounters() {
     ok = Wrap_glUniform3f::Install() && ok;
     ok = Wrap_glUniform4f::Install() && ok;
     ok = Wrap_glUniformMatrix4fv::Install() && ok;
+    // Absent where the driver has no separate stages; the renderer then never calls them.
+    Wrap_glBindProgramPipeline::Install();
+    Wrap_glProgramUniform1i::Install();
+    Wrap_glProgramUniform1f::Install();
+    Wrap_glProgramUniform2f::Install();
+    Wrap_glProgramUniform3f::Install();
+    Wrap_glProgramUniform4f::Install();
+    Wrap_glProgramUniformMatrix4fv::Install();
     return ok;
 }
 

@@ -62,10 +62,84 @@ GLuint Compile(GLenum type, const char* body, const char* what) {
     return s;
 }
 
+// A uniform of a program: with separate stages, the stage program that holds it (set without binding);
+// otherwise program 0, set on the current program.
+struct Location {
+    GLuint program = 0;
+    GLint location = -1;
+};
+
+#ifdef __EMSCRIPTEN__
+// WebGL 2 has no separate stages: every program is linked whole and set while current.
+void SetFloat(Location l, float x) {
+    if (l.location >= 0) glUniform1f(l.location, x);
+}
+void SetInt(Location l, int x) {
+    if (l.location >= 0) glUniform1i(l.location, x);
+}
+void SetVec2(Location l, float x, float y) {
+    if (l.location >= 0) glUniform2f(l.location, x, y);
+}
+void SetVec3(Location l, float x, float y, float z) {
+    if (l.location >= 0) glUniform3f(l.location, x, y, z);
+}
+void SetVec4(Location l, float x, float y, float z, float w) {
+    if (l.location >= 0) glUniform4f(l.location, x, y, z, w);
+}
+void SetMatrix(Location l, const Mat4& m) {
+    if (l.location >= 0) glUniformMatrix4fv(l.location, 1, GL_FALSE, &m[0][0]);
+}
+#else
+void SetFloat(Location l, float x) {
+    if (l.location < 0) return;
+    l.program ? glProgramUniform1f(l.program, l.location, x) : glUniform1f(l.location, x);
+}
+void SetInt(Location l, int x) {
+    if (l.location < 0) return;
+    l.program ? glProgramUniform1i(l.program, l.location, x) : glUniform1i(l.location, x);
+}
+void SetVec2(Location l, float x, float y) {
+    if (l.location < 0) return;
+    l.program ? glProgramUniform2f(l.program, l.location, x, y) : glUniform2f(l.location, x, y);
+}
+void SetVec3(Location l, float x, float y, float z) {
+    if (l.location < 0) return;
+    l.program ? glProgramUniform3f(l.program, l.location, x, y, z) : glUniform3f(l.location, x, y, z);
+}
+void SetVec4(Location l, float x, float y, float z, float w) {
+    if (l.location < 0) return;
+    l.program ? glProgramUniform4f(l.program, l.location, x, y, z, w) : glUniform4f(l.location, x, y, z, w);
+}
+void SetMatrix(Location l, const Mat4& m) {
+    if (l.location < 0) return;
+    l.program ? glProgramUniformMatrix4fv(l.program, l.location, 1, GL_FALSE, &m[0][0])
+              : glUniformMatrix4fv(l.location, 1, GL_FALSE, &m[0][0]);
+}
+
+// One stage as a program of its own, for pipelines that share it.
+GLuint CompileStage(GLenum type, const char* body, const char* what) {
+    const char* parts[2] = {Src::Header(false), body};
+    const GLuint p = glCreateShaderProgramv(type, 2, parts);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        glDeleteProgram(p);
+        throw std::runtime_error(std::string("Renderer: shader '") + what + "' does not compile: " + log);
+    }
+    return p;
+}
+#endif
+
+// A pass's program: linked whole, or (where the driver has separate stages) a pipeline of the shared
+// vertex stage and a fragment stage of its own.
 struct Program {
-    GLuint id = 0;
-    std::unordered_map<int, GLint> properties;  // shader property id -> uniform location
-    std::unordered_map<std::string, GLint> uniforms;
+    GLuint id = 0;        // the linked program, or the fragment stage
+    GLuint vertex = 0;    // the shared vertex stage (owned by the renderer), with separate stages
+    GLuint pipeline = 0;  // with separate stages
+    std::unordered_map<int, Location> properties;  // shader property id -> uniform
+    std::unordered_map<std::string, Location> uniforms;
 
     Program(const char* vs, const char* fs, const char* what) {
         const GLuint v = Compile(GL_VERTEX_SHADER, vs, what), f = Compile(GL_FRAGMENT_SHADER, fs, what);
@@ -83,19 +157,46 @@ struct Program {
             throw std::runtime_error(std::string("Renderer: program '") + what + "' does not link: " + log);
         }
     }
-    ~Program() {
-        if (GpuContext::Alive()) glDeleteProgram(id);
+#ifndef __EMSCRIPTEN__
+    Program(GLuint vertexStage, const char* fs, const char* what)
+        : id(CompileStage(GL_FRAGMENT_SHADER, fs, what)), vertex(vertexStage) {
+        glGenProgramPipelines(1, &pipeline);
+        glUseProgramStages(pipeline, GL_VERTEX_SHADER_BIT, vertex);
+        glUseProgramStages(pipeline, GL_FRAGMENT_SHADER_BIT, id);
     }
-    GLint Uniform(const char* name) {
+#endif
+    ~Program() {
+        if (!GpuContext::Alive()) return;
+        glDeleteProgram(id);
+#ifndef __EMSCRIPTEN__
+        if (pipeline) glDeleteProgramPipelines(1, &pipeline);
+#endif
+    }
+    void Use() const {
+#ifndef __EMSCRIPTEN__
+        if (pipeline) {
+            glBindProgramPipeline(pipeline);  // Render unbinds programs, which would take precedence
+            return;
+        }
+#endif
+        glUseProgram(id);
+    }
+    Location Uniform(const char* name) {
         auto it = uniforms.find(name);
         if (it != uniforms.end()) return it->second;
-        return uniforms[name] = glGetUniformLocation(id, name);
+        return uniforms[name] = Find(name);
     }
-    GLint Property(int propertyId) {
+    Location Property(int propertyId) {
         auto it = properties.find(propertyId);
         if (it != properties.end()) return it->second;
-        return properties[propertyId] =
-                   glGetUniformLocation(id, ShaderPropertyId::NameOf(propertyId).c_str());
+        return properties[propertyId] = Find(ShaderPropertyId::NameOf(propertyId).c_str());
+    }
+
+private:
+    Location Find(const char* name) const {
+        if (!pipeline) return {0, glGetUniformLocation(id, name)};
+        if (const GLint l = glGetUniformLocation(id, name); l >= 0) return {id, l};
+        return {vertex, glGetUniformLocation(vertex, name)};
     }
 };
 
@@ -154,14 +255,34 @@ struct GlRenderer::State {
     std::vector<float> scratch;
     std::vector<uint32_t> quadIndices;
 
+    // With separate stages, the vertex stages compiled so far, by source: passes that share a vertex
+    // shader share its compiled stage (a software rasteriser compiles each linked copy to machine code).
+    std::vector<std::pair<const char*, GLuint>> vertexStages;
+    bool separateStages = GlHasSeparateStages();
+
     Program& Get(Pass p) {
         auto& slot = programs[static_cast<size_t>(p)];
         if (!slot) {
             const ProgramSource& src = kProgramSources[static_cast<size_t>(p)];
+#ifndef __EMSCRIPTEN__
+            if (separateStages) {
+                slot = std::make_unique<Program>(VertexStage(src), src.fragment, src.name);
+                return *slot;
+            }
+#endif
             slot = std::make_unique<Program>(src.vertex, src.fragment, src.name);
         }
         return *slot;
     }
+
+#ifndef __EMSCRIPTEN__
+    GLuint VertexStage(const ProgramSource& src) {
+        for (const auto& [source, stage] : vertexStages)
+            if (source == src.vertex) return stage;
+        vertexStages.emplace_back(src.vertex, CompileStage(GL_VERTEX_SHADER, src.vertex, src.name));
+        return vertexStages.back().second;
+    }
+#endif
 
     GLuint TextureId(const std::shared_ptr<Texture>& texture) {
         const Texture& t = texture ? *texture : *Texture::White();
@@ -265,20 +386,20 @@ struct GlRenderer::State {
     void ApplyValues(Program& program, const MaterialProperties& values) {
         int unit = 0;
         for (const MaterialProperty& p : values.Items()) {
-            const GLint loc = program.Property(p.id);
-            if (loc < 0) continue;
+            const Location loc = program.Property(p.id);
+            if (loc.location < 0) continue;
             switch (p.type) {
                 case PropertyType::Float:
-                    glUniform1f(loc, p.value.x);
+                    SetFloat(loc, p.value.x);
                     break;
                 case PropertyType::Color:
                 case PropertyType::Vector:
-                    glUniform4f(loc, p.value.x, p.value.y, p.value.z, p.value.w);
+                    SetVec4(loc, p.value.x, p.value.y, p.value.z, p.value.w);
                     break;
                 case PropertyType::Texture:
                     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
                     glBindTexture(GL_TEXTURE_2D, TextureId(p.texture));
-                    glUniform1i(loc, unit);
+                    SetInt(loc, unit);
                     ++unit;
                     break;
             }
@@ -337,16 +458,16 @@ struct GlRenderer::State {
         else if (b.shader->Program() == ShaderProgram::Particle)
             pass = Pass::ParticleMesh;
         Program& p = Get(pass);
-        glUseProgram(p.id);
-        glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-        glUniform1f(p.Uniform("uOutline"), 0.0f);
+        p.Use();
+        SetMatrix(p.Uniform("uViewProjection"), viewProjection);
+        SetFloat(p.Uniform("uOutline"), 0.0f);
         if (pass == Pass::Toon) {
             const Vec3 dir =
                 glm::length(light.direction) > 0 ? glm::normalize(light.direction) : Vec3(0, -1, 0);
-            glUniform3f(p.Uniform("uLightDirection"), dir.x, dir.y, dir.z);
-            glUniform4f(p.Uniform("uLightColor"), light.color.r * light.intensity,
-                        light.color.g * light.intensity, light.color.b * light.intensity, 1);
-            glUniform4f(p.Uniform("uAmbient"), light.ambient.r, light.ambient.g, light.ambient.b, 1);
+            SetVec3(p.Uniform("uLightDirection"), dir.x, dir.y, dir.z);
+            SetVec4(p.Uniform("uLightColor"), light.color.r * light.intensity,
+                    light.color.g * light.intensity, light.color.b * light.intensity, 1);
+            SetVec4(p.Uniform("uAmbient"), light.ambient.r, light.ambient.g, light.ambient.b, 1);
         }
         ApplyValues(p, b.values);
         SetBlend(b.shader->Blend());
@@ -354,9 +475,9 @@ struct GlRenderer::State {
         ++stats.drawCalls;
         if (b.outline) {
             Program& o = Get(Pass::Outline);
-            glUseProgram(o.id);
-            glUniformMatrix4fv(o.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-            glUniform1f(o.Uniform("uOutline"), b.values.Find(ShaderIds::Get().outline)->value.x);
+            o.Use();
+            SetMatrix(o.Uniform("uViewProjection"), viewProjection);
+            SetFloat(o.Uniform("uOutline"), b.values.Find(ShaderIds::Get().outline)->value.x);
             ApplyValues(o, b.values);
             glCullFace(GL_FRONT);
             glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
@@ -402,10 +523,10 @@ struct GlRenderer::State {
             scratch.insert(scratch.end(), {v.position.x, v.position.y, v.position.z, 0.5f, 0.5f, v.color.r,
                                            v.color.g, v.color.b, v.color.a});
         Program& p = UseParticleStream(viewProjection);
-        glUniform4f(p.Property(ShaderIds::Get().tintColor), 1, 1, 1, 1);
+        SetVec4(p.Property(ShaderIds::Get().tintColor), 1, 1, 1, 1);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, TextureId(nullptr));
-        glUniform1i(p.Property(ShaderIds::Get().mainTex), 0);
+        SetInt(p.Property(ShaderIds::Get().mainTex), 0);
         SetBlend(BlendMode::Alpha);
         glDisable(GL_CULL_FACE);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(tris.size()));
@@ -420,8 +541,8 @@ struct GlRenderer::State {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(float)), scratch.data(),
                      GL_STREAM_DRAW);
         Program& p = Get(Pass::ParticleQuads);
-        glUseProgram(p.id);
-        glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        p.Use();
+        SetMatrix(p.Uniform("uViewProjection"), viewProjection);
         return p;
     }
 
@@ -451,7 +572,7 @@ struct GlRenderer::State {
     }
 
     void Fullscreen(Program& p, FrameStats& stats) {
-        glUseProgram(p.id);
+        p.Use();
         glBindVertexArray(emptyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;
@@ -506,6 +627,7 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(5, buffers);
     const GLuint arrays[] = {s.emptyVao, s.particleVao, s.uiVao};
     glDeleteVertexArrays(3, arrays);
+    for (const auto& [source, stage] : s.vertexStages) glDeleteProgram(stage);
 }
 
 void GlRenderer::Render(const FrameDrawList& list, int width, int height) {
@@ -519,6 +641,7 @@ void GlRenderer::Render(const FrameDrawList& list, int width, int height) {
                      [](const RenderCamera& a, const RenderCamera& b) { return a.depth < b.depth; });
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+    if (state_->separateStages) glUseProgram(0);  // a bound program hides the bound pipeline
     if (cameras.empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -573,7 +696,7 @@ void GlRenderer::DrawCamera(const FrameDrawList& list, const RenderCamera& cam) 
         MaterialProperties values = list.Sky()->GetShader().Defaults();
         values.Apply(list.Sky()->Values());
         Program& p = s.Get(Pass::Sky);
-        glUseProgram(p.id);
+        p.Use();
         s.ApplyValues(p, values);
         State::SetBlend(BlendMode::Opaque);
         glDepthMask(GL_FALSE);
@@ -625,19 +748,19 @@ void GlRenderer::ApplyImageEffects(const std::vector<const Material*>& effects, 
                 pass = Pass::Luminosity;
         }
         Program& p = s.Get(pass);
-        glUseProgram(p.id);
+        p.Use();
         MaterialProperties values = shader.Defaults();
         values.Apply(effects[i]->Values());
         values.Remove(ShaderIds::Get().mainTex);
         s.ApplyValues(p, values);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, source);
-        glUniform1i(p.Uniform("_MainTex"), 0);
+        SetInt(p.Uniform("_MainTex"), 0);
         if (pass == Pass::Depth) {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, s.scene.depth);
-            glUniform1i(p.Uniform("uDepth"), 1);
-            glUniform2f(p.Uniform("uClip"), cam.nearClip, cam.farClip);
+            SetInt(p.Uniform("uDepth"), 1);
+            SetVec2(p.Uniform("uClip"), cam.nearClip, cam.farClip);
             glActiveTexture(GL_TEXTURE0);
         }
         s.Fullscreen(p, stats_);
@@ -662,9 +785,9 @@ void GlRenderer::DrawUi(const UiDrawList& ui, int width, int height) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.Indices().size() * sizeof(uint32_t)),
                      ui.Indices().data(), GL_STREAM_DRAW);
         Program& p = s.Get(Pass::UI);
-        glUseProgram(p.id);
-        glUniform2f(p.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-        glUniform1i(p.Uniform("_MainTex"), 0);
+        p.Use();
+        SetVec2(p.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+        SetInt(p.Uniform("_MainTex"), 0);
         for (const UiBatch& b : ui.Batches()) {
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, s.TextureId(b.texture));

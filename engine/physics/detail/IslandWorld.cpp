@@ -1,6 +1,9 @@
 #include "engine/physics/detail/IslandWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
 #include <algorithm>
+#include <cstring>
 
 namespace Engine::PhysicsDetail {
 
@@ -11,39 +14,127 @@ int IslandOf(const btTypedConstraint* c) {
     return a >= 0 ? a : c->getRigidBodyB().getIslandTag();
 }
 
-struct ByIsland {
-    bool operator()(const btTypedConstraint* l, const btTypedConstraint* r) const {
-        return IslandOf(l) < IslandOf(r);
-    }
-};
+bool SameBits(const btVector3& a, const btVector3& b) {
+    return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+}
+
+bool SameBits(const btTransform& a, const btTransform& b) {
+    for (int r = 0; r < 3; ++r)
+        if (!SameBits(a.getBasis()[r], b.getBasis()[r])) return false;
+    return SameBits(a.getOrigin(), b.getOrigin());
+}
 }  // namespace
 
-IslandWorld::IslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
-                         btConstraintSolver* solver, btCollisionConfiguration* config)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config) {}
+IslandWorld::IslandWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
+                         btCollisionConfiguration* config)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), broadphase_(broadphase) {}
+
+int IslandWorld::IndexOf(const btTypedConstraint* constraint) const {
+    for (int i = 0; i < ordered_.size(); ++i)
+        if (ordered_[i].constraint == constraint) return i;
+    return ordered_.size();
+}
 
 void IslandWorld::addConstraint(btTypedConstraint* constraint, bool disableCollisionsBetweenLinkedBodies) {
-    ordered_.push_back(constraint);
+    ordered_.push_back({constraint, false});
     btDiscreteDynamicsWorld::addConstraint(constraint, disableCollisionsBetweenLinkedBodies);
 }
 
 void IslandWorld::removeConstraint(btTypedConstraint* constraint) {
-    if (m_constraints.findLinearSearch(constraint) < m_constraints.size())
-        btDiscreteDynamicsWorld::removeConstraint(constraint);
-    ordered_.remove(constraint);
+    const int i = IndexOf(constraint);
+    if (i == ordered_.size()) return;
+    if (!ordered_[i].parked) btDiscreteDynamicsWorld::removeConstraint(constraint);
+    ordered_.removeAtIndex(i);
 }
 
 void IslandWorld::AddParked(btTypedConstraint* constraint) {
-    ordered_.push_back(constraint);
+    ordered_.push_back({constraint, true});
 }
 
 void IslandWorld::Park(btTypedConstraint* constraint) {
     btDiscreteDynamicsWorld::removeConstraint(constraint);
+    ordered_[IndexOf(constraint)].parked = true;
 }
 
 void IslandWorld::Unpark(btTypedConstraint* constraint) {
     btDiscreteDynamicsWorld::addConstraint(constraint, true);
+    ordered_[IndexOf(constraint)].parked = false;
 }
+
+// ---- bounds ----
+
+bool IslandWorld::Swept(const btCollisionObject& o) const {
+    return getDispatchInfo().m_useContinuous && o.getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+           !o.isStaticOrKinematicObject();
+}
+
+bool IslandWorld::Bounds::Holds(const btCollisionObject& o, bool sweptNow, btScalar marginNow) const {
+    const btBroadphaseProxy* p = o.getBroadphaseHandle();
+    return p == proxy && p->m_uniqueId == proxyId && o.getCollisionShape() == shape && sweptNow == swept &&
+           marginNow == margin && SameBits(p->m_aabbMin, min) && SameBits(p->m_aabbMax, max) &&
+           SameBits(o.getWorldTransform(), pose) &&
+           (!swept || SameBits(o.getInterpolationWorldTransform(), interpolated));
+}
+
+void IslandWorld::Bounds::Record(const btCollisionObject& o, bool sweptNow, btScalar marginNow) {
+    proxy = o.getBroadphaseHandle();
+    proxyId = proxy->m_uniqueId;
+    shape = o.getCollisionShape();
+    swept = sweptNow;
+    margin = marginNow;
+    pose = o.getWorldTransform();
+    interpolated = o.getInterpolationWorldTransform();
+    min = proxy->m_aabbMin;
+    max = proxy->m_aabbMax;
+}
+
+void IslandWorld::Restage(btDbvtProxy* p) {
+    btDbvtBroadphase& bp = *broadphase_;
+    ++bp.m_updates_call;
+    if (p->links[0])
+        p->links[0]->links[1] = p->links[1];
+    else
+        bp.m_stageRoots[p->stage] = p->links[1];
+    if (p->links[1]) p->links[1]->links[0] = p->links[0];
+    p->stage = bp.m_stageCurrent;
+    p->links[0] = nullptr;
+    p->links[1] = bp.m_stageRoots[bp.m_stageCurrent];
+    if (p->links[1]) p->links[1]->links[0] = p;
+    bp.m_stageRoots[bp.m_stageCurrent] = p;
+}
+
+void IslandWorld::updateAabbs() {
+    // Bullet refreshes every object's bounds each step, sleeping or not, and the broadphase's layout
+    // depends on every refresh (a proxy left alone for two steps moves to its tree of still objects).
+    // The bounds of a sleeping object that stands exactly where they were last computed, with the same
+    // shape, come out the same again; what the broadphase does with the same bounds is done directly.
+    if (!getForceUpdateAllAabbs()) {
+        btDiscreteDynamicsWorld::updateAabbs();
+        return;
+    }
+    const btScalar margin = gContactBreakingThreshold;
+    const int count = m_collisionObjects.size();
+    if (bounds_.size() < static_cast<size_t>(count)) bounds_.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (o->getActivationState() != ISLAND_SLEEPING) {
+            updateSingleAabb(o);
+            continue;
+        }
+        Bounds& b = bounds_[static_cast<size_t>(i)];
+        auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
+        const bool swept = Swept(*o);
+        if (proxy->stage != btDbvtBroadphase::STAGECOUNT && b.Holds(*o, swept, margin)) {
+            Restage(proxy);
+            continue;
+        }
+        updateSingleAabb(o);
+        // Bounds too large for the broadphase take the object out of the simulation instead.
+        if (o->getActivationState() == ISLAND_SLEEPING) b.Record(*o, swept, margin);
+    }
+}
+
+// ---- islands and the solve ----
 
 void IslandWorld::calculateSimulationIslands() {
     // Bullet's own, over the joints in their kept order. A parked joint's bodies do not simulate, so it
@@ -56,26 +147,38 @@ void IslandWorld::calculateSimulationIslands() {
     };
     for (int i = 0; i < m_predictiveManifolds.size(); ++i)
         unite(m_predictiveManifolds[i]->getBody0(), m_predictiveManifolds[i]->getBody1());
-    for (int i = 0; i < ordered_.size(); ++i)
-        if (ordered_[i]->isEnabled()) unite(&ordered_[i]->getRigidBodyA(), &ordered_[i]->getRigidBodyB());
+    for (int i = 0; i < ordered_.size(); ++i) {
+        const Entry& e = ordered_[i];
+        if (!e.parked && e.constraint->isEnabled())
+            unite(&e.constraint->getRigidBodyA(), &e.constraint->getRigidBodyB());
+    }
     islands.storeIslandActivationState(this);
 }
 
 void IslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
-    // Bullet's own sort of its joint list, so that the joints of one island come in the order Bullet
-    // gives them. Parked joints belong to no island (their bodies do not simulate) and reach no solve.
-    m_sortedConstraints.resize(ordered_.size());
-    for (int i = 0; i < ordered_.size(); ++i) m_sortedConstraints[i] = ordered_[i];
-    m_sortedConstraints.quickSort(ByIsland());
+    // Bullet's own sort of its joint list (the same algorithm on the same keys, so the same order), so
+    // that the joints of one island come in the order Bullet gives them. A parked joint's bodies are
+    // static or kinematic: it belongs to no island (-1) and reaches no solve.
+    const int count = ordered_.size();
+    keyed_.resize(count);
+    for (int i = 0; i < count; ++i) {
+        const Entry& e = ordered_[i];
+        keyed_[i] = {e.parked ? -1 : IslandOf(e.constraint), e.constraint};
+    }
+    keyed_.quickSort([](const Keyed& l, const Keyed& r) { return l.island < r.island; });
+    m_sortedConstraints.resize(count);
     Islands& s = islands_;
+    s.islandOf.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        m_sortedConstraints[i] = keyed_[i].constraint;
+        s.islandOf[static_cast<size_t>(i)] = keyed_[i].island;
+    }
     s.info = &solverInfo;
     s.solver = m_constraintSolver;
     s.dispatcher = getDispatcher();
     s.draw = getDebugDrawer();
-    s.count = m_sortedConstraints.size();
-    s.sorted = s.count ? &m_sortedConstraints[0] : nullptr;
-    s.islandOf.resize(static_cast<size_t>(s.count));
-    for (int i = 0; i < s.count; ++i) s.islandOf[static_cast<size_t>(i)] = IslandOf(s.sorted[i]);
+    s.count = count;
+    s.sorted = count ? &m_sortedConstraints[0] : nullptr;
     s.inWorld = m_constraints.size() ? &m_constraints[0] : nullptr;
     s.numInWorld = m_constraints.size();
     s.bodies.resize(0);
@@ -86,7 +189,6 @@ void IslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     s.Flush();
     m_constraintSolver->allSolved(solverInfo, m_debugDrawer);
 }
-
 void IslandWorld::Islands::processIsland(btCollisionObject** islandBodies, int numBodies,
                                          btPersistentManifold** islandManifolds, int numManifolds,
                                          int islandId) {

@@ -1,11 +1,13 @@
 #pragma once
-// Bullet's discrete dynamics world with two changes. Joints can be parked: taken out of the solver and
-// the island building (a posed ragdoll's joints, whose bodies do not simulate) while keeping their place
-// in the world's joint list, so that islands and the solver's order of joints come out exactly as if
-// they had stayed in. And when the solver takes the awake islands one by one, each island's joints are
-// found in the joint list sorted by island with a binary search, where Bullet scans the whole list for
-// every island (a cost of islands times joints per step). What each solve is given stays exactly what
-// Bullet gives it, so a step has the same result to the bit.
+// Bullet's discrete dynamics world with three changes that leave every step's result the same to the bit.
+// Joints can be parked: taken out of the solver and the island building (a posed ragdoll's joints, whose
+// bodies do not simulate) while keeping their place in the world's joint list, so that islands and the
+// solver's order of joints come out exactly as if they had stayed in. When the solver takes the awake
+// islands one by one, each island's joints are found in the joint list sorted by island with a binary
+// search, where Bullet scans the whole list for every island (a cost of islands times joints per step).
+// And the bounds of a sleeping object that has not moved since its bounds were last computed are not
+// computed again: the broadphase is given exactly what computing them would have given it.
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -15,7 +17,7 @@ namespace Engine::PhysicsDetail {
 
 class IslandWorld : public btDiscreteDynamicsWorld {
 public:
-    IslandWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+    IslandWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
                 btCollisionConfiguration* config);
 
     void addConstraint(btTypedConstraint* constraint,
@@ -26,6 +28,8 @@ public:
     void Park(btTypedConstraint* constraint);
     /// Back into the solver (its joined bodies kept from colliding).
     void Unpark(btTypedConstraint* constraint);
+
+    void updateAabbs() override;
 
 protected:
     void calculateSimulationIslands() override;
@@ -52,10 +56,43 @@ private:
                            btPersistentManifold** islandManifolds, int numManifolds, int islandId) override;
         void Flush();
     };
+    struct Entry {
+        btTypedConstraint* constraint = nullptr;
+        bool parked = false;
+    };
+    /// A joint and the island it belongs to, for the sort by island.
+    struct Keyed {
+        int island = -1;
+        btTypedConstraint* constraint = nullptr;
+    };
+    /// What a sleeping object's bounds were computed from, and what they came to.
+    struct Bounds {
+        const btBroadphaseProxy* proxy = nullptr;  // null: nothing recorded
+        int proxyId = 0;
+        const btCollisionShape* shape = nullptr;
+        bool swept = false;  // the bounds also cover the interpolated pose
+        btScalar margin = 0;
+        btTransform pose, interpolated;
+        btVector3 min, max;
+
+        bool Holds(const btCollisionObject& o, bool swept, btScalar margin) const;
+        void Record(const btCollisionObject& o, bool swept, btScalar margin);
+    };
+
+    int IndexOf(const btTypedConstraint* constraint) const;
+    /// Whether Bullet widens `o`'s bounds by its interpolated pose.
+    bool Swept(const btCollisionObject& o) const;
+    /// What the broadphase does with a proxy given the bounds it already has: it counts the update and
+    /// moves the proxy into the current stage's list.
+    void Restage(btDbvtProxy* proxy);
+
+    btDbvtBroadphase* broadphase_;
     Islands islands_;
     // Every joint, parked or not, in the order Bullet's own list would hold them (added at the end,
     // removed by moving the last one into the gap).
-    btAlignedObjectArray<btTypedConstraint*> ordered_;
+    btAlignedObjectArray<Entry> ordered_;
+    btAlignedObjectArray<Keyed> keyed_;
+    std::vector<Bounds> bounds_;  // by place in the collision object list
 };
 
 }  // namespace Engine::PhysicsDetail

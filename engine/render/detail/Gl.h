@@ -18,4 +18,15 @@ inline bool GlIsDesktop() {
 #endif
 }
 
+/// True where a program can be built from separately compiled stages that several programs share
+/// (desktop OpenGL 4.1, or GL_ARB_separate_shader_objects); never on WebGL.
+inline bool GlHasSeparateStages() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return epoxy_is_desktop_gl() &&
+           (epoxy_gl_version() >= 41 || epoxy_has_gl_extension("GL_ARB_separate_shader_objects"));
+#endif
+}
+
 }  // namespace Engine

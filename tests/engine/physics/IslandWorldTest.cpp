@@ -113,20 +113,34 @@ bool SameBits(const btVector3& a, const btVector3& b) {
 }  // namespace
 
 TEST(IslandWorld, StepsExactlyAsBulletsOwnWorldWithParkedJointsAndEveryBatchSize) {
+    // Long enough for the pile to fall asleep (its bounds then left alone) and be woken by a late blow.
     for (int batchSize : {1, 128}) {
         Pile<btDiscreteDynamicsWorld> bullet(batchSize);
         Pile<IslandWorld> ours(batchSize);
         std::vector<btVector3> start;
         for (auto& b : bullet.bodies) start.push_back(b->getWorldTransform().getOrigin());
-        for (int step = 0; step < 150; ++step) {
+        int slept = 0;
+        for (int step = 0; step < 400; ++step) {
             if (step == 40) {
                 bullet.Release();
                 ours.Release();
             }
+            if (step == 300) {
+                for (auto* pile : {&bullet.bodies, &ours.bodies}) {
+                    (*pile)[1]->activate(true);
+                    (*pile)[1]->applyCentralImpulse(btVector3(4, 2, 0));
+                }
+            }
+            if (step == 299)
+                for (auto& b : ours.bodies) slept += b->getActivationState() == ISLAND_SLEEPING;
             bullet.world.stepSimulation(0.02f, 0);
             ours.world.stepSimulation(0.02f, 0);
         }
+        EXPECT_GT(slept, 40);
         EXPECT_LT(ours.world.getNumConstraints(), bullet.world.getNumConstraints());
+        EXPECT_EQ(ours.broadphase.m_sets[0].m_leaves, bullet.broadphase.m_sets[0].m_leaves);
+        EXPECT_EQ(ours.world.getPairCache()->getNumOverlappingPairs(),
+                  bullet.world.getPairCache()->getNumOverlappingPairs());
         int moving = 0;
         for (size_t i = 0; i < bullet.bodies.size(); ++i) {
             const btTransform& a = bullet.bodies[i]->getWorldTransform();
@@ -135,6 +149,7 @@ TEST(IslandWorld, StepsExactlyAsBulletsOwnWorldWithParkedJointsAndEveryBatchSize
             for (int r = 0; r < 3; ++r) ASSERT_TRUE(SameBits(a.getBasis()[r], b.getBasis()[r])) << i;
             ASSERT_TRUE(SameBits(bullet.bodies[i]->getLinearVelocity(), ours.bodies[i]->getLinearVelocity()))
                 << i;
+            ASSERT_EQ(bullet.bodies[i]->getActivationState(), ours.bodies[i]->getActivationState()) << i;
             moving += a.getOrigin().distance(start[i]) > 0.1f;
         }
         EXPECT_GT(moving, 60);  // the joints and contacts had work to do
