@@ -116,15 +116,22 @@ enum Group : int {
 
 class Anchor {
 public:
-    /// Copies the shapes, masses, damping, friction, poses and joint frames of the crowd as it stands
-    /// before its first step.
+    /// Copies the shapes, masses, damping, friction (the floor's too), poses and joint frames of the
+    /// crowd as it stands before its first step.
     Anchor(const Crowd& crowd, PhysicsWorld& ours) {
         world_.setGravity(ours.Bullet().getGravity());
         world_.getSolverInfo().m_numIterations = ours.Bullet().getSolverInfo().m_numIterations;
         const SceneObject* floor = crowd.root->Find("Floor");
-        const Vec3 half = floor->GetComponent<BoxCollider>()->Size() * 0.5f;
-        Add(Body(std::make_unique<btBoxShape>(Bt(half)), 0, PoseOf(floor)), kStatic,
-            kDefault | kCharacter | kBone);
+        const auto* floorCollider = floor->GetComponent<BoxCollider>();
+        btRigidBody* ground =
+            Body(std::make_unique<btBoxShape>(Bt(floorCollider->Size() * 0.5f)), 0, PoseOf(floor));
+        const btCollisionObjectArray& ourObjects = ours.Bullet().getCollisionObjectArray();
+        for (int i = 0; i < ourObjects.size(); ++i)
+            if (PhysicsWorld::ColliderOf(ourObjects[i], -1) == floorCollider) {
+                ground->setFriction(ourObjects[i]->getFriction());
+                ground->setRestitution(ourObjects[i]->getRestitution());
+            }
+        Add(ground, kStatic, kDefault | kCharacter | kBone);
         for (const auto& child : crowd.root->Children()) {
             if (child->Name() != "Box") continue;
             Rigidbody* rb = child->GetComponent<Rigidbody>();

@@ -20,8 +20,8 @@ bool SameBits(const btVector3& a, const btVector3& b) {
 
 // Exactly +0 in every lane, as Bullet leaves the velocities of a body it put to sleep.
 bool Zero(const btVector3& v) {
-    static const btVector3 zero(0, 0, 0);
-    return SameBits(v, zero);
+    constexpr btScalar zero[4] = {};
+    return std::memcmp(v.m_floats, zero, sizeof(zero)) == 0;
 }
 
 bool SameBits(const btTransform& a, const btTransform& b) {
