@@ -1,7 +1,5 @@
 #include "engine/anim/AnimationClip.h"
 
-#include <bit>
-#include <cstring>
 #include <sstream>
 
 #include "engine/core/TypeRegistry.h"
@@ -126,29 +124,17 @@ auto Sample(const std::vector<Key>& keys, float time, size_t hint, size_t& found
     return f <= 0 ? keys[found].value : Between(keys[found], keys[found + 1], f);
 }
 
+/// A sample made afresh into the curve's memo; the search starts at the key it found last.
 template <class Key>
-bool SameKey(const Key& a, const Key& b) {
-    return std::memcmp(&a, &b, sizeof(Key)) == 0;
-}
-
-/// A sample through the curve's memo (see BoneTrack::RotationAt). With increasing keys the value
-/// depends only on the time and the two keys around it, so those are what the memo is checked against.
-template <class Key>
-auto Remembered(const std::vector<Key>& keys, float time, detail::SampleMemo<Key>& memo) {
-    const uint32_t bits = std::bit_cast<uint32_t>(time);
-    const size_t n = keys.size();
-    if (memo.made && memo.timeBits == bits && memo.count == n && memo.index < n &&
-        SameKey(keys[memo.index], memo.from) &&
-        (memo.index + 1 == n || SameKey(keys[memo.index + 1], memo.to)))
-        return memo.value;
+auto Remember(const std::vector<Key>& keys, float time, detail::SampleMemo<Key>& memo) {
     size_t found = 0;
     memo.value = Sample(keys, time, memo.made ? memo.index : 0, found);
     memo.made = true;
-    memo.timeBits = bits;
-    memo.count = n;
+    memo.timeBits = std::bit_cast<uint32_t>(time);
+    memo.count = keys.size();
     memo.index = found;
     memo.from = keys[found];
-    memo.to = found + 1 < n ? keys[found + 1] : Key{};
+    memo.to = found + 1 < keys.size() ? keys[found + 1] : Key{};
     return memo.value;
 }
 }  // namespace
@@ -165,14 +151,14 @@ Vec3 AnimationClip::SamplePosition(const BoneTrack& track, float time) {
     return Sample(track.positions, time, 0, found);
 }
 
-Quat BoneTrack::RotationAt(float time) const {
+Quat BoneTrack::SampleRotationAgain(float time) const {
     if (rotations.empty()) return Quat(1, 0, 0, 0);
-    return Remembered(rotations, time, rotationMemo);
+    return Remember(rotations, time, rotationMemo);
 }
 
-Vec3 BoneTrack::PositionAt(float time) const {
+Vec3 BoneTrack::SamplePositionAgain(float time) const {
     if (positions.empty()) return Vec3(0);
-    return Remembered(positions, time, positionMemo);
+    return Remember(positions, time, positionMemo);
 }
 
 }  // namespace Engine

@@ -8,7 +8,9 @@
 // (the default) rotations apply on top of the bone's rest rotation and positions are offsets from its rest
 // position, so one clip fits any skeleton with the same bone names and axes; "Absolute" sets them as they
 // are.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +41,13 @@ struct SampleMemo {
     size_t index = 0;  // the key at or before the time
     Key from{}, to{};  // that key and the next one (`to` unused at the last key)
     decltype(Key::value) value{};
+
+    /// With keys increasing in time, a sample depends only on the time and the two keys around it.
+    bool Holds(const std::vector<Key>& keys, float time) const {
+        return made && timeBits == std::bit_cast<uint32_t>(time) && count == keys.size() && index < count &&
+               std::memcmp(&keys[index], &from, sizeof(Key)) == 0 &&
+               (index + 1 == count || std::memcmp(&keys[index + 1], &to, sizeof(Key)) == 0);
+    }
 };
 }  // namespace detail
 
@@ -53,12 +62,20 @@ struct BoneTrack {
     /// at the time of the last one, between the same keys, is that one's value (the stickmen of a crowd
     /// that play a clip together share the work), and a new search for the keys starts at the last key
     /// found. The keys must increase in time (as `AnimationClip::Problem` checks).
-    Quat RotationAt(float time) const;
-    Vec3 PositionAt(float time) const;
+    Quat RotationAt(float time) const {
+        return rotationMemo.Holds(rotations, time) ? rotationMemo.value : SampleRotationAgain(time);
+    }
+    Vec3 PositionAt(float time) const {
+        return positionMemo.Holds(positions, time) ? positionMemo.value : SamplePositionAgain(time);
+    }
 
     // The memos of RotationAt and PositionAt (kept public so that a track is still built as an aggregate).
     mutable detail::SampleMemo<RotationKey> rotationMemo{};
     mutable detail::SampleMemo<PositionKey> positionMemo{};
+
+private:
+    Quat SampleRotationAgain(float time) const;
+    Vec3 SamplePositionAgain(float time) const;
 };
 
 enum class ClipSpace { Rest, Absolute };
