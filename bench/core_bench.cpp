@@ -60,7 +60,7 @@ void SignalFires(Bench::Report& report) {
         std::vector<Receiver> receivers(static_cast<size_t>(subscribers));
         std::vector<std::function<void(const BenchSignal&)>> plain;
         for (auto& r : receivers) {
-            hub.Subscribe<BenchSignal>(&r, &Receiver::On);
+            hub.Subscribe<BenchSignal, &Receiver::On>(&r);
             plain.push_back([&r](const BenchSignal& s) { r.On(s); });
         }
         // Many short rounds, alternated, so that both see the same moments of a loaded machine and the

@@ -116,15 +116,22 @@ enum Group : int {
 
 class Anchor {
 public:
-    /// Copies the shapes, masses, damping, friction, poses and joint frames of the crowd as it stands
-    /// before its first step.
+    /// Copies the shapes, masses, damping, friction (the floor's too), poses and joint frames of the
+    /// crowd as it stands before its first step.
     Anchor(const Crowd& crowd, PhysicsWorld& ours) {
         world_.setGravity(ours.Bullet().getGravity());
         world_.getSolverInfo().m_numIterations = ours.Bullet().getSolverInfo().m_numIterations;
         const SceneObject* floor = crowd.root->Find("Floor");
-        const Vec3 half = floor->GetComponent<BoxCollider>()->Size() * 0.5f;
-        Add(Body(std::make_unique<btBoxShape>(Bt(half)), 0, PoseOf(floor)), kStatic,
-            kDefault | kCharacter | kBone);
+        const auto* floorCollider = floor->GetComponent<BoxCollider>();
+        btRigidBody* ground =
+            Body(std::make_unique<btBoxShape>(Bt(floorCollider->Size() * 0.5f)), 0, PoseOf(floor));
+        const btCollisionObjectArray& ourObjects = ours.Bullet().getCollisionObjectArray();
+        for (int i = 0; i < ourObjects.size(); ++i)
+            if (PhysicsWorld::ColliderOf(ourObjects[i], -1) == floorCollider) {
+                ground->setFriction(ourObjects[i]->getFriction());
+                ground->setRestitution(ourObjects[i]->getRestitution());
+            }
+        Add(ground, kStatic, kDefault | kCharacter | kBone);
         for (const auto& child : crowd.root->Children()) {
             if (child->Name() != "Box") continue;
             Rigidbody* rb = child->GetComponent<Rigidbody>();
@@ -164,6 +171,14 @@ public:
     }
 
     void Step() { world_.stepSimulation(kDt, 0); }
+    /// Bodies of the struck ragdolls that are awake.
+    int DeadAwake() const {
+        int awake = 0;
+        for (const Stickman& s : stickmen_)
+            if (s.dies)
+                for (const btRigidBody* b : s.bones) awake += b->isActive();
+        return awake;
+    }
     btDiscreteDynamicsWorld& World() { return world_; }
 
 private:
@@ -315,6 +330,7 @@ private:
 
 struct Counts {
     int objects = 0, active = 0, pairs = 0, joints = 0;
+    int deadAwake = 0;  // bodies of the struck ragdolls still awake
 };
 
 Counts Count(btDiscreteDynamicsWorld& w) {
@@ -377,10 +393,15 @@ void Round(Runtime& rt, const TemplateRef& stickman, int count, Timing& best) {
         best.ours = ours / kSteps;
         best.parts = {parts.syncIn / kSteps, parts.bullet / kSteps, parts.after / kSteps};
         best.oursEnd = Count(physics->Bullet());
+        for (size_t i = 0; i < crowd.stickmen.size(); ++i)
+            if (Dies(static_cast<int>(i)))
+                for (const Rigidbody* b : crowd.stickmen[i]->GetComponent<ActiveRagdoll>()->Bodies())
+                    best.oursEnd.deadAwake += !b->IsSleeping();
     }
     if (bare / kSteps < best.anchor) {
         best.anchor = bare / kSteps;
         best.anchorEnd = Count(anchor->World());
+        best.anchorEnd.deadAwake = anchor->DeadAwake();
     }
     anchor.reset();
     crowd.root->Destroy();
@@ -420,8 +441,10 @@ int main() {
         std::printf("      ours: sync in %.3f, Bullet %.3f, write-back and contact notices %.3f ms\n",
                     t.parts.syncIn * 1e3, t.parts.bullet * 1e3, t.parts.after * 1e3);
         for (auto [name, c] : {std::pair{"ours  ", t.oursEnd}, std::pair{"anchor", t.anchorEnd}})
-            std::printf("      %s at the end: %d objects (%d awake), %d pairs, %d joints in the world\n",
-                        name, c.objects, c.active, c.pairs, c.joints);
+            std::printf(
+                "      %s at the end: %d objects (%d awake, %d of them in struck ragdolls), %d pairs, "
+                "%d joints in the world\n",
+                name, c.objects, c.active, c.deadAwake, c.pairs, c.joints);
         const std::string n = std::to_string(count);
         report.Figure("ours_ms_" + n, t.ours * 1e3);
         report.Figure("anchor_ms_" + n, t.anchor * 1e3);

@@ -9,7 +9,7 @@ namespace Project::Scripts::Zelbo {
 
 void Ally::Describe(Engine::TypeBuilder<Ally>& t) {
     t.Field("helpVisual", &Ally::helpVisual);
-    t.Listen<::Zelbo::LevelCompleteSignal>(&Ally::SetWin);
+    t.Listen<::Zelbo::LevelCompleteSignal, &Ally::SetWin>();
     t.Method("SetWin", &Ally::SetWin);
 }
 

@@ -12,7 +12,7 @@ namespace Zelbo {
 void EnemiesController::Describe(Engine::TypeBuilder<EnemiesController>& t) {
     t.Inject("_signalBus", &EnemiesController::_signalBus);
     t.Inject("_storageManager", &EnemiesController::_storageManager);
-    t.Listen<GameSignals::KillSignal>(&EnemiesController::EnemyKill);
+    t.Listen<GameSignals::KillSignal, &EnemiesController::EnemyKill>();
 }
 
 void EnemiesController::Awake() {

@@ -17,8 +17,8 @@ void Killable::Describe(Engine::TypeBuilder<Killable>& t) {
     t.Field("rigid", &Killable::rigid);
     t.Field("col", &Killable::col);
     t.Inject("_signalBus", &Killable::_signalBus);
-    t.Listen<LevelCompleteSignal>(&Killable::SetWin);
-    t.Listen<LevelFailSignal>(&Killable::SetFail);
+    t.Listen<LevelCompleteSignal, &Killable::SetWin>();
+    t.Listen<LevelFailSignal, &Killable::SetFail>();
     t.Method("SetWin", &Killable::SetWin);
     t.Method("SetFail", &Killable::SetFail);
 }

@@ -8,11 +8,11 @@ namespace Zelbo {
 
 void PlayerAnimation::Describe(Engine::TypeBuilder<PlayerAnimation>& t) {
     t.Inject("_animationPlayer", &PlayerAnimation::_animationPlayer);
-    t.Listen<GameSignals::DashAimStartSignal>(&PlayerAnimation::DashLoad);
-    t.Listen<GameSignals::DashReleaseSignal>(&PlayerAnimation::DashStart);
-    t.Listen<GameSignals::ProjectileAimStartSignal>(&PlayerAnimation::JumpLoad);
-    t.Listen<GameSignals::ProjectileReleaseSignal>(&PlayerAnimation::JumpStart);
-    t.Listen<LevelCompleteSignal>(&PlayerAnimation::Win);
+    t.Listen<GameSignals::DashAimStartSignal, &PlayerAnimation::DashLoad>();
+    t.Listen<GameSignals::DashReleaseSignal, &PlayerAnimation::DashStart>();
+    t.Listen<GameSignals::ProjectileAimStartSignal, &PlayerAnimation::JumpLoad>();
+    t.Listen<GameSignals::ProjectileReleaseSignal, &PlayerAnimation::JumpStart>();
+    t.Listen<LevelCompleteSignal, &PlayerAnimation::Win>();
     t.Field("idle", &PlayerAnimation::idle);
     t.Field("jumpLoad", &PlayerAnimation::jumpLoad);
     t.Field("jumpStart", &PlayerAnimation::jumpStart);

@@ -54,8 +54,8 @@ void PlayerDash::Describe(Engine::TypeBuilder<PlayerDash>& t) {
     t.Field("arrowLength", &PlayerDash::arrowLength);
     t.Field("normalTex", &PlayerDash::normalTex);
     t.Field("dashTex", &PlayerDash::dashTex);
-    t.Listen<LevelCompleteSignal>(&PlayerDash::LevelEnd);
-    t.Listen<LevelFailSignal>(&PlayerDash::LevelEnd);
+    t.Listen<LevelCompleteSignal, &PlayerDash::LevelEnd>();
+    t.Listen<LevelFailSignal, &PlayerDash::LevelEnd>();
     t.Method("TurnOffDashPhysics", &PlayerDash::TurnOffDashPhysics);
     t.Method("HideDashVisuals", &PlayerDash::HideDashVisuals);
     t.Method("HidePreDashVisuals", &PlayerDash::HidePreDashVisuals);

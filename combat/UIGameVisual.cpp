@@ -12,14 +12,14 @@ namespace Zelbo {
 using Engine::Vec2;
 
 void UIGameVisual::Describe(Engine::TypeBuilder<UIGameVisual>& t) {
-    t.Listen<GameSignals::DashAimStartSignal>(&UIGameVisual::DashAimStart);
-    t.Listen<GameSignals::DashAimingSignal>(&UIGameVisual::DashAiming);
-    t.Listen<GameSignals::DashReleaseSignal>(&UIGameVisual::DashRelease);
-    t.Listen<GameSignals::ProjectileAimStartSignal>(&UIGameVisual::ProjectileAimStart);
-    t.Listen<GameSignals::ProjectileAimingSignal>(&UIGameVisual::ProjectileAiming);
-    t.Listen<GameSignals::ProjectileReleaseSignal>(&UIGameVisual::ProjectileRelease);
-    t.Listen<GameSignals::PlayerLandSignal>(&UIGameVisual::Landed);
-    t.Listen<GameGestureSignal>(&UIGameVisual::GestureUpdate);
+    t.Listen<GameSignals::DashAimStartSignal, &UIGameVisual::DashAimStart>();
+    t.Listen<GameSignals::DashAimingSignal, &UIGameVisual::DashAiming>();
+    t.Listen<GameSignals::DashReleaseSignal, &UIGameVisual::DashRelease>();
+    t.Listen<GameSignals::ProjectileAimStartSignal, &UIGameVisual::ProjectileAimStart>();
+    t.Listen<GameSignals::ProjectileAimingSignal, &UIGameVisual::ProjectileAiming>();
+    t.Listen<GameSignals::ProjectileReleaseSignal, &UIGameVisual::ProjectileRelease>();
+    t.Listen<GameSignals::PlayerLandSignal, &UIGameVisual::Landed>();
+    t.Listen<GameGestureSignal, &UIGameVisual::GestureUpdate>();
     t.Field("_showLine", &UIGameVisual::_showLine);
     t.Field("line", &UIGameVisual::line);
     t.Field("anchorImage", &UIGameVisual::anchorImage);

@@ -8,9 +8,9 @@ namespace Zelbo {
 void CameraAnimator::Describe(Engine::TypeBuilder<CameraAnimator>& t) {
     t.Field("cameraAnimator", &CameraAnimator::cameraAnimator);
     t.Inject("_signalBus", &CameraAnimator::_signalBus);
-    t.Listen<LevelStartSignal>(&CameraAnimator::LevelStart);
-    t.Listen<LevelFailSignal>(&CameraAnimator::LevelFail);
-    t.Listen<LevelCompleteSignal>(&CameraAnimator::LevelComplete);
+    t.Listen<LevelStartSignal, &CameraAnimator::LevelStart>();
+    t.Listen<LevelFailSignal, &CameraAnimator::LevelFail>();
+    t.Listen<LevelCompleteSignal, &CameraAnimator::LevelComplete>();
 }
 
 void CameraAnimator::Awake() {

@@ -7,7 +7,7 @@ namespace Zelbo {
 
 void EffectsManager::Describe(Engine::TypeBuilder<EffectsManager>& t) {
     t.Field("winEffects", &EffectsManager::winEffects);
-    t.Listen<LevelCompleteSignal>(&EffectsManager::PlayWinEffects);
+    t.Listen<LevelCompleteSignal, &EffectsManager::PlayWinEffects>();
     t.Method("PlayWinEffects", &EffectsManager::PlayWinEffects);
 }
 

@@ -13,10 +13,10 @@ namespace Zelbo {
 
 void GameManager::Describe(Engine::TypeBuilder<GameManager>& t) {
     t.Construct(&GameManager::Construct);
-    t.Listen<LevelLoadSignal>(&GameManager::LevelLoaded);
-    t.Listen<LevelStartSignal>(&GameManager::LevelStarted);
-    t.Listen<LevelCompleteSignal>(&GameManager::LevelComplete);
-    t.Listen<LevelFailSignal>(&GameManager::LevelFail);
+    t.Listen<LevelLoadSignal, &GameManager::LevelLoaded>();
+    t.Listen<LevelStartSignal, &GameManager::LevelStarted>();
+    t.Listen<LevelCompleteSignal, &GameManager::LevelComplete>();
+    t.Listen<LevelFailSignal, &GameManager::LevelFail>();
 }
 
 void GameManager::Construct(Engine::SignalHub* signalBus, Tovik::AnalyticsManager* analyticsManager,

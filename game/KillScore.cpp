@@ -7,7 +7,7 @@ namespace Zelbo {
 void KillScore::Describe(Engine::TypeBuilder<KillScore>& t) {
     t.Field("scorePerKill", &KillScore::scorePerKill);
     t.Inject("_storageManager", &KillScore::_storageManager);
-    t.Listen<GameSignals::KillSignal>(&KillScore::Kill);
+    t.Listen<GameSignals::KillSignal, &KillScore::Kill>();
 }
 
 void KillScore::Kill(const GameSignals::KillSignal&) {

@@ -13,7 +13,7 @@ namespace Tovik {
 
 void LevelLoader::Describe(Engine::TypeBuilder<LevelLoader>& t) {
     t.Construct(&LevelLoader::Construct);
-    t.Listen<Zelbo::LevelLoadNextSignal>(&LevelLoader::LevelComplete);
+    t.Listen<Zelbo::LevelLoadNextSignal, &LevelLoader::LevelComplete>();
 }
 
 void LevelLoader::Construct(Zelbo::GameConfig* gameConfig, Zelbo::StorageManager* storageManager) {

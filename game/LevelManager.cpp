@@ -27,8 +27,8 @@ void LevelManager::Describe(Engine::TypeBuilder<LevelManager>& t) {
     t.Inject("_gameConfig", &LevelManager::_gameConfig);
     t.Inject("_signalBus", &LevelManager::_signalBus);
     t.Inject("_storageManager", &LevelManager::_storageManager);
-    t.Listen<LevelLoadNextSignal>(&LevelManager::LoadNext);
-    t.Listen<LevelLoadSameSignal>(&LevelManager::LoadSame);
+    t.Listen<LevelLoadNextSignal, &LevelManager::LoadNext>();
+    t.Listen<LevelLoadSameSignal, &LevelManager::LoadSame>();
     t.Field("gameInitializerTemplate", &LevelManager::gameInitializerTemplate);
     t.Method("LoadNext", &LevelManager::LoadNext);
     t.Method("LoadSame", &LevelManager::LoadSame);

@@ -9,10 +9,10 @@ namespace Zelbo {
 void LevelManagerBase::Describe(Engine::TypeBuilder<LevelManagerBase>& t) {
     t.Inject("SignalBus", &LevelManagerBase::SignalBus);
     t.Inject("_storageManager", &LevelManagerBase::_storageManager);
-    t.Listen<LevelLoadNextSignal>(&LevelManagerBase::LevelLoad);
-    t.Listen<LevelStartSignal>(&LevelManagerBase::LevelStart);
-    t.Listen<LevelCompleteSignal>(&LevelManagerBase::LevelComplete);
-    t.Listen<LevelFailSignal>(&LevelManagerBase::LevelFail);
+    t.Listen<LevelLoadNextSignal, &LevelManagerBase::LevelLoad>();
+    t.Listen<LevelStartSignal, &LevelManagerBase::LevelStart>();
+    t.Listen<LevelCompleteSignal, &LevelManagerBase::LevelComplete>();
+    t.Listen<LevelFailSignal, &LevelManagerBase::LevelFail>();
     t.Field("autoStart", &LevelManagerBase::autoStart);
     t.Field("m_gameState", &LevelManagerBase::m_gameState);
     t.Method("LevelLoad", &LevelManagerBase::LevelLoad);

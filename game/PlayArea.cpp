@@ -12,9 +12,9 @@ void PlayArea::Describe(Engine::TypeBuilder<PlayArea>& t) {
     t.Field("right", &PlayArea::right);
     t.Field("bottom", &PlayArea::bottom);
     t.Inject("_signalBus", &PlayArea::_signalBus);
-    t.Listen<LevelStartSignal>(&PlayArea::LevelStart);
-    t.Listen<LevelCompleteSignal>(&PlayArea::LevelEnd);
-    t.Listen<LevelFailSignal>(&PlayArea::LevelEnd);
+    t.Listen<LevelStartSignal, &PlayArea::LevelStart>();
+    t.Listen<LevelCompleteSignal, &PlayArea::LevelEnd>();
+    t.Listen<LevelFailSignal, &PlayArea::LevelEnd>();
 }
 
 bool PlayArea::Contains(const Engine::Vec3& p) const {

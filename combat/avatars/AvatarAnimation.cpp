@@ -11,7 +11,7 @@ void AvatarAnimation::Describe(Engine::TypeBuilder<AvatarAnimation>& t) {
     t.Field("idleClips", &AvatarAnimation::idleClips);
     t.Field("fallingClip", &AvatarAnimation::fallingClip);
     t.Field("winClip", &AvatarAnimation::winClip);
-    t.Listen<Zelbo::LevelCompleteSignal>(&AvatarAnimation::SetWin);
+    t.Listen<Zelbo::LevelCompleteSignal, &AvatarAnimation::SetWin>();
     t.Method("SetIdle", &AvatarAnimation::SetIdle);
     t.Method("SetFalling", &AvatarAnimation::SetFalling);
     t.Method("SetWin", &AvatarAnimation::SetWin);

@@ -13,10 +13,10 @@ void AvatarDeathEvent::Describe(Engine::TypeBuilder<AvatarDeathEvent>& t) {
 }
 
 void AvatarDeathEvent::OnEnable() {
-    _signalBus->Subscribe<Zelbo::LevelFailSignal>(this, &AvatarDeathEvent::LevelFail);
+    _signalBus->Subscribe<Zelbo::LevelFailSignal, &AvatarDeathEvent::LevelFail>(this);
 }
 void AvatarDeathEvent::OnDisable() {
-    _signalBus->Unsubscribe<Zelbo::LevelFailSignal>(this, &AvatarDeathEvent::LevelFail);
+    _signalBus->Unsubscribe<Zelbo::LevelFailSignal, &AvatarDeathEvent::LevelFail>(this);
 }
 
 void AvatarDeathEvent::LateUpdate() {

@@ -13,7 +13,7 @@ void AvatarsController::Describe(Engine::TypeBuilder<AvatarsController>& t) {
     t.Inject("_signalBus", &AvatarsController::_signalBus);
     t.Inject("_storageManager", &AvatarsController::_storageManager);
     t.Inject("_gameConfig", &AvatarsController::_gameConfig, "", true);
-    t.Listen<Zelbo::LevelCompleteSignal>(&AvatarsController::CancelCheck);
+    t.Listen<Zelbo::LevelCompleteSignal, &AvatarsController::CancelCheck>();
     t.Field("failCheckDuration", &AvatarsController::failCheckDuration);
     t.Method("AvatarDeath", &AvatarsController::AvatarDeath);
     t.Method("CheckFailInvoke", &AvatarsController::CheckFailInvoke);

@@ -31,16 +31,16 @@ void SwipeMoves::Awake() {
 }
 
 void SwipeMoves::OnEnable() {
-    _signalBus->Subscribe<Swipe>(this, &SwipeMoves::OnSwipe);
-    _signalBus->Subscribe<Zelbo::LevelStartSignal>(this, &SwipeMoves::LevelStart);
-    _signalBus->Subscribe<Zelbo::LevelCompleteSignal>(this, &SwipeMoves::LevelEnd);
-    _signalBus->Subscribe<Zelbo::LevelFailSignal>(this, &SwipeMoves::LevelEnd);
+    _signalBus->Subscribe<Swipe, &SwipeMoves::OnSwipe>(this);
+    _signalBus->Subscribe<Zelbo::LevelStartSignal, &SwipeMoves::LevelStart>(this);
+    _signalBus->Subscribe<Zelbo::LevelCompleteSignal, &SwipeMoves::LevelEnd>(this);
+    _signalBus->Subscribe<Zelbo::LevelFailSignal, &SwipeMoves::LevelEnd>(this);
 }
 void SwipeMoves::OnDisable() {
-    _signalBus->Unsubscribe<Swipe>(this, &SwipeMoves::OnSwipe);
-    _signalBus->Unsubscribe<Zelbo::LevelStartSignal>(this, &SwipeMoves::LevelStart);
-    _signalBus->Unsubscribe<Zelbo::LevelCompleteSignal>(this, &SwipeMoves::LevelEnd);
-    _signalBus->Unsubscribe<Zelbo::LevelFailSignal>(this, &SwipeMoves::LevelEnd);
+    _signalBus->Unsubscribe<Swipe, &SwipeMoves::OnSwipe>(this);
+    _signalBus->Unsubscribe<Zelbo::LevelStartSignal, &SwipeMoves::LevelStart>(this);
+    _signalBus->Unsubscribe<Zelbo::LevelCompleteSignal, &SwipeMoves::LevelEnd>(this);
+    _signalBus->Unsubscribe<Zelbo::LevelFailSignal, &SwipeMoves::LevelEnd>(this);
 }
 
 void SwipeMoves::OnSwipe(const Swipe& swipe) {

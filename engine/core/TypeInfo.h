@@ -5,12 +5,12 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "engine/core/FieldCodec.h"
-#include "engine/core/MethodKey.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -65,8 +65,9 @@ int SignalId() {
     return id;
 }
 
-/// Calls a handler kept as a receiver and a method key with a fired signal object.
-using SignalCall = void (*)(void* receiver, const MethodKey& method, const void* signal);
+/// Calls one handler, its method bound at compile time, on a receiver with a fired signal object. The
+/// function itself names the method, so (call, receiver) identifies a subscription.
+using SignalCall = void (*)(void* receiver, const void* signal);
 
 /// A signal listener: the component is subscribed after its enable phase and unsubscribed before its
 /// disable phase (a plain service after its initialise step and before its dispose step).
@@ -74,7 +75,6 @@ struct ListenerInfo {
     int signal = -1;
     const TypeInfo& (*signalType)() = nullptr;
     std::function<void*(void* obj)> receiver;  // the described object as the method's class
-    MethodKey method;
     SignalCall call = nullptr;
 };
 
@@ -122,13 +122,34 @@ struct InjectTarget<Ref<X>> {
     static Ref<X> From(void* p) { return Ref<X>(static_cast<X*>(p)); }
 };
 
+/// The receiver class and argument of a signal handler method: `void (R::*)()` or `void (R::*)(const A&)`.
+template <class M>
+struct HandlerMethod {};
 template <class R>
-void CallPlain(void* receiver, const MethodKey& method, const void*) {
-    (static_cast<R*>(receiver)->*method.As<void (R::*)()>())();
-}
-template <class R, class S>
-void CallWithSignal(void* receiver, const MethodKey& method, const void* signal) {
-    (static_cast<R*>(receiver)->*method.As<void (R::*)(const S&)>())(*static_cast<const S*>(signal));
+struct HandlerMethod<void (R::*)()> {
+    using Receiver = R;
+    using Argument = void;
+};
+template <class R, class A>
+struct HandlerMethod<void (R::*)(const A&)> {
+    using Receiver = R;
+    using Argument = A;
+};
+template <auto M>
+using HandlerReceiver = typename HandlerMethod<decltype(M)>::Receiver;
+template <auto M>
+using HandlerArgument = typename HandlerMethod<decltype(M)>::Argument;
+
+/// The handler M of signal S on a receiver: a fire's one indirect call per subscriber lands here.
+template <class S, auto M>
+void CallHandler(void* receiver, const void* signal) {
+    static_assert(std::is_void_v<HandlerArgument<M>> || std::is_same_v<HandlerArgument<M>, S>,
+                  "a signal handler takes no argument or its signal by const reference");
+    auto* r = static_cast<HandlerReceiver<M>*>(receiver);
+    if constexpr (std::is_void_v<HandlerArgument<M>>)
+        (r->*M)();
+    else
+        (r->*M)(*static_cast<const S*>(signal));
 }
 }  // namespace detail
 
@@ -213,15 +234,18 @@ public:
         return *this;
     }
 
-    /// A listener of signal S: `t.Listen<LevelStartSignal>(&GameUI::ShowUI)`. Listeners are subscribed in
-    /// declaration order, so a subclass that describes its base first subscribes after its base.
-    template <class S, class R>
-    TypeBuilder& Listen(void (R::*method)()) {
-        return AddListener<S, R>(MethodKey::Of(method), &detail::CallPlain<R>);
-    }
-    template <class S, class R>
-    TypeBuilder& Listen(void (R::*method)(const S&)) {
-        return AddListener<S, R>(MethodKey::Of(method), &detail::CallWithSignal<R, S>);
+    /// A listener of signal S, its method bound at compile time:
+    /// `t.Listen<LevelStartSignal, &GameUI::ShowUI>()` (no argument, or `const LevelStartSignal&`).
+    /// Listeners are subscribed in declaration order, so a subclass that describes its base first
+    /// subscribes after its base.
+    template <class S, auto M>
+    TypeBuilder& Listen() {
+        using R = detail::HandlerReceiver<M>;
+        static_assert(std::is_base_of_v<R, T>);
+        auto receiver = [](void* obj) -> void* { return static_cast<R*>(static_cast<T*>(obj)); };
+        info_.listeners.push_back(
+            ListenerInfo{SignalId<S>(), &TypeOf<S>, receiver, &detail::CallHandler<S, M>});
+        return *this;
     }
 
     /// Takes over everything a base class describes.
@@ -263,14 +287,6 @@ public:
     }
 
 private:
-    template <class S, class R>
-    TypeBuilder& AddListener(MethodKey method, SignalCall call) {
-        static_assert(std::is_base_of_v<R, T>);
-        auto receiver = [](void* obj) -> void* { return static_cast<R*>(static_cast<T*>(obj)); };
-        info_.listeners.push_back(ListenerInfo{SignalId<S>(), &TypeOf<S>, receiver, method, call});
-        return *this;
-    }
-
     template <class... Args, size_t... I>
     static void CallWith(T* obj, void (T::*method)(Args*...), const std::vector<void*>& v,
                          std::index_sequence<I...>) {

@@ -41,22 +41,50 @@ void SignalHub::RemoveObserver(int handle) {
 }
 
 void SignalHub::Declare(int id, const TypeInfo& type, bool optional, const void* owner) {
-    if (id >= static_cast<int>(slots_.size())) slots_.resize(static_cast<size_t>(id) + 1);
-    Slot& s = slots_[static_cast<size_t>(id)];
+    const auto at = static_cast<size_t>(id);
+    if (at >= slots_.size()) {
+        slots_.resize(at + 1);
+        live_.resize(at + 1, nullptr);
+    }
+    Slot& s = slots_[at];
     s.type = &type;
     ++s.declarations;
     s.owners.emplace_back(owner, optional);
     s.optional = optional;
+    Refresh(at);
 }
 
 void SignalHub::RemoveDeclarations(const void* owner) {
-    for (Slot& s : slots_) {
+    for (size_t id = 0; id < slots_.size(); ++id) {
+        Slot& s = slots_[id];
         auto it =
             std::remove_if(s.owners.begin(), s.owners.end(), [&](const auto& p) { return p.first == owner; });
         s.declarations -= static_cast<int>(s.owners.end() - it);
         s.owners.erase(it, s.owners.end());
         if (!s.owners.empty()) s.optional = s.owners.back().second;
+        Refresh(id);
     }
+}
+
+void SignalHub::Refresh(size_t id) {
+    const Slot& s = slots_[id];
+    live_[id] = s.declarations > 0 && s.subs && !s.subs->items.empty() ? s.subs : nullptr;
+}
+
+void SignalHub::FireChecked(size_t id, TypeOfSignal type, const void* signal) {
+    const Slot* slot = FindSlot(id);
+    if (!slot || slot->declarations == 0) Undeclared(type());
+    if (observed_) NotifyObservers(type(), signal);
+    if (SubList* list = live_[id])
+        Deliver(*list, signal, type);
+    else if (!slots_[id].optional)
+        WarnNobodyListens(type());
+}
+
+void SignalHub::Release(SubList* list) {
+    if (!list) return;
+    list->held = false;
+    if (!list->InFire()) delete list;
 }
 
 namespace {
@@ -66,26 +94,28 @@ std::string NameOfSlot(const TypeInfo* type) {
 }  // namespace
 
 SignalHub::SubList& SignalHub::Writable(Slot& slot) {
-    if (slot.subs && slot.subs->refs == 1) return *slot.subs;
-    auto* next = slot.subs ? new SubList{slot.subs->items, slot.subs->functions, 0} : new SubList();
-    next->refs = 1;
+    if (slot.subs && !slot.subs->InFire()) return *slot.subs;
+    auto* next = slot.subs ? new SubList{slot.subs->items, slot.subs->handlers} : new SubList();
     Release(slot.subs);
     slot.subs = next;
     return *next;
 }
 
-void SignalHub::Add(int id, Subscriber sub, std::shared_ptr<Function> function) {
-    Slot* s = FindSlot(id);
+void SignalHub::Add(int id, Subscriber sub, OwnedHandler handler) {
+    const auto at = static_cast<size_t>(id);
+    Slot* s = FindSlot(at);
     if (!s || s->declarations == 0)
         throw std::logic_error("Subscribed to a signal that is not declared: " +
                                TypeRegistry::NameOf(s && s->type ? s->type->type : typeid(void)));
     SubList& list = Writable(*s);
     list.items.push_back(sub);
-    if (function) list.functions.push_back(std::move(function));
+    if (handler.function) list.handlers.push_back(std::move(handler));
+    Refresh(at);
 }
 
 void SignalHub::Remove(int id, const Subscriber& sub, bool quiet) {
-    Slot* s = FindSlot(id);
+    const auto at = static_cast<size_t>(id);
+    Slot* s = FindSlot(at);
     const auto found = [&] {
         if (!s || !s->subs) return false;
         const auto& items = s->subs->items;
@@ -99,31 +129,34 @@ void SignalHub::Remove(int id, const Subscriber& sub, bool quiet) {
     }
     auto& items = Writable(*s).items;
     items.erase(std::find(items.begin(), items.end(), sub));
+    Refresh(at);
 }
 
 void SignalHub::Subscribe(const TypeInfo& type, void* obj) {
     for (const ListenerInfo& l : type.listeners) {
         l.signalType();
-        Add(l.signal, Subscriber{l.call, l.receiver(obj), l.method});
+        Add(l.signal, Subscriber{l.call, l.receiver(obj)});
     }
 }
 
 void SignalHub::Unsubscribe(const TypeInfo& type, void* obj) {
-    for (const ListenerInfo& l : type.listeners)
-        Remove(l.signal, Subscriber{l.call, l.receiver(obj), l.method}, true);
+    for (const ListenerInfo& l : type.listeners) Remove(l.signal, Subscriber{l.call, l.receiver(obj)}, true);
 }
 
 void SignalHub::UnsubscribeOwner(const void* owner) {
-    const MethodKey key = MethodKey::Of(owner);
-    const auto owned = [&](const Subscriber& x) { return x.call == &CallFunction && x.method == key; };
-    for (Slot& s : slots_) {
-        if (!s.subs || std::none_of(s.subs->items.begin(), s.subs->items.end(), owned)) continue;
+    const auto owned = [&](const OwnedHandler& h) { return h.owner == owner; };
+    for (size_t id = 0; id < slots_.size(); ++id) {
+        Slot& s = slots_[id];
+        if (!s.subs || std::none_of(s.subs->handlers.begin(), s.subs->handlers.end(), owned)) continue;
         SubList& list = Writable(s);
-        std::erase_if(list.items, owned);
-        std::erase_if(list.functions, [&](const std::shared_ptr<Function>& f) {
-            return std::none_of(list.items.begin(), list.items.end(),
-                                [&](const Subscriber& x) { return x.receiver == f.get(); });
+        // An owner-held handler's entry is the one whose receiver is its function object.
+        std::erase_if(list.items, [&](const Subscriber& x) {
+            return std::any_of(list.handlers.begin(), list.handlers.end(), [&](const OwnedHandler& h) {
+                return owned(h) && h.function.get() == x.receiver;
+            });
         });
+        std::erase_if(list.handlers, owned);
+        Refresh(id);
     }
 }
 

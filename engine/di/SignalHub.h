@@ -1,7 +1,8 @@
 #pragma once
 // The game's typed signal bus: declare, subscribe (with or without the signal argument), unsubscribe by
 // receiver and method, try-unsubscribe, and synchronous re-entrant fire to the subscribers present when
-// the fire began, in subscription order.
+// the fire began, in subscription order. The handler method is a template argument, so a subscriber is a
+// thunk that calls it directly plus the receiver, and a fire costs one indirect call per subscriber.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,44 +34,37 @@ public:
     }
     template <class S>
     bool IsDeclared() const {
-        const Slot* s = FindSlot(SignalId<S>());
+        const Slot* s = FindSlot(static_cast<size_t>(SignalId<S>()));
         return s && s->declarations > 0;
     }
     /// Forgets every declaration made with `owner`.
     void RemoveDeclarations(const void* owner);
 
-    template <class S, class R>
-    void Subscribe(R* receiver, void (R::*method)()) {
+    /// Subscribes the method M of `receiver`, bound at compile time:
+    /// `hub.Subscribe<KillSignal, &C::OnKill>(this)`.
+    template <class S, auto M>
+    void Subscribe(detail::HandlerReceiver<M>* receiver) {
         TypeOf<S>();
-        Add(SignalId<S>(), MethodSub(receiver, method, &detail::CallPlain<R>));
-    }
-    template <class S, class R>
-    void Subscribe(R* receiver, void (R::*method)(const S&)) {
-        TypeOf<S>();
-        Add(SignalId<S>(), MethodSub(receiver, method, &detail::CallWithSignal<R, S>));
+        Add(SignalId<S>(), Subscriber{&detail::CallHandler<S, M>, receiver});
     }
     /// A handler owned by `owner` (for code that is not a method); unsubscribe it with UnsubscribeOwner.
     template <class S>
-    void Subscribe(const void* owner, std::function<void(const S&)> handler);
+    void Subscribe(const void* owner, std::function<void(const S&)> handler) {
+        auto fn = std::make_shared<std::function<void(const S&)>>(std::move(handler));
+        const Subscriber sub{&CallFunction<S>, fn.get()};
+        Add(SignalId<S>(), sub, OwnedHandler{owner, std::move(fn)});
+    }
     void UnsubscribeOwner(const void* owner);
 
     /// Removes the subscription made with the same receiver and method; an error when there is none.
-    template <class S, class R>
-    void Unsubscribe(R* receiver, void (R::*method)()) {
-        Remove(SignalId<S>(), MethodSub(receiver, method, &detail::CallPlain<R>), false);
-    }
-    template <class S, class R>
-    void Unsubscribe(R* receiver, void (R::*method)(const S&)) {
-        Remove(SignalId<S>(), MethodSub(receiver, method, &detail::CallWithSignal<R, S>), false);
+    template <class S, auto M>
+    void Unsubscribe(detail::HandlerReceiver<M>* receiver) {
+        Remove(SignalId<S>(), Subscriber{&detail::CallHandler<S, M>, receiver}, false);
     }
     /// The same, silent when there is no such subscription.
-    template <class S, class R>
-    void TryUnsubscribe(R* receiver, void (R::*method)()) {
-        Remove(SignalId<S>(), MethodSub(receiver, method, &detail::CallPlain<R>), true);
-    }
-    template <class S, class R>
-    void TryUnsubscribe(R* receiver, void (R::*method)(const S&)) {
-        Remove(SignalId<S>(), MethodSub(receiver, method, &detail::CallWithSignal<R, S>), true);
+    template <class S, auto M>
+    void TryUnsubscribe(detail::HandlerReceiver<M>* receiver) {
+        Remove(SignalId<S>(), Subscriber{&detail::CallHandler<S, M>, receiver}, true);
     }
 
     /// The listeners a type declares (`TypeBuilder::Listen`), for the described object `obj`.
@@ -81,23 +75,14 @@ public:
     /// Delivers the signal to every current subscriber of its type before returning.
     template <class S>
     void Fire(const S& signal) {
-        const Slot* slot = FindSlot(SignalId<S>());
-        if (!slot || slot->declarations == 0) Undeclared(TypeOf<S>());
-        if (observed_) NotifyObservers(TypeOf<S>(), &signal);
-        SubList* list = slot->subs;
-        if (!list || list->items.empty()) {
-            if (!slot->optional) WarnNobodyListens(TypeOf<S>());
-            return;
-        }
-        ++list->refs;  // the set of subscribers is the one present when the fire began
-        for (const Subscriber& sub : list->items) {
-            try {
-                sub.call(sub.receiver, sub.method, &signal);
-            } catch (const std::exception& e) {
-                HandlerFailed(TypeOf<S>(), e.what());
-            }
-        }
-        Release(list);
+        // The common case (declared, subscribed, no observer) needs one look-up; the rest is out of line.
+        // An id not assigned yet (-1) reads as out of range: such a signal cannot have been declared.
+        const auto id = static_cast<size_t>(detail::signalId<S>);
+        SubList* list = id < live_.size() ? live_[id] : nullptr;
+        if (list && !observed_) [[likely]]
+            Deliver(*list, &signal, &TypeOf<S>);
+        else
+            FireChecked(id, &TypeOf<S>, &signal);
     }
     template <class S>
     void Fire() {
@@ -106,7 +91,7 @@ public:
 
     template <class S>
     size_t SubscriberCount() const {
-        const Slot* s = FindSlot(SignalId<S>());
+        const Slot* s = FindSlot(static_cast<size_t>(SignalId<S>()));
         return s && s->subs ? s->subs->items.size() : 0;
     }
 
@@ -115,22 +100,29 @@ public:
     static void RemoveObserver(int handle);
 
 private:
-    using Function = std::function<void(const void*)>;
-    /// One subscriber: the handler's thunk (bound to its class and signature), the receiver and the
-    /// method it calls. An owner-held handler has the function object as receiver and the owner as key.
+    using TypeOfSignal = const TypeInfo& (*)();
+    /// One subscriber: the handler's thunk (bound to its method and signal) and the receiver. An owner-held
+    /// handler has its function object as receiver.
     struct Subscriber {
         SignalCall call = nullptr;
         void* receiver = nullptr;
-        MethodKey method;
-        bool operator==(const Subscriber& o) const {
-            return call == o.call && receiver == o.receiver && method == o.method;
-        }
+        bool operator==(const Subscriber&) const = default;
     };
-    /// An immutable list shared by fires in progress; changes build a new list.
+    /// An owner-held handler's function object (a std::function of the slot's signal) and its owner.
+    struct OwnedHandler {
+        const void* owner;
+        std::shared_ptr<void> function;
+    };
+    /// A slot's subscribers. A change while a fire goes through the list builds a new one; the old list
+    /// goes when its last fire ends. Fires count their beginnings and ends apart (two independent counts,
+    /// not one that goes up and down), so back-to-back fires do not wait on each other's count.
     struct SubList {
         std::vector<Subscriber> items;
-        std::vector<std::shared_ptr<Function>> functions;  // the owner-held handlers among the items
-        int refs = 0;
+        std::vector<OwnedHandler> handlers;  // kept alive while a fire in progress may reach them
+        unsigned begun = 0;
+        unsigned ended = 0;
+        bool held = true;  // still the slot's list
+        bool InFire() const { return begun != ended; }
     };
     struct Slot {
         const TypeInfo* type = nullptr;
@@ -140,45 +132,48 @@ private:
         SubList* subs = nullptr;
     };
 
-    template <class R, class M>
-    static Subscriber MethodSub(R* receiver, M method, SignalCall call) {
-        return Subscriber{call, static_cast<void*>(receiver), MethodKey::Of(method)};
-    }
-    static void CallFunction(void* fn, const MethodKey&, const void* sig) {
-        (*static_cast<Function*>(fn))(sig);
+    template <class S>
+    static void CallFunction(void* fn, const void* signal) {
+        (*static_cast<std::function<void(const S&)>*>(fn))(*static_cast<const S*>(signal));
     }
 
+    static void Deliver(SubList& list, const void* signal, TypeOfSignal type) {
+        ++list.begun;  // the set of subscribers is the one present when the fire began
+        for (const Subscriber& sub : list.items) {
+            try {
+                sub.call(sub.receiver, signal);
+            } catch (const std::exception& e) {
+                HandlerFailed(type(), e.what());
+            }
+        }
+        ++list.ended;
+        if (!list.held) [[unlikely]]
+            Release(&list);
+    }
+    /// A fire off the common path: undeclared, observed, or nobody subscribed.
+    void FireChecked(size_t id, TypeOfSignal type, const void* signal);
+
     void Declare(int id, const TypeInfo& type, bool optional, const void* owner);
-    Slot* FindSlot(int id) {
-        return id < static_cast<int>(slots_.size()) ? &slots_[static_cast<size_t>(id)] : nullptr;
-    }
-    const Slot* FindSlot(int id) const {
-        return id < static_cast<int>(slots_.size()) ? &slots_[static_cast<size_t>(id)] : nullptr;
-    }
-    void Add(int id, Subscriber sub, std::shared_ptr<Function> function = nullptr);
+    Slot* FindSlot(size_t id) { return id < slots_.size() ? &slots_[id] : nullptr; }
+    const Slot* FindSlot(size_t id) const { return id < slots_.size() ? &slots_[id] : nullptr; }
+    void Add(int id, Subscriber sub, OwnedHandler handler = {});
     void Remove(int id, const Subscriber& sub, bool quiet);
     /// The slot's list, ready to be changed: its own unless a fire in progress shares it.
     SubList& Writable(Slot& slot);
+    /// Brings the slot's entry of `live_` up to date after a change.
+    void Refresh(size_t id);
     [[noreturn]] static void Undeclared(const TypeInfo& type);
     static inline bool observed_ = false;
     static void NotifyObservers(const TypeInfo& type, const void* signal);
     static void WarnNobodyListens(const TypeInfo& type);
     static void HandlerFailed(const TypeInfo& type, const char* what);
-    static void Release(SubList* list) {
-        if (list && --list->refs == 0) delete list;
-    }
+    /// Lets go of a list the slot no longer holds: now, or when its last fire ends.
+    static void Release(SubList* list);
 
     std::vector<Slot> slots_;
+    /// By signal id: the list a fire delivers to directly (declared, with subscribers), else null.
+    std::vector<SubList*> live_;
 };
-
-template <class S>
-void SignalHub::Subscribe(const void* owner, std::function<void(const S&)> handler) {
-    // Owner-held handlers are told apart by their own function object; they never match a method.
-    auto fn = std::make_shared<Function>(
-        [h = std::move(handler)](const void* sig) { h(*static_cast<const S*>(sig)); });
-    const Subscriber sub{&CallFunction, fn.get(), MethodKey::Of(owner)};
-    Add(SignalId<S>(), sub, std::move(fn));
-}
 
 }  // namespace Engine
 

@@ -18,9 +18,9 @@ using Engine::Vec3;
 
 void DragSwipeInput::Describe(Engine::TypeBuilder<DragSwipeInput>& t) {
     t.Construct(&DragSwipeInput::Construct);
-    t.Listen<Zelbo::LevelStartSignal>(&DragSwipeInput::StartTakingInput);
-    t.Listen<Zelbo::LevelFailSignal>(&DragSwipeInput::StopTakingInput);
-    t.Listen<Zelbo::LevelCompleteSignal>(&DragSwipeInput::StopTakingInput);
+    t.Listen<Zelbo::LevelStartSignal, &DragSwipeInput::StartTakingInput>();
+    t.Listen<Zelbo::LevelFailSignal, &DragSwipeInput::StopTakingInput>();
+    t.Listen<Zelbo::LevelCompleteSignal, &DragSwipeInput::StopTakingInput>();
 }
 
 void DragSwipeInput::Construct(Engine::SignalHub* signalBus, Zelbo::HapticsManager* hapticsManager) {

@@ -18,9 +18,9 @@ using Engine::Vec3;
 void PullReleaseInput::Describe(Engine::TypeBuilder<PullReleaseInput>& t) {
     t.Construct(&PullReleaseInput::Construct);
     t.Construct(&PullReleaseInput::InjectMinDistance);
-    t.Listen<Zelbo::LevelStartSignal>(&PullReleaseInput::StartTakingInput);
-    t.Listen<Zelbo::LevelFailSignal>(&PullReleaseInput::StopTakingInput);
-    t.Listen<Zelbo::LevelCompleteSignal>(&PullReleaseInput::StopTakingInput);
+    t.Listen<Zelbo::LevelStartSignal, &PullReleaseInput::StartTakingInput>();
+    t.Listen<Zelbo::LevelFailSignal, &PullReleaseInput::StopTakingInput>();
+    t.Listen<Zelbo::LevelCompleteSignal, &PullReleaseInput::StopTakingInput>();
 }
 
 void PullReleaseInput::Construct(Engine::SignalHub* signalBus, Zelbo::HapticsManager* hapticsManager) {

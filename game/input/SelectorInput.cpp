@@ -12,7 +12,7 @@ using Engine::Input;
 
 void SelectorInput::Describe(Engine::TypeBuilder<SelectorInput>& t) {
     t.Construct(&SelectorInput::Construct);
-    t.Listen<Zelbo::LevelStartSignal>(&SelectorInput::StartTakingInput);
+    t.Listen<Zelbo::LevelStartSignal, &SelectorInput::StartTakingInput>();
 }
 
 void SelectorInput::Construct(Engine::SignalHub* signalBus, Zelbo::HapticsManager* hapticsManager) {

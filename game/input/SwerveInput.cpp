@@ -13,9 +13,9 @@ using Engine::Input;
 
 void SwerveInput::Describe(Engine::TypeBuilder<SwerveInput>& t) {
     t.Construct(&SwerveInput::Construct);
-    t.Listen<Zelbo::LevelStartSignal>(&SwerveInput::StartTakingInput);
-    t.Listen<Zelbo::LevelFailSignal>(&SwerveInput::StopTakingInput);
-    t.Listen<Zelbo::LevelCompleteSignal>(&SwerveInput::StopTakingInput);
+    t.Listen<Zelbo::LevelStartSignal, &SwerveInput::StartTakingInput>();
+    t.Listen<Zelbo::LevelFailSignal, &SwerveInput::StopTakingInput>();
+    t.Listen<Zelbo::LevelCompleteSignal, &SwerveInput::StopTakingInput>();
 }
 
 void SwerveInput::Construct(Zelbo::HapticsManager* hapticsManager) {

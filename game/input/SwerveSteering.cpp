@@ -8,9 +8,9 @@ namespace Tovik {
 
 void SwerveSteering::Describe(Engine::TypeBuilder<SwerveSteering>& t) {
     t.Inject("_swerveInput", &SwerveSteering::_swerveInput);
-    t.Listen<Zelbo::LevelStartSignal>(&SwerveSteering::LevelStart);
-    t.Listen<Zelbo::LevelFailSignal>(&SwerveSteering::LevelFail);
-    t.Listen<Zelbo::LevelCompleteSignal>(&SwerveSteering::LevelComplete);
+    t.Listen<Zelbo::LevelStartSignal, &SwerveSteering::LevelStart>();
+    t.Listen<Zelbo::LevelFailSignal, &SwerveSteering::LevelFail>();
+    t.Listen<Zelbo::LevelCompleteSignal, &SwerveSteering::LevelComplete>();
     t.Field("slideSensitivity", &SwerveSteering::slideSensitivity);
 }
 

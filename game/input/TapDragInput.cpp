@@ -16,9 +16,9 @@ void TapDragInput::Describe(Engine::TypeBuilder<TapDragInput>& t) {
     t.Inject("_objectLayer", &TapDragInput::_objectLayer, "Object");
     t.Inject("_hapticsManager", &TapDragInput::_hapticsManager);
     t.Inject("_signalBus", &TapDragInput::_signalBus);
-    t.Listen<Zelbo::LevelStartSignal>(&TapDragInput::StartTakingInput);
-    t.Listen<Zelbo::LevelFailSignal>(&TapDragInput::StopTakingInput);
-    t.Listen<Zelbo::LevelCompleteSignal>(&TapDragInput::StopTakingInput);
+    t.Listen<Zelbo::LevelStartSignal, &TapDragInput::StartTakingInput>();
+    t.Listen<Zelbo::LevelFailSignal, &TapDragInput::StopTakingInput>();
+    t.Listen<Zelbo::LevelCompleteSignal, &TapDragInput::StopTakingInput>();
 }
 
 void TapDragInput::Initialize() {

@@ -12,7 +12,7 @@ namespace Tovik {
 void TapPosition::Describe(Engine::TypeBuilder<TapPosition>& t) {
     t.Inject("_hapticsManager", &TapPosition::_hapticsManager);
     t.Inject("_signalBus", &TapPosition::_signalBus);
-    t.Listen<Zelbo::LevelStartSignal>(&TapPosition::StartTakingInput);
+    t.Listen<Zelbo::LevelStartSignal, &TapPosition::StartTakingInput>();
 }
 
 void TapPosition::Initialize() {

@@ -13,9 +13,9 @@ void TapTransform::Describe(Engine::TypeBuilder<TapTransform>& t) {
     t.Inject("_selectionLayer", &TapTransform::_selectionLayer);
     t.Inject("_hapticsManager", &TapTransform::_hapticsManager);
     t.Inject("_signalBus", &TapTransform::_signalBus);
-    t.Listen<Zelbo::LevelStartSignal>(&TapTransform::StartTakingInput);
-    t.Listen<Zelbo::LevelFailSignal>(&TapTransform::StopTakingInput);
-    t.Listen<Zelbo::LevelCompleteSignal>(&TapTransform::StopTakingInput);
+    t.Listen<Zelbo::LevelStartSignal, &TapTransform::StartTakingInput>();
+    t.Listen<Zelbo::LevelFailSignal, &TapTransform::StopTakingInput>();
+    t.Listen<Zelbo::LevelCompleteSignal, &TapTransform::StopTakingInput>();
 }
 
 void TapTransform::Initialize() {

@@ -10,7 +10,7 @@ void CountdownUI::Describe(Engine::TypeBuilder<CountdownUI>& t) {
     t.Field("statusView", &CountdownUI::statusView);
     t.Field("statusText", &CountdownUI::statusText);
     t.Inject("m_gameConfig", &CountdownUI::m_gameConfig);
-    t.Listen<GameMessageSignal>(&CountdownUI::ShowCount);
+    t.Listen<GameMessageSignal, &CountdownUI::ShowCount>();
 }
 
 void CountdownUI::ShowCount(const GameMessageSignal& signal) {

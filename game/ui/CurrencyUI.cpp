@@ -18,12 +18,12 @@ void CurrencyUI::Describe(Engine::TypeBuilder<CurrencyUI>& t) {
     t.Inject("_gameConfig", &CurrencyUI::_gameConfig);
     t.Inject("_storageManager", &CurrencyUI::_storageManager);
     t.Inject("_utils", &CurrencyUI::_utils);
-    t.Listen<CurrencyUpdateSignal>(&CurrencyUI::UpdateCurrency);
-    t.Listen<LevelLoadSignal>(&CurrencyUI::UpdateCurrencyInstant);
-    t.Listen<LevelStartSignal>(&CurrencyUI::HideCurrency);
-    t.Listen<LevelCompleteSignal>(&CurrencyUI::ShowCurrency);
-    t.Listen<LevelFailSignal>(&CurrencyUI::ShowCurrency);
-    t.Listen<CurrencyAddPopupSignal>(&CurrencyUI::AddCurrencyPopup);
+    t.Listen<CurrencyUpdateSignal, &CurrencyUI::UpdateCurrency>();
+    t.Listen<LevelLoadSignal, &CurrencyUI::UpdateCurrencyInstant>();
+    t.Listen<LevelStartSignal, &CurrencyUI::HideCurrency>();
+    t.Listen<LevelCompleteSignal, &CurrencyUI::ShowCurrency>();
+    t.Listen<LevelFailSignal, &CurrencyUI::ShowCurrency>();
+    t.Listen<CurrencyAddPopupSignal, &CurrencyUI::AddCurrencyPopup>();
     t.Field("currencyText", &CurrencyUI::currencyText);
     t.Field("currencyView", &CurrencyUI::currencyView);
     t.Field("currencyTemplate", &CurrencyUI::currencyTemplate);

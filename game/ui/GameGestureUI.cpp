@@ -15,7 +15,7 @@ void GameGestureUI::Describe(Engine::TypeBuilder<GameGestureUI>& t) {
     t.Field("swipeSprite", &GameGestureUI::swipeSprite);
     t.Field("spriteRenderer", &GameGestureUI::spriteRenderer);
     t.Inject("_gameConfig", &GameGestureUI::_gameConfig);
-    t.Listen<GameGestureSignal>(&GameGestureUI::GestureUpdateSignal);
+    t.Listen<GameGestureSignal, &GameGestureUI::GestureUpdateSignal>();
 }
 
 void GameGestureUI::Awake() {

@@ -10,7 +10,7 @@ void GameMessageUI::Describe(Engine::TypeBuilder<GameMessageUI>& t) {
     t.Field("view", &GameMessageUI::view);
     t.Field("message", &GameMessageUI::message);
     t.Inject("_gameConfig", &GameMessageUI::_gameConfig);
-    t.Listen<GameMessageSignal>(&GameMessageUI::GameMessage);
+    t.Listen<GameMessageSignal, &GameMessageUI::GameMessage>();
     t.Method("Hide", &GameMessageUI::Hide);
     t.Method("ShowMessage", &GameMessageUI::ShowMessage);
 }

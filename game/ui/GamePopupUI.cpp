@@ -15,7 +15,7 @@ void GamePopupUI::Describe(Engine::TypeBuilder<GamePopupUI>& t) {
     t.Field("defaultOffset", &GamePopupUI::defaultOffset);
     t.Field("duration", &GamePopupUI::duration);
     t.Inject("_gameConfig", &GamePopupUI::_gameConfig);
-    t.Listen<GamePopupSignal>(&GamePopupUI::Popup);
+    t.Listen<GamePopupSignal, &GamePopupUI::Popup>();
 }
 
 void GamePopupUI::Awake() {

@@ -12,11 +12,11 @@ using namespace Zelbo;
 void GameUI::Describe(Engine::TypeBuilder<GameUI>& t) {
     t.Inject("_storageManager", &GameUI::_storageManager);
     t.Inject("_utils", &GameUI::_utils);
-    t.Listen<ProgressUpdateSignal>(&GameUI::StatusUpdate);
-    t.Listen<LevelStartSignal>(&GameUI::ShowUI);
-    t.Listen<LevelCompleteSignal>(&GameUI::HideUI);
-    t.Listen<ScoreUpdateSignal>(&GameUI::ScoreUpdate);
-    t.Listen<EntityUpdateSignal>(&GameUI::EntityUpdate);
+    t.Listen<ProgressUpdateSignal, &GameUI::StatusUpdate>();
+    t.Listen<LevelStartSignal, &GameUI::ShowUI>();
+    t.Listen<LevelCompleteSignal, &GameUI::HideUI>();
+    t.Listen<ScoreUpdateSignal, &GameUI::ScoreUpdate>();
+    t.Listen<EntityUpdateSignal, &GameUI::EntityUpdate>();
     t.Field("currentLevel", &GameUI::currentLevel);
     t.Field("nextLevel", &GameUI::nextLevel);
     t.Field("progressor", &GameUI::progressor);

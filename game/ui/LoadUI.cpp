@@ -9,7 +9,7 @@ using namespace Zelbo;
 
 void LoadUI::Describe(Engine::TypeBuilder<LoadUI>& t) {
     t.Inject("m_gameConfig", &LoadUI::m_gameConfig);
-    t.Listen<LevelStartSignal>(&LoadUI::HideView);
+    t.Listen<LevelStartSignal, &LoadUI::HideView>();
     t.Field("view", &LoadUI::view);
 }
 

@@ -14,7 +14,7 @@ void LoseUI::Describe(Engine::TypeBuilder<LoseUI>& t) {
     t.Inject("_signalBus", &LoseUI::_signalBus);
     t.Inject("_gameConfig", &LoseUI::_gameConfig);
     t.Inject("_storageManager", &LoseUI::_storageManager);
-    t.Listen<LevelFailSignal>(&LoseUI::ShowViewAfter);
+    t.Listen<LevelFailSignal, &LoseUI::ShowViewAfter>();
     t.Field("losePnl", &LoseUI::losePnl);
     t.Field("view", &LoseUI::view);
     t.Field("levelCompleteText", &LoseUI::levelCompleteText);

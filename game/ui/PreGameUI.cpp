@@ -10,8 +10,8 @@ using namespace Zelbo;
 void PreGameUI::Describe(Engine::TypeBuilder<PreGameUI>& t) {
     t.Inject("_signalBus", &PreGameUI::_signalBus);
     t.Inject("_storageManager", &PreGameUI::_storageManager);
-    t.Listen<LevelLoadSignal>(&PreGameUI::SetPreGameUI);
-    t.Listen<LevelStartSignal>(&PreGameUI::Debug_StartGame);
+    t.Listen<LevelLoadSignal, &PreGameUI::SetPreGameUI>();
+    t.Listen<LevelStartSignal, &PreGameUI::Debug_StartGame>();
     t.Field("view", &PreGameUI::view);
     t.Field("levelText", &PreGameUI::levelText);
     t.Field("startButton", &PreGameUI::startButton);

@@ -8,8 +8,8 @@ using namespace Zelbo;
 
 void SwipeGestureView::Describe(Engine::TypeBuilder<SwipeGestureView>& t) {
     t.Field("gestureView", &SwipeGestureView::gestureView);
-    t.Listen<LevelCompleteSignal>(&SwipeGestureView::TurnOffGesture);
-    t.Listen<LevelFailSignal>(&SwipeGestureView::TurnOffGesture);
+    t.Listen<LevelCompleteSignal, &SwipeGestureView::TurnOffGesture>();
+    t.Listen<LevelFailSignal, &SwipeGestureView::TurnOffGesture>();
 }
 
 void SwipeGestureView::TurnOffGesture() {

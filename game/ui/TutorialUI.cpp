@@ -10,7 +10,7 @@ namespace Tovik {
 using namespace Zelbo;
 
 void TutorialUI::Describe(Engine::TypeBuilder<TutorialUI>& t) {
-    t.Listen<LevelStartSignal>(&TutorialUI::OnLevelStart);
+    t.Listen<LevelStartSignal, &TutorialUI::OnLevelStart>();
     t.Field("view", &TutorialUI::view);
     t.Field("label", &TutorialUI::label);
     t.Field("gesture", &TutorialUI::gesture);

@@ -13,7 +13,7 @@ void WinUI::Describe(Engine::TypeBuilder<WinUI>& t) {
     t.Inject("_signalBus", &WinUI::_signalBus);
     t.Inject("_gameConfig", &WinUI::_gameConfig);
     t.Inject("_storageManager", &WinUI::_storageManager);
-    t.Listen<LevelCompleteSignal>(&WinUI::OnLevelComplete);
+    t.Listen<LevelCompleteSignal, &WinUI::OnLevelComplete>();
     t.Field("victoryPnlOpenDuration", &WinUI::victoryPnlOpenDuration);
     t.Field("view", &WinUI::view);
     t.Field("levelCompleteText", &WinUI::levelCompleteText);

@@ -12,7 +12,7 @@ namespace Kestrow {
 void ExpandableBladeBehaviour::Describe(Engine::TypeBuilder<ExpandableBladeBehaviour>& t) {
     t.Inject("_storageManager", &ExpandableBladeBehaviour::_storageManager);
     t.Inject("_gameConfig", &ExpandableBladeBehaviour::_gameConfig, "", true);
-    t.Listen<Zelbo::LevelCompleteSignal>(&ExpandableBladeBehaviour::LevelCompleteCallback);
+    t.Listen<Zelbo::LevelCompleteSignal, &ExpandableBladeBehaviour::LevelCompleteCallback>();
     t.Field("expandableBlade", &ExpandableBladeBehaviour::expandableBlade);
     t.Method("LevelCompleteCallback", &ExpandableBladeBehaviour::LevelCompleteCallback);
     t.Method("CutPieceCallback", &ExpandableBladeBehaviour::CutPieceCallback);

@@ -8,7 +8,7 @@ namespace Tovik_Rope {
 
 void AttachmentAnchor::Describe(Engine::TypeBuilder<AttachmentAnchor>& t) {
     t.Inject("_signalBus", &AttachmentAnchor::_signalBus);
-    t.Listen<TapDragInputInstaller::DragEndSignal>(&AttachmentAnchor::ResetOutline);
+    t.Listen<TapDragInputInstaller::DragEndSignal, &AttachmentAnchor::ResetOutline>();
     t.Field("thisRenderer", &AttachmentAnchor::thisRenderer);
     t.Field("attachmentType", &AttachmentAnchor::attachmentType);
     t.Field("anchorTransform", &AttachmentAnchor::anchorTransform);

@@ -18,9 +18,9 @@ void RopeGoal::Describe(Engine::TypeBuilder<RopeGoal>& t) {
     t.Inject("_storageManager", &RopeGoal::_storageManager);
     t.Field("score", &RopeGoal::score);
     t.Field("startMessage", &RopeGoal::startMessage);
-    t.Listen<LevelStartSignal>(&RopeGoal::LevelStarted);
-    t.Listen<LevelCompleteSignal>(&RopeGoal::Ended);
-    t.Listen<LevelFailSignal>(&RopeGoal::Ended);
+    t.Listen<LevelStartSignal, &RopeGoal::LevelStarted>();
+    t.Listen<LevelCompleteSignal, &RopeGoal::Ended>();
+    t.Listen<LevelFailSignal, &RopeGoal::Ended>();
     t.Inject("_blade", &RopeGoal::_blade, "", true);
     t.Field("target", &RopeGoal::target);
     t.Field("areaMin", &RopeGoal::areaMin);

@@ -18,9 +18,9 @@ void PlayerAnimationRunner::Describe(Engine::TypeBuilder<PlayerAnimationRunner>&
     t.Field("running", &PlayerAnimationRunner::running);
     t.Field("runSpeed", &PlayerAnimationRunner::runSpeed);
     t.Inject("_animationPlayer", &PlayerAnimationRunner::_animationPlayer);
-    t.Listen<LevelStartSignal>(&PlayerAnimationRunner::SetRunning);
-    t.Listen<LevelFailSignal>(&PlayerAnimationRunner::SetDead);
-    t.Listen<LevelCompleteSignal>(&PlayerAnimationRunner::SetWin);
+    t.Listen<LevelStartSignal, &PlayerAnimationRunner::SetRunning>();
+    t.Listen<LevelFailSignal, &PlayerAnimationRunner::SetDead>();
+    t.Listen<LevelCompleteSignal, &PlayerAnimationRunner::SetWin>();
 }
 
 void PlayerAnimationRunner::Start() {

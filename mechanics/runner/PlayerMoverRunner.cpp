@@ -12,10 +12,10 @@ using namespace Zelbo;
 
 void PlayerMoverRunner::Describe(Engine::TypeBuilder<PlayerMoverRunner>& t) {
     t.Field("moveSpeed", &PlayerMoverRunner::moveSpeed);
-    t.Listen<LevelStartSignal>(&PlayerMoverRunner::StartMove);
-    t.Listen<LevelCompleteSignal>(&PlayerMoverRunner::EndMove);
-    t.Listen<LevelFailSignal>(&PlayerMoverRunner::EndMove);
-    t.Listen<CrossedWinSignal>(&PlayerMoverRunner::CrossedWinCallback);
+    t.Listen<LevelStartSignal, &PlayerMoverRunner::StartMove>();
+    t.Listen<LevelCompleteSignal, &PlayerMoverRunner::EndMove>();
+    t.Listen<LevelFailSignal, &PlayerMoverRunner::EndMove>();
+    t.Listen<CrossedWinSignal, &PlayerMoverRunner::CrossedWinCallback>();
 }
 
 void PlayerMoverRunner::StartMove() {

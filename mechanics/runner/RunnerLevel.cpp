@@ -16,9 +16,9 @@ void RunnerLevel::Describe(Engine::TypeBuilder<RunnerLevel>& t) {
     t.Inject("_signalBus", &RunnerLevel::_signalBus);
     t.Inject("_storageManager", &RunnerLevel::_storageManager);
     t.Inject("_winBlock", &RunnerLevel::_winBlock);
-    t.Listen<LevelStartSignal>(&RunnerLevel::LevelStart);
-    t.Listen<LevelCompleteSignal>(&RunnerLevel::LevelEnd);
-    t.Listen<LevelFailSignal>(&RunnerLevel::LevelEnd);
+    t.Listen<LevelStartSignal, &RunnerLevel::LevelStart>();
+    t.Listen<LevelCompleteSignal, &RunnerLevel::LevelEnd>();
+    t.Listen<LevelFailSignal, &RunnerLevel::LevelEnd>();
 }
 
 void RunnerLevel::Start() {

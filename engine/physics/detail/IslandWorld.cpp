@@ -15,7 +15,13 @@ int IslandOf(const btTypedConstraint* c) {
 }
 
 bool SameBits(const btVector3& a, const btVector3& b) {
-    return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+    return std::memcmp(a.m_floats, b.m_floats, sizeof(a.m_floats)) == 0;
+}
+
+// Exactly +0 in every lane, as Bullet leaves the velocities of a body it put to sleep.
+bool Zero(const btVector3& v) {
+    constexpr btScalar zero[4] = {};
+    return std::memcmp(v.m_floats, zero, sizeof(zero)) == 0;
 }
 
 bool SameBits(const btTransform& a, const btTransform& b) {
@@ -131,6 +137,31 @@ void IslandWorld::updateAabbs() {
         updateSingleAabb(o);
         // Bounds too large for the broadphase take the object out of the simulation instead.
         if (o->getActivationState() == ISLAND_SLEEPING) b.Record(*o, swept, margin);
+    }
+}
+
+// ---- motion ----
+
+void IslandWorld::predictUnconstraintMotion(btScalar timeStep) {
+    // Bullet's own, except that a sleeping body at rest keeps the pose predicted from the pose it still
+    // has: damping leaves zero velocities as they are, and the prediction would come out the same.
+    const int count = m_nonStaticRigidBodies.size();
+    if (predicted_.size() < static_cast<size_t>(count)) predicted_.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject()) continue;
+        Prediction& p = predicted_[static_cast<size_t>(i)];
+        const bool still = body->getActivationState() == ISLAND_SLEEPING && Zero(body->getLinearVelocity()) &&
+                           Zero(body->getAngularVelocity());
+        if (still && SameBits(body->getWorldTransform(), p.from) &&
+            SameBits(body->getInterpolationWorldTransform(), p.to))
+            continue;
+        body->applyDamping(timeStep);
+        body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        if (still) {
+            p.from = body->getWorldTransform();
+            p.to = body->getInterpolationWorldTransform();
+        }
     }
 }
 

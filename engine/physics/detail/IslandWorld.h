@@ -5,8 +5,9 @@
 // solver's order of joints come out exactly as if they had stayed in. When the solver takes the awake
 // islands one by one, each island's joints are found in the joint list sorted by island with a binary
 // search, where Bullet scans the whole list for every island (a cost of islands times joints per step).
-// And the bounds of a sleeping object that has not moved since its bounds were last computed are not
-// computed again: the broadphase is given exactly what computing them would have given it.
+// And for a sleeping object that has not moved, neither its bounds nor its predicted pose are computed
+// again: what they were computed from is the same, and the broadphase is given exactly what computing
+// them would have given it.
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
@@ -32,6 +33,7 @@ public:
     void updateAabbs() override;
 
 protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
     void calculateSimulationIslands() override;
     void solveConstraints(btContactSolverInfo& solverInfo) override;
 
@@ -79,6 +81,11 @@ private:
         void Record(const btCollisionObject& o, bool swept, btScalar margin);
     };
 
+    /// A sleeping body's predicted pose and the pose it was predicted from.
+    struct Prediction {
+        btTransform from, to;
+    };
+
     int IndexOf(const btTypedConstraint* constraint) const;
     /// Whether Bullet widens `o`'s bounds by its interpolated pose.
     bool Swept(const btCollisionObject& o) const;
@@ -92,7 +99,8 @@ private:
     // removed by moving the last one into the gap).
     btAlignedObjectArray<Entry> ordered_;
     btAlignedObjectArray<Keyed> keyed_;
-    std::vector<Bounds> bounds_;  // by place in the collision object list
+    std::vector<Bounds> bounds_;         // by place in the collision object list
+    std::vector<Prediction> predicted_;  // by place in the list of bodies that are not static
 };
 
 }  // namespace Engine::PhysicsDetail

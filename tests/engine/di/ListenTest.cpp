@@ -31,7 +31,7 @@ public:
     void Heard() { g_heard.push_back(name + ":plain"); }
     static void Describe(TypeBuilder<Hearer>& t) {
         t.Inject("hub", &Hearer::hub);
-        t.Listen<ToneSignal>(&Hearer::Heard);
+        t.Listen<ToneSignal, &Hearer::Heard>();
     }
 };
 ZELBO_COMPONENT(Hearer, "Fixture.Hearer");
@@ -40,7 +40,7 @@ class LoudHearer : public Hearer {
 public:
     void HeardValue(const ToneSignal& s) { g_heard.push_back(name + ":" + std::to_string(s.Value)); }
     static void Describe(TypeBuilder<LoudHearer>& t) {
-        t.Listen<ToneSignal>(&LoudHearer::HeardValue);
+        t.Listen<ToneSignal, &LoudHearer::HeardValue>();
         t.Base<Hearer>();
     }
 };
@@ -51,7 +51,7 @@ struct Tuner : IInitializable, IDisposable {
     void Initialize() override { log.push_back("init"); }
     void Dispose() override { log.push_back("dispose"); }
     void Heard(const ToneSignal& s) { log.push_back("heard " + std::to_string(s.Value)); }
-    static void Describe(TypeBuilder<Tuner>& t) { t.Listen<ToneSignal>(&Tuner::Heard); }
+    static void Describe(TypeBuilder<Tuner>& t) { t.Listen<ToneSignal, &Tuner::Heard>(); }
 };
 
 class NeedsHub : public SceneComponent {
@@ -65,7 +65,7 @@ public:
         t.Inject("hub", &NeedsHub::hub);
         t.Inject("spare", &NeedsHub::spare, "", true);
         t.Construct(&NeedsHub::Construct);
-        t.Listen<ToneSignal>(&NeedsHub::Heard);
+        t.Listen<ToneSignal, &NeedsHub::Heard>();
     }
 };
 ZELBO_COMPONENT(NeedsHub, "Fixture.NeedsHub");

@@ -24,10 +24,12 @@ struct Listener {
     std::string name;
     SignalHub* hub = nullptr;
     void OnPing() { g_calls.push_back(name + ":plain"); }
+    void Mark() { g_calls.push_back("mark"); }
+    void MarkToo() { g_calls.push_back("mark"); }  // the same body: still another handler
     void OnPingValue(const PingSignal& s) { g_calls.push_back(name + ":" + std::to_string(s.Value)); }
     void Unhook() {
         g_calls.push_back(name + ":unhook");
-        hub->Unsubscribe<PingSignal>(this, &Listener::Unhook);
+        hub->Unsubscribe<PingSignal, &Listener::Unhook>(this);
     }
     void Refire(const PingSignal& s) {
         g_calls.push_back(name + ":refire" + std::to_string(s.Value));
@@ -48,32 +50,34 @@ struct HubTest : ::testing::Test {
 
 TEST_F(HubTest, DeliversInSubscriptionOrderToBothHandlerForms) {
     Listener a{"a"}, b{"b"};
-    hub.Subscribe<PingSignal>(&a, &Listener::OnPingValue);
-    hub.Subscribe<PingSignal>(&b, &Listener::OnPing);
-    hub.Subscribe<PingSignal>(&a, &Listener::OnPing);
+    hub.Subscribe<PingSignal, &Listener::OnPingValue>(&a);
+    hub.Subscribe<PingSignal, &Listener::OnPing>(&b);
+    hub.Subscribe<PingSignal, &Listener::OnPing>(&a);
     hub.Fire(PingSignal{7});
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a:7", "b:plain", "a:plain"}));
 }
 
 TEST_F(HubTest, UnsubscribeMatchesReceiverAndMethodOnly) {
     Listener a{"a"}, b{"b"};
-    hub.Subscribe<PingSignal>(&a, &Listener::OnPing);
-    hub.Subscribe<PingSignal>(&b, &Listener::OnPing);
-    hub.Subscribe<PingSignal>(&a, &Listener::OnPingValue);
-    hub.Unsubscribe<PingSignal>(&a, &Listener::OnPing);  // b's same-named method stays
+    hub.Subscribe<PingSignal, &Listener::OnPing>(&a);
+    hub.Subscribe<PingSignal, &Listener::OnPing>(&b);
+    hub.Subscribe<PingSignal, &Listener::OnPingValue>(&a);
+    hub.Unsubscribe<PingSignal, &Listener::OnPing>(&a);  // b's same-named method stays
     hub.Fire(PingSignal{1});
     EXPECT_EQ(g_calls, (std::vector<std::string>{"b:plain", "a:1"}));
-    EXPECT_THROW(hub.Unsubscribe<PingSignal>(&a, &Listener::OnPing), std::logic_error);
-    EXPECT_NO_THROW(hub.TryUnsubscribe<PingSignal>(&a, &Listener::OnPing));
-    EXPECT_EQ(hub.SubscriberCount<PingSignal>(), 2u);
+    EXPECT_THROW((hub.Unsubscribe<PingSignal, &Listener::OnPing>(&a)), std::logic_error);
+    EXPECT_NO_THROW((hub.TryUnsubscribe<PingSignal, &Listener::OnPing>(&a)));
+    hub.Subscribe<PingSignal, &Listener::Mark>(&b);
+    EXPECT_THROW((hub.Unsubscribe<PingSignal, &Listener::MarkToo>(&b)), std::logic_error);
+    EXPECT_EQ(hub.SubscriberCount<PingSignal>(), 3u);
 }
 
 TEST_F(HubTest, AFireReachesTheSubscribersPresentWhenItBeganAndIsReentrant) {
     Listener a{"a", &hub}, b{"b", &hub}, late{"late", &hub};
-    hub.Subscribe<PingSignal>(&a, &Listener::Unhook);  // removes itself during the fire
-    hub.Subscribe<PingSignal>(&b, &Listener::Refire);  // fires again from inside
+    hub.Subscribe<PingSignal, &Listener::Unhook>(&a);  // removes itself during the fire
+    hub.Subscribe<PingSignal, &Listener::Refire>(&b);  // fires again from inside
     hub.Fire(PingSignal{1});
-    hub.Subscribe<PingSignal>(&late, &Listener::OnPing);
+    hub.Subscribe<PingSignal, &Listener::OnPing>(&late);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a:unhook", "b:refire1", "b:refire2"}));
 }
 
@@ -85,7 +89,7 @@ TEST_F(HubTest, WarnsOnlyForNonOptionalSignalsWithoutSubscribersAndRefusesUndecl
     EXPECT_TRUE(log.Contains("LevelishSignal", LogLevel::Warning));
     Listener a{"a"};
     EXPECT_THROW(hub.Fire(UndeclaredSignal{}), std::logic_error);
-    EXPECT_THROW(hub.Subscribe<UndeclaredSignal>(&a, &Listener::OnPing), std::logic_error);
+    EXPECT_THROW((hub.Subscribe<UndeclaredSignal, &Listener::OnPing>(&a)), std::logic_error);
 }
 
 TEST_F(HubTest, ObserversSeeEveryFireWithItsFields) {
@@ -120,7 +124,7 @@ TEST_F(HubTest, OwnerHandlersLeaveByOwnerAndOutliveAFireThatDropsThem) {
         seen.push_back(tag + std::to_string(s.Value));
     });
     Listener a{"a"};
-    hub.Subscribe<PingSignal>(&a, &Listener::OnPing);
+    hub.Subscribe<PingSignal, &Listener::OnPing>(&a);
     hub.Fire(PingSignal{1});
     hub.Fire(PingSignal{2});
     EXPECT_EQ(seen, (std::vector<std::string>{"first1", "second1"}));
@@ -133,7 +137,7 @@ TEST_F(HubTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
     int owner = 0;
     hub.Subscribe<PingSignal>(&owner, [](const PingSignal&) { throw std::runtime_error("broken handler"); });
     Listener a{"a"};
-    hub.Subscribe<PingSignal>(&a, &Listener::OnPingValue);
+    hub.Subscribe<PingSignal, &Listener::OnPingValue>(&a);
     hub.Fire(PingSignal{5});
     EXPECT_TRUE(log.Contains("broken handler", LogLevel::Error));
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a:5"}));

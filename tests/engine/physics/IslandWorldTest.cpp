@@ -150,6 +150,14 @@ TEST(IslandWorld, StepsExactlyAsBulletsOwnWorldWithParkedJointsAndEveryBatchSize
             ASSERT_TRUE(SameBits(bullet.bodies[i]->getLinearVelocity(), ours.bodies[i]->getLinearVelocity()))
                 << i;
             ASSERT_EQ(bullet.bodies[i]->getActivationState(), ours.bodies[i]->getActivationState()) << i;
+            // What the broadphase holds and the pose it was swept to, too.
+            const btBroadphaseProxy* pa = bullet.bodies[i]->getBroadphaseHandle();
+            const btBroadphaseProxy* pb = ours.bodies[i]->getBroadphaseHandle();
+            ASSERT_TRUE(SameBits(pa->m_aabbMin, pb->m_aabbMin) && SameBits(pa->m_aabbMax, pb->m_aabbMax))
+                << i;
+            ASSERT_TRUE(SameBits(bullet.bodies[i]->getInterpolationWorldTransform().getOrigin(),
+                                 ours.bodies[i]->getInterpolationWorldTransform().getOrigin()))
+                << i;
             moving += a.getOrigin().distance(start[i]) > 0.1f;
         }
         EXPECT_GT(moving, 60);  // the joints and contacts had work to do
