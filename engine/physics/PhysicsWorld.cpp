@@ -572,10 +572,17 @@ bool Accept(const Collider* c, LayerMask mask, bool triggers) {
     return c && mask.Contains(c->Object()->Layer()) && (triggers || !c->IsTrigger()) && !c->IsDestroyed();
 }
 
-// Broadphase filter of every query: only bodies of this world, and triggers only when the query wants them.
-bool Considered(const btCollisionObject* o, bool triggers) {
+// Broadphase filter of every query: only bodies of this world, triggers only when the query wants them, and
+// only objects with a collider on a layer the query looks at, so the shape tests skip everything else (the
+// exact test per hit shape follows in Accept).
+bool Considered(const btCollisionObject* o, LayerMask mask, bool triggers) {
     const PhysicsProxy* p = ProxyOf(o);
-    return p && (triggers || !p->trigger);
+    if (!p || (!triggers && p->trigger)) return false;
+    if (p->collider) return mask.Contains(p->collider->Object()->Layer());
+    if (!p->body) return true;
+    for (const Collider* c : p->body->Colliders())
+        if (mask.Contains(c->Object()->Layer())) return true;
+    return false;
 }
 
 // The collider a ray or sweep result hit, or null when the query does not accept it or it lies farther
@@ -598,7 +605,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     Collider* collider = nullptr;
     btVector3 normal{0, 0, 0};
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Considered(static_cast<const btCollisionObject*>(proxy->m_clientObject), triggers);
+        return Considered(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         Collider* c = NearestAccepted(r.m_collisionObject, r.m_localShapeInfo, r.m_hitFraction,
@@ -620,7 +627,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     btVector3 normal{0, 0, 0}, point{0, 0, 0};
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != ignore && Considered(o, triggers);
+        return o != ignore && Considered(o, mask, triggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         Collider* c = NearestAccepted(r.m_hitCollisionObject, r.m_localShapeInfo, r.m_hitFraction,
@@ -640,7 +647,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* probe = nullptr;
     std::vector<Collider*> found;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Considered(static_cast<const btCollisionObject*>(proxy->m_clientObject), triggers);
+        return Considered(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {

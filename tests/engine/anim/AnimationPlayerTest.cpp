@@ -115,6 +115,27 @@ TEST(AnimationPlayer, LoopingClipsWrapAndKeepPlaying) {
     EXPECT_NEAR(r.player->ClipTime(swing.get()), 0.5f, 1e-4);
 }
 
+TEST(AnimationPlayer, ACrowdSharingAClipPosesEachStickmanAsIfItPlayedAlone) {
+    // Two stickmen in step and one half a clip behind share a clip; a fourth plays its own copy of it,
+    // behind by as much. The shared samples must leave every pose as the lone player's.
+    auto shared = Clip(-30, 70, 1, true, 0.4f);
+    auto own = std::make_shared<AnimationClip>(*shared);
+    Rig a, b, late, alone;
+    a.player->Play(shared);
+    b.player->Play(shared);
+    for (int frame = 0; frame < 90; ++frame) {
+        if (frame == 30) {
+            late.player->Play(shared);
+            alone.player->Play(own);
+        }
+        for (Rig* r : {&a, &late, &b, &alone}) r->player->Advance(1 / 60.0f);
+        EXPECT_EQ(a.spine->LocalRotation(), b.spine->LocalRotation());
+        EXPECT_EQ(late.spine->LocalRotation(), alone.spine->LocalRotation());
+        EXPECT_EQ(late.hips->LocalPosition(), alone.hips->LocalPosition());
+    }
+    EXPECT_NE(a.spine->LocalRotation(), late.spine->LocalRotation());
+}
+
 TEST(AnimationPlayer, StopFreezesThePoseThatTheNextFadeStartsFrom) {
     Rig r;
     r.player->Play(Clip(50, 50, 1, true));

@@ -96,6 +96,37 @@ TEST_F(PhysicsScene, RaycastTakesTheNearestHitAndSeesTriggersOnlyWhenAsked) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, -1}, 100));
 }
 
+// Queries pick a body's colliders by each collider's own layer, not the body's: a body on the enemy layer
+// whose shapes sit on children on the ground and enemy layers.
+TEST_F(PhysicsScene, QueriesFilterABodysCollidersByTheirOwnLayers) {
+    SceneObject* body = Object("Body", {0, 0, 6}, kEnemy);
+    SceneObject* front = Object("Front", {0, 0, 5}, kGround);
+    SceneObject* back = Object("Back", {0, 0, 8}, kEnemy);
+    front->SetParent(body);
+    back->SetParent(body);
+    front->AddComponent<BoxCollider>();
+    back->AddComponent<BoxCollider>();
+    body->AddComponent<Rigidbody>()->SetKinematic(true);
+    Physics::SyncTransforms();
+    struct Case {
+        LayerMask mask;
+        SceneObject* hit;
+    };
+    const Case cases[] = {{LayerMask(1u << kGround), front},
+                          {LayerMask(1u << kEnemy), back},
+                          {LayerMask((1u << kGround) | (1u << kEnemy)), front},
+                          {LayerMask(1u << 3), nullptr}};
+    for (const Case& c : cases) {
+        RaycastHit ray, sweep;
+        const bool byRay = Physics::Raycast({0, 0, 0}, {0, 0, 1}, ray, 100, c.mask);
+        const bool bySweep = Physics::SphereCast({0, 0, 0}, 0.2f, {0, 0, 1}, sweep, 100, c.mask);
+        const auto near = Physics::OverlapSphere({0, 0, 5}, 0.2f, c.mask);
+        EXPECT_EQ(byRay ? ray.object : nullptr, c.hit);
+        EXPECT_EQ(bySweep ? sweep.object : nullptr, c.hit);
+        EXPECT_EQ(near.size(), c.hit == front ? 1u : 0u);
+    }
+}
+
 TEST_F(PhysicsScene, OverlapSphereListsEveryColliderWithinTheRadiusOnce) {
     SceneObject* a = Object("A", {1, 0, 0}, kEnemy);
     a->AddComponent<SphereCollider>();
