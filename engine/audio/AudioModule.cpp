@@ -88,6 +88,10 @@ public:
         if (paused_) return;
         const int count = device_->Wanted(Time::UnscaledDeltaTime());
         if (count <= 0) return;
+        if (!device_->Heard()) {
+            mixer_.Skip(count);
+            return;
+        }
         buffer_.resize(static_cast<size_t>(count));
         mixer_.Mix(buffer_.data(), count);
         device_->Submit(buffer_.data(), count);
