@@ -17,11 +17,16 @@ ObserverList& Observers() {
 }
 }  // namespace
 
+std::vector<SignalHub::Route*>& SignalHub::KnownRoutes() {
+    static std::vector<Route*> routes;
+    return routes;
+}
+
 SignalHub::SignalHub() = default;
 
 SignalHub::~SignalHub() {
     for (const Slot& s : slots_)
-        if (s.route && s.route->hub == this) *s.route = {};
+        if (s.route && s.route->hub == this) s.route->hub = nullptr;
 }
 
 int SignalHub::AddObserver(Observer observer) {
@@ -30,6 +35,7 @@ int SignalHub::AddObserver(Observer observer) {
     items->emplace_back(o.next, std::move(observer));
     o.items = std::move(items);
     observed_ = true;
+    for (Route* r : KnownRoutes()) r->hub = nullptr;  // observed fires go the checked path
     return o.next++;
 }
 
@@ -68,15 +74,11 @@ void SignalHub::Refresh(size_t id) {
     const Slot& s = slots_[id];
     if (!s.route || s.route->hub != this) return;
     if (s.declarations > 0 && s.subs && !s.subs->items.empty()) {
-        const auto& items = s.subs->items;
-        *s.route = {this, items.data(), items.data() + items.size()};
+        s.route->begin = s.subs->items.data();
+        s.route->end = s.route->begin + s.subs->items.size();
     } else {
-        *s.route = {};
+        s.route->hub = nullptr;
     }
-}
-
-void SignalHub::Reap() {
-    if (!InFire()) retired_.clear();
 }
 
 void SignalHub::FireChecked(size_t id, Route& route, TypeOfSignal type, const void* signal) {
@@ -85,9 +87,13 @@ void SignalHub::FireChecked(size_t id, Route& route, TypeOfSignal type, const vo
     if (observed_) NotifyObservers(type(), signal);
     Slot& s = slots_[id];
     // This hub takes the signal type's route, so that its next fires of it go the common path.
-    s.route = &route;
-    route.hub = this;
-    Refresh(id);
+    if (!observed_) {
+        if (!route.known) KnownRoutes().push_back(&route);
+        route.known = true;
+        s.route = &route;
+        route.hub = this;
+        Refresh(id);
+    }
     if (s.subs && !s.subs->items.empty()) {
         const auto& items = s.subs->items;
         Deliver(items.data(), items.data() + items.size(), signal, type);
@@ -104,6 +110,7 @@ std::string NameOfSlot(const TypeInfo* type) {
 
 SignalHub::SubList& SignalHub::Writable(size_t id) {
     Slot& slot = slots_[id];
+    if (!InFire()) retired_.clear();
     if (!slot.subs) {
         slot.subs = std::make_unique<SubList>();
     } else if (InFire()) {

@@ -78,7 +78,7 @@ public:
         // The common case (this hub fired S last, S is declared and subscribed, no observer) reads the
         // signal type's route; the rest is out of line.
         const Route& r = route_<S>;
-        if (r.hub == this && !observed_) [[likely]]
+        if (r.hub == this) [[likely]]
             Deliver(r.begin, r.end, &signal, &TypeOf<S>);
         else
             FireChecked(static_cast<size_t>(SignalId<S>()), route_<S>, &TypeOf<S>, &signal);
@@ -125,6 +125,7 @@ private:
         const SignalHub* hub = nullptr;
         const Subscriber* begin = nullptr;
         const Subscriber* end = nullptr;
+        bool known = false;  // listed, so that an observer can send every fire down the checked path
     };
     template <class S>
     static inline Route route_{};
@@ -143,19 +144,18 @@ private:
         (*static_cast<std::function<void(const S&)>*>(fn))(*static_cast<const S*>(signal));
     }
 
-    /// Calls the subscribers present when the fire began, which a change during the fire leaves alone.
+    /// Calls the subscribers present when the fire began (at least one), which a change during the fire
+    /// leaves alone.
     void Deliver(const Subscriber* sub, const Subscriber* end, const void* signal, TypeOfSignal type) {
         ++begun_;
-        for (; sub != end; ++sub) {
+        do {
             try {
                 sub->call(sub->receiver, signal);
             } catch (const std::exception& e) {
                 HandlerFailed(type(), e.what());
             }
-        }
+        } while (++sub != end);
         ++ended_;
-        if (!retired_.empty()) [[unlikely]]
-            Reap();
     }
     /// A fire off the common path: undeclared, observed, nobody subscribed, or fired last by another hub.
     void FireChecked(size_t id, Route& route, TypeOfSignal type, const void* signal);
@@ -165,15 +165,15 @@ private:
     const Slot* FindSlot(size_t id) const { return id < slots_.size() ? &slots_[id] : nullptr; }
     void Add(int id, Subscriber sub, OwnedHandler handler = {});
     void Remove(int id, const Subscriber& sub, bool quiet);
-    /// The signal's list, ready to be changed: a new one while a fire is in progress.
+    /// The signal's list, ready to be changed: a new one while a fire is in progress (the old one is
+    /// retired until the first change made when no fire is left).
     SubList& Writable(size_t id);
     /// Brings the signal's route up to date after a change, when this hub holds it.
     void Refresh(size_t id);
     bool InFire() const { return begun_ != ended_; }
-    /// Lets the retired lists go once no fire is left.
-    void Reap();
     [[noreturn]] static void Undeclared(const TypeInfo& type);
     static inline bool observed_ = false;
+    static std::vector<Route*>& KnownRoutes();
     static void NotifyObservers(const TypeInfo& type, const void* signal);
     static void WarnNobodyListens(const TypeInfo& type);
     static void HandlerFailed(const TypeInfo& type, const char* what);

@@ -94,6 +94,9 @@ TEST_F(HubTest, WarnsOnlyForNonOptionalSignalsWithoutSubscribersAndRefusesUndecl
 
 TEST_F(HubTest, ObserversSeeEveryFireWithItsFields) {
     std::vector<std::string> seen;
+    Listener a{"a"};
+    hub.Subscribe<PingSignal, &Listener::OnPing>(&a);
+    hub.Fire(PingSignal{2});  // fired unobserved first: the observer must still see the next fire
     const int h = SignalHub::AddObserver([&](const TypeInfo& t, const void* s) {
         seen.push_back(t.name + "=" + std::to_string(static_cast<const PingSignal*>(s)->Value));
     });
