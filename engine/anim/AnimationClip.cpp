@@ -130,7 +130,7 @@ auto Remember(const std::vector<Key>& keys, float time, detail::SampleMemo<Key>&
     size_t found = 0;
     memo.value = Sample(keys, time, memo.made ? memo.index : 0, found);
     memo.made = true;
-    memo.timeBits = std::bit_cast<uint32_t>(time);
+    memo.timeBits = detail::TimeBits(time);
     memo.count = keys.size();
     memo.index = found;
     memo.from = keys[found];

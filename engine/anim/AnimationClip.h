@@ -8,7 +8,6 @@
 // (the default) rotations apply on top of the bone's rest rotation and positions are offsets from its rest
 // position, so one clip fits any skeleton with the same bone names and axes; "Absolute" sets them as they
 // are.
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -32,6 +31,13 @@ struct PositionKey {
 };
 
 namespace detail {
+/// A time's bits, for an exact comparison (std::bit_cast is missing from the browser build's library).
+inline uint32_t TimeBits(float time) {
+    uint32_t bits;
+    std::memcpy(&bits, &time, sizeof bits);
+    return bits;
+}
+
 /// The last sample of one curve: its time, the keys it lay between and its value.
 template <class Key>
 struct SampleMemo {
@@ -44,7 +50,7 @@ struct SampleMemo {
 
     /// With keys increasing in time, a sample depends only on the time and the two keys around it.
     bool Holds(const std::vector<Key>& keys, float time) const {
-        return made && timeBits == std::bit_cast<uint32_t>(time) && count == keys.size() && index < count &&
+        return made && timeBits == TimeBits(time) && count == keys.size() && index < count &&
                std::memcmp(&keys[index], &from, sizeof(Key)) == 0 &&
                (index + 1 == count || std::memcmp(&keys[index + 1], &to, sizeof(Key)) == 0);
     }

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <map>
+#include <unordered_map>
 
 #include "engine/scene/Resources.h"
 
@@ -38,9 +38,10 @@ std::shared_ptr<const AudioClip> AudioClip::LoadFile(const std::filesystem::path
 }
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
-    static std::map<std::filesystem::path, std::shared_ptr<const AudioClip>> cache;
+    // Keyed by the file's text: comparing paths goes piece by piece, and this runs at every play.
+    static std::unordered_map<std::string, std::shared_ptr<const AudioClip>> cache;
     const std::filesystem::path file = Resources::FileOf(path, ".wav");
-    auto& entry = cache[file];
+    auto& entry = cache[file.native()];
     if (!entry) entry = LoadFile(file);
     return entry;
 }

@@ -14,16 +14,19 @@ public:
     virtual void Submit(const float* samples, int count) = 0;
     /// Holds the output (the application is paused) or lets it go on.
     virtual void SetPaused(bool paused) = 0;
+    /// False when the samples go nowhere: the mixer then only moves its sounds on.
+    virtual bool Heard() const { return true; }
 };
 
 /// Takes every sample and plays nothing, at the pace of the frames: headless runs and windows without
-/// a sound card sound nothing but mix exactly as a heard run would.
+/// a sound card sound nothing, but their sounds start and end exactly as in a heard run.
 class SilentAudioDevice final : public AudioDevice {
 public:
     explicit SilentAudioDevice(int rate) : rate_(rate) {}
     int Wanted(double realSeconds) override;
     void Submit(const float*, int) override {}
     void SetPaused(bool) override {}
+    bool Heard() const override { return false; }
 
 private:
     int rate_;

@@ -88,6 +88,10 @@ public:
         if (paused_) return;
         const int count = device_->Wanted(Time::UnscaledDeltaTime());
         if (count <= 0) return;
+        if (!device_->Heard()) {
+            mixer_.Skip(count);
+            return;
+        }
         buffer_.resize(static_cast<size_t>(count));
         mixer_.Mix(buffer_.data(), count);
         device_->Submit(buffer_.data(), count);
@@ -108,10 +112,11 @@ private:
 
     // One of the cue's clips, never the one it played last when it has others.
     std::shared_ptr<const AudioClip> Clip(const std::string& name, const SoundCue& cue, bool vary) {
-        const std::string file = Resources::DisplayName(Resources::FileOf("Audio/" + name));
+        // The cue's file name only for an error: naming it asks the file system, on every play.
+        const auto file = [&] { return Resources::DisplayName(Resources::FileOf("Audio/" + name)); };
         if (cue.clips.empty()) {
             failed_.insert(name);
-            Log::Error(file + ": field 'clips': the sound has no clip");
+            Log::Error(file() + ": field 'clips': the sound has no clip");
             return nullptr;
         }
         size_t index = 0;
@@ -127,7 +132,7 @@ private:
             return AudioClip::Load(cue.clips[index]);
         } catch (const std::exception& e) {
             failed_.insert(name);
-            Log::Error(file + ": field 'clips': " + e.what());
+            Log::Error(file() + ": field 'clips': " + e.what());
             return nullptr;
         }
     }

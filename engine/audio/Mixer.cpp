@@ -18,6 +18,7 @@ float Mixer::Ramp::Next() {
     return v;
 }
 
+template <bool kWrite>
 bool Mixer::Voice::MixInto(float* out, int count, Ramp* level) {
     const std::vector<float>& s = clip->samples;
     const double size = static_cast<double>(s.size());
@@ -26,13 +27,15 @@ bool Mixer::Voice::MixInto(float* out, int count, Ramp* level) {
             if (!loop || size == 0) return false;
             position = std::fmod(position, size);
         }
-        const size_t at = static_cast<size_t>(position);
-        const float frac = static_cast<float>(position - static_cast<double>(at));
-        // The sample after the last is the first again for a loop, silence for a one-shot.
-        const float next = at + 1 < s.size() ? s[at + 1] : (loop ? s[0] : 0.0f);
-        const float sample = s[at] + (next - s[at]) * frac;
         const float g = gain.Next() * (level ? level->Next() : 1.0f);
-        out[i] += sample * volume * g;
+        if constexpr (kWrite) {
+            const size_t at = static_cast<size_t>(position);
+            const float frac = static_cast<float>(position - static_cast<double>(at));
+            // The sample after the last is the first again for a loop, silence for a one-shot.
+            const float next = at + 1 < s.size() ? s[at + 1] : (loop ? s[0] : 0.0f);
+            const float sample = s[at] + (next - s[at]) * frac;
+            out[i] += sample * volume * g;
+        }
         position += step;
         if (stopping && gain.value <= 0) return false;
     }
@@ -100,21 +103,28 @@ void Mixer::StopAll() {
         }
 }
 
+template <bool kWrite>
 void Mixer::MixAll(std::vector<Voice>& voices, float* out, int count, Ramp* level) {
     for (auto it = voices.begin(); it != voices.end();) {
         // Every voice reads the shared music level from where this call began.
         Ramp own = level ? *level : Ramp{};
-        const bool more = it->MixInto(out, count, level ? &own : nullptr);
+        const bool more = it->MixInto<kWrite>(out, count, level ? &own : nullptr);
         it = more ? it + 1 : voices.erase(it);
     }
 }
 
 void Mixer::Mix(float* out, int count) {
     std::fill(out, out + count, 0.0f);
-    MixAll(effects_, out, count, nullptr);
-    MixAll(music_, out, count, &musicLevel_);
+    MixAll<true>(effects_, out, count, nullptr);
+    MixAll<true>(music_, out, count, &musicLevel_);
     for (int i = 0; i < count; ++i) musicLevel_.Next();
     for (int i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void Mixer::Skip(int count) {
+    MixAll<false>(effects_, nullptr, count, nullptr);
+    MixAll<false>(music_, nullptr, count, &musicLevel_);
+    for (int i = 0; i < count; ++i) musicLevel_.Next();
 }
 
 }  // namespace Engine

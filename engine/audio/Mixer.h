@@ -33,6 +33,9 @@ public:
 
     /// Writes the next `count` mono samples, in -1..1.
     void Mix(float* out, int count);
+    /// Moves every sound on by `count` samples exactly as Mix would (the same sounds end at the same
+    /// sample), computing none: for an output nobody hears.
+    void Skip(int count);
 
     int Effects() const { return static_cast<int>(effects_.size()); }
     /// The clip the music is heading to (nullptr when none or fading out).
@@ -54,10 +57,13 @@ private:
         Ramp gain;
         bool loop = false;
         bool stopping = false;
-        /// Adds this voice into `out` scaled by `level` (a ramp per sample); false once it has ended.
+        /// Adds this voice into `out` scaled by `level` (a ramp per sample), or with `kWrite` false only
+        /// moves it on; false once it has ended.
+        template <bool kWrite>
         bool MixInto(float* out, int count, Ramp* level);
     };
     int Samples(float seconds) const;
+    template <bool kWrite>
     static void MixAll(std::vector<Voice>& voices, float* out, int count, Ramp* level);
 
     int rate_;

@@ -121,10 +121,12 @@ void World::RegisterComponent(SceneComponent* c) {
 void World::ForgetComponent(SceneComponent* c) {
     if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) {
         components_[c->worldIndex_] = nullptr;
+        componentsGap_ = std::min<size_t>(componentsGap_, c->worldIndex_);
         for (int p = 0; p < int(ComponentPhase::Count); ++p)
-            if (c->phaseIndex_[p] < phaseLists_[p].size() && phaseLists_[p][c->phaseIndex_[p]] == c)
+            if (c->phaseIndex_[p] < phaseLists_[p].size() && phaseLists_[p][c->phaseIndex_[p]] == c) {
                 phaseLists_[p][c->phaseIndex_[p]] = nullptr;
-        componentsHaveGaps_ = true;
+                phaseGaps_[p] = std::min<size_t>(phaseGaps_[p], c->phaseIndex_[p]);
+            }
         --liveComponents_;
     }
 }
@@ -414,6 +416,20 @@ void World::DestroyNow(SceneObject* o) {
     o->life_->alive = false;
 }
 
+namespace {
+// Removes the gaps of `list` from `firstGap` on (what comes before it stays in place) and gives each
+// component that moved its new place.
+template <class Place>
+void CloseGaps(std::vector<SceneComponent*>& list, size_t& firstGap, Place place) {
+    if (firstGap < list.size()) {
+        list.erase(std::remove(list.begin() + static_cast<std::ptrdiff_t>(firstGap), list.end(), nullptr),
+                   list.end());
+        for (size_t i = firstGap; i < list.size(); ++i) place(list[i], i);
+    }
+    firstGap = SIZE_MAX;
+}
+}  // namespace
+
 void World::FlushDestroyed() {
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         std::vector<SceneComponent*> comps;
@@ -434,17 +450,10 @@ void World::FlushDestroyed() {
             std::unique_ptr<SceneObject> owned = o->DetachFromParent();
         }
     }
-    if (componentsHaveGaps_) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        for (size_t i = 0; i < components_.size(); ++i)
-            components_[i]->worldIndex_ = static_cast<uint32_t>(i);
-        for (int p = 0; p < int(ComponentPhase::Count); ++p) {
-            auto& list = phaseLists_[p];
-            list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-            for (size_t i = 0; i < list.size(); ++i) list[i]->phaseIndex_[p] = static_cast<uint32_t>(i);
-        }
-        componentsHaveGaps_ = false;
-    }
+    CloseGaps(components_, componentsGap_, [](SceneComponent* c, size_t i) { c->worldIndex_ = uint32_t(i); });
+    for (int p = 0; p < int(ComponentPhase::Count); ++p)
+        CloseGaps(phaseLists_[p], phaseGaps_[p],
+                  [p](SceneComponent* c, size_t i) { c->phaseIndex_[p] = uint32_t(i); });
 }
 
 }  // namespace Engine

@@ -134,7 +134,10 @@ private:
     // (with the same gaps until the end of the frame): the phase loops visit only these.
     std::vector<SceneComponent*> phaseLists_[int(ComponentPhase::Count)];
     size_t liveComponents_ = 0;
-    bool componentsHaveGaps_ = false;
+    // Where the first gap of components_ and of each phase list is (SIZE_MAX: none): the flush at the
+    // end of a frame closes only the lists that have gaps, from their first one on.
+    size_t componentsGap_ = SIZE_MAX;
+    size_t phaseGaps_[int(ComponentPhase::Count)] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     std::vector<Ref<SceneComponent>> startQueue_;
     std::vector<SceneObject*> destroyObjects_;
     std::vector<SceneComponent*> destroyComponents_;

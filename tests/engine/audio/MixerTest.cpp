@@ -111,3 +111,27 @@ TEST(Mixer, StopAllSilencesEverythingWithinTheShortRampWithoutAClick) {
     EXPECT_FLOAT_EQ(out[static_cast<size_t>(ramp) + 5], 0.0f);
     EXPECT_EQ(m.Effects(), 0);
 }
+
+TEST(Mixer, SkippingMovesEverySoundOnAsMixingWouldAndComputesNothing) {
+    // The same sounds in two mixers: one mixed, one skipped, in the same uneven chunks. Sounds must end
+    // at the same sample, and what is left must then sound the same.
+    Mixer mixed(1000), skipped(1000);
+    for (Mixer* m : {&mixed, &skipped}) {
+        m->Play(Constant(0.2f, 37), 1, 1.3f);
+        m->Play(Constant(0.3f, 300), 1, 0.7f);
+        m->PlayMusic(Clip({0.1f, 0.2f, 0.3f, 0.4f, 0.5f}), 1, 0.05f);
+        m->SetMusicLevel(0.4f, 0.1f);
+    }
+    for (int chunk : {17, 1, 40, 3, 29, 64}) {
+        Mix(mixed, chunk);
+        skipped.Skip(chunk);
+        EXPECT_EQ(skipped.Effects(), mixed.Effects()) << "after a chunk of " << chunk;
+        EXPECT_EQ(skipped.MusicLevel(), mixed.MusicLevel());
+    }
+    for (Mixer* m : {&mixed, &skipped}) m->StopMusic(0.02f);
+    skipped.Skip(7);
+    Mix(mixed, 7);
+    EXPECT_EQ(Mix(skipped, 300), Mix(mixed, 300));
+    EXPECT_EQ(skipped.Effects(), 0);
+    EXPECT_EQ(skipped.Music(), nullptr);
+}
