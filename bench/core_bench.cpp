@@ -38,8 +38,9 @@ public:
     static void Describe(Engine::TypeBuilder<Ticker>& t) { t.Method("Later", &Ticker::Later); }
 };
 
+// Out of line, so that each measured loop is compiled on its own, whatever else the caller keeps in registers.
 template <class F>
-double BestNanos(int repeats, long iterations, F&& body) {
+[[gnu::noinline]] double BestNanos(int repeats, long iterations, F&& body) {
     double best = 1e30;
     for (int r = 0; r < repeats; ++r) {
         const auto t0 = std::chrono::steady_clock::now();

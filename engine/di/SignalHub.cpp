@@ -20,7 +20,8 @@ ObserverList& Observers() {
 SignalHub::SignalHub() = default;
 
 SignalHub::~SignalHub() {
-    for (Slot& s : slots_) Release(s.subs);
+    for (const Slot& s : slots_)
+        if (s.route && s.route->hub == this) *s.route = {};
 }
 
 int SignalHub::AddObserver(Observer observer) {
@@ -42,10 +43,7 @@ void SignalHub::RemoveObserver(int handle) {
 
 void SignalHub::Declare(int id, const TypeInfo& type, bool optional, const void* owner) {
     const auto at = static_cast<size_t>(id);
-    if (at >= slots_.size()) {
-        slots_.resize(at + 1);
-        live_.resize(at + 1, nullptr);
-    }
+    if (at >= slots_.size()) slots_.resize(at + 1);
     Slot& s = slots_[at];
     s.type = &type;
     ++s.declarations;
@@ -68,23 +66,34 @@ void SignalHub::RemoveDeclarations(const void* owner) {
 
 void SignalHub::Refresh(size_t id) {
     const Slot& s = slots_[id];
-    live_[id] = s.declarations > 0 && s.subs && !s.subs->items.empty() ? s.subs : nullptr;
+    if (!s.route || s.route->hub != this) return;
+    if (s.declarations > 0 && s.subs && !s.subs->items.empty()) {
+        const auto& items = s.subs->items;
+        *s.route = {this, items.data(), items.data() + items.size()};
+    } else {
+        *s.route = {};
+    }
 }
 
-void SignalHub::FireChecked(size_t id, TypeOfSignal type, const void* signal) {
+void SignalHub::Reap() {
+    if (!InFire()) retired_.clear();
+}
+
+void SignalHub::FireChecked(size_t id, Route& route, TypeOfSignal type, const void* signal) {
     const Slot* slot = FindSlot(id);
     if (!slot || slot->declarations == 0) Undeclared(type());
     if (observed_) NotifyObservers(type(), signal);
-    if (SubList* list = live_[id])
-        Deliver(*list, signal, type);
-    else if (!slots_[id].optional)
+    Slot& s = slots_[id];
+    // This hub takes the signal type's route, so that its next fires of it go the common path.
+    s.route = &route;
+    route.hub = this;
+    Refresh(id);
+    if (s.subs && !s.subs->items.empty()) {
+        const auto& items = s.subs->items;
+        Deliver(items.data(), items.data() + items.size(), signal, type);
+    } else if (!s.optional) {
         WarnNobodyListens(type());
-}
-
-void SignalHub::Release(SubList* list) {
-    if (!list) return;
-    list->held = false;
-    if (!list->InFire()) delete list;
+    }
 }
 
 namespace {
@@ -93,12 +102,16 @@ std::string NameOfSlot(const TypeInfo* type) {
 }
 }  // namespace
 
-SignalHub::SubList& SignalHub::Writable(Slot& slot) {
-    if (slot.subs && !slot.subs->InFire()) return *slot.subs;
-    auto* next = slot.subs ? new SubList{slot.subs->items, slot.subs->handlers} : new SubList();
-    Release(slot.subs);
-    slot.subs = next;
-    return *next;
+SignalHub::SubList& SignalHub::Writable(size_t id) {
+    Slot& slot = slots_[id];
+    if (!slot.subs) {
+        slot.subs = std::make_unique<SubList>();
+    } else if (InFire()) {
+        auto next = std::make_unique<SubList>(*slot.subs);
+        retired_.push_back(std::move(slot.subs));
+        slot.subs = std::move(next);
+    }
+    return *slot.subs;
 }
 
 void SignalHub::Add(int id, Subscriber sub, OwnedHandler handler) {
@@ -107,7 +120,7 @@ void SignalHub::Add(int id, Subscriber sub, OwnedHandler handler) {
     if (!s || s->declarations == 0)
         throw std::logic_error("Subscribed to a signal that is not declared: " +
                                TypeRegistry::NameOf(s && s->type ? s->type->type : typeid(void)));
-    SubList& list = Writable(*s);
+    SubList& list = Writable(at);
     list.items.push_back(sub);
     if (handler.function) list.handlers.push_back(std::move(handler));
     Refresh(at);
@@ -127,7 +140,7 @@ void SignalHub::Remove(int id, const Subscriber& sub, bool quiet) {
                                    " but could not find the subscription");
         return;
     }
-    auto& items = Writable(*s).items;
+    auto& items = Writable(at).items;
     items.erase(std::find(items.begin(), items.end(), sub));
     Refresh(at);
 }
@@ -148,7 +161,7 @@ void SignalHub::UnsubscribeOwner(const void* owner) {
     for (size_t id = 0; id < slots_.size(); ++id) {
         Slot& s = slots_[id];
         if (!s.subs || std::none_of(s.subs->handlers.begin(), s.subs->handlers.end(), owned)) continue;
-        SubList& list = Writable(s);
+        SubList& list = Writable(id);
         // An owner-held handler's entry is the one whose receiver is its function object.
         std::erase_if(list.items, [&](const Subscriber& x) {
             return std::any_of(list.handlers.begin(), list.handlers.end(), [&](const OwnedHandler& h) {

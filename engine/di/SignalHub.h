@@ -75,14 +75,13 @@ public:
     /// Delivers the signal to every current subscriber of its type before returning.
     template <class S>
     void Fire(const S& signal) {
-        // The common case (declared, subscribed, no observer) needs one look-up; the rest is out of line.
-        // An id not assigned yet (-1) reads as out of range: such a signal cannot have been declared.
-        const auto id = static_cast<size_t>(detail::signalId<S>);
-        SubList* list = id < live_.size() ? live_[id] : nullptr;
-        if (list && !observed_) [[likely]]
-            Deliver(*list, &signal, &TypeOf<S>);
+        // The common case (this hub fired S last, S is declared and subscribed, no observer) reads the
+        // signal type's route; the rest is out of line.
+        const Route& r = route_<S>;
+        if (r.hub == this && !observed_) [[likely]]
+            Deliver(r.begin, r.end, &signal, &TypeOf<S>);
         else
-            FireChecked(id, &TypeOf<S>, &signal);
+            FireChecked(static_cast<size_t>(SignalId<S>()), route_<S>, &TypeOf<S>, &signal);
     }
     template <class S>
     void Fire() {
@@ -113,23 +112,30 @@ private:
         const void* owner;
         std::shared_ptr<void> function;
     };
-    /// A slot's subscribers. A change while a fire goes through the list builds a new one; the old list
-    /// goes when its last fire ends. Fires count their beginnings and ends apart (two independent counts,
-    /// not one that goes up and down), so back-to-back fires do not wait on each other's count.
+    /// A signal's subscribers. A change while a fire is in progress builds a new list; the old one is
+    /// retired and goes when no fire is left.
     struct SubList {
         std::vector<Subscriber> items;
         std::vector<OwnedHandler> handlers;  // kept alive while a fire in progress may reach them
-        unsigned begun = 0;
-        unsigned ended = 0;
-        bool held = true;  // still the slot's list
-        bool InFire() const { return begun != ended; }
     };
+    /// Per signal type, all that a fire on the common path reads: the hub that fired it last, if it may
+    /// deliver directly (declared there, subscribed), and its current subscribers. Reading it needs no
+    /// look-up through the hub; another hub's fire takes it over through the checked path.
+    struct Route {
+        const SignalHub* hub = nullptr;
+        const Subscriber* begin = nullptr;
+        const Subscriber* end = nullptr;
+    };
+    template <class S>
+    static inline Route route_{};
+
     struct Slot {
         const TypeInfo* type = nullptr;
         int declarations = 0;
         bool optional = true;
         std::vector<std::pair<const void*, bool>> owners;
-        SubList* subs = nullptr;
+        std::unique_ptr<SubList> subs;
+        Route* route = nullptr;  // the signal type's route, once this hub has fired it
     };
 
     template <class S>
@@ -137,42 +143,47 @@ private:
         (*static_cast<std::function<void(const S&)>*>(fn))(*static_cast<const S*>(signal));
     }
 
-    static void Deliver(SubList& list, const void* signal, TypeOfSignal type) {
-        ++list.begun;  // the set of subscribers is the one present when the fire began
-        for (const Subscriber& sub : list.items) {
+    /// Calls the subscribers present when the fire began, which a change during the fire leaves alone.
+    void Deliver(const Subscriber* sub, const Subscriber* end, const void* signal, TypeOfSignal type) {
+        ++begun_;
+        for (; sub != end; ++sub) {
             try {
-                sub.call(sub.receiver, signal);
+                sub->call(sub->receiver, signal);
             } catch (const std::exception& e) {
                 HandlerFailed(type(), e.what());
             }
         }
-        ++list.ended;
-        if (!list.held) [[unlikely]]
-            Release(&list);
+        ++ended_;
+        if (!retired_.empty()) [[unlikely]]
+            Reap();
     }
-    /// A fire off the common path: undeclared, observed, or nobody subscribed.
-    void FireChecked(size_t id, TypeOfSignal type, const void* signal);
+    /// A fire off the common path: undeclared, observed, nobody subscribed, or fired last by another hub.
+    void FireChecked(size_t id, Route& route, TypeOfSignal type, const void* signal);
 
     void Declare(int id, const TypeInfo& type, bool optional, const void* owner);
     Slot* FindSlot(size_t id) { return id < slots_.size() ? &slots_[id] : nullptr; }
     const Slot* FindSlot(size_t id) const { return id < slots_.size() ? &slots_[id] : nullptr; }
     void Add(int id, Subscriber sub, OwnedHandler handler = {});
     void Remove(int id, const Subscriber& sub, bool quiet);
-    /// The slot's list, ready to be changed: its own unless a fire in progress shares it.
-    SubList& Writable(Slot& slot);
-    /// Brings the slot's entry of `live_` up to date after a change.
+    /// The signal's list, ready to be changed: a new one while a fire is in progress.
+    SubList& Writable(size_t id);
+    /// Brings the signal's route up to date after a change, when this hub holds it.
     void Refresh(size_t id);
+    bool InFire() const { return begun_ != ended_; }
+    /// Lets the retired lists go once no fire is left.
+    void Reap();
     [[noreturn]] static void Undeclared(const TypeInfo& type);
     static inline bool observed_ = false;
     static void NotifyObservers(const TypeInfo& type, const void* signal);
     static void WarnNobodyListens(const TypeInfo& type);
     static void HandlerFailed(const TypeInfo& type, const char* what);
-    /// Lets go of a list the slot no longer holds: now, or when its last fire ends.
-    static void Release(SubList* list);
 
     std::vector<Slot> slots_;
-    /// By signal id: the list a fire delivers to directly (declared, with subscribers), else null.
-    std::vector<SubList*> live_;
+    // Fires begun and ended, counted apart (not one count that goes up and down), so that back-to-back
+    // fires do not wait on each other's update of one shared count.
+    unsigned begun_ = 0;
+    unsigned ended_ = 0;
+    std::vector<std::unique_ptr<SubList>> retired_;
 };
 
 }  // namespace Engine

@@ -161,3 +161,22 @@ TEST_F(HubTest, ObserversAddedOrRemovedDuringANoticeTakeEffectFromTheNextFire) {
     SignalHub::RemoveObserver(first);
     EXPECT_EQ(seen, (std::vector<std::string>{"first1", "first2", "second2", "first3"}));
 }
+
+TEST_F(HubTest, HubsFiringTheSameSignalReachOnlyTheirOwnSubscribers) {
+    Listener a{"a"}, b{"b"};
+    hub.Subscribe<PingSignal, &Listener::OnPingValue>(&a);
+    {
+        SignalHub other;
+        other.DeclareSignal<PingSignal>(true);
+        other.Subscribe<PingSignal, &Listener::OnPingValue>(&b);
+        hub.Fire(PingSignal{1});
+        other.Fire(PingSignal{2});
+        hub.Fire(PingSignal{3});
+        hub.Unsubscribe<PingSignal, &Listener::OnPingValue>(&a);  // a change while the other fired last
+        other.Fire(PingSignal{4});
+        hub.Fire(PingSignal{5});
+        hub.Subscribe<PingSignal, &Listener::OnPing>(&a);
+    }
+    hub.Fire(PingSignal{6});  // after the other hub is gone
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:1", "b:2", "a:3", "b:4", "a:plain"}));
+}
