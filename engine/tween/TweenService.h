@@ -151,7 +151,6 @@ private:
     uint32_t pass_ = 0;
     int active_ = 0;
     Ease defaultEase_ = Ease::OutQuad;
-    TweenService* previous_ = nullptr;
 };
 
 }  // namespace Engine

@@ -221,3 +221,37 @@ TEST_F(PhysicsScene, ChildCollidersBecomeShapesOfTheBodyAboveThem) {
     EXPECT_TRUE(Physics::Raycast({1, 5, 0}, {0, -1, 0}, hit, 10));
     EXPECT_EQ(hit.object, right);
 }
+
+TEST_F(PhysicsScene, SleepingBodiesTakeEveryMoveOfTheirObjectsAndOnlyThose) {
+    Floor(0);
+    Rigidbody* moved = Ball("Moved", {0, 0.5f, 0});
+    SceneObject* holder = Object("Holder", {5, 0, 0});
+    Rigidbody* carried = Ball("Carried", {5, 0.5f, 0});
+    carried->Object()->SetParent(holder);
+    Rigidbody* still = Ball("Still", {10, 0.5f, 0});
+    Steps(150);
+    for (Rigidbody* b : {moved, carried, still}) ASSERT_TRUE(b->IsSleeping()) << b->Object()->Name();
+    const Vec3 stillAt = still->Position();
+    // Moved from code while asleep, directly or through a parent: the body goes there at the next step.
+    moved->Object()->SetPosition({0, 3, 0});
+    holder->SetPosition({5, 0, 4});
+    Steps(1);
+    EXPECT_GT(moved->Position().y, 2.9f);
+    EXPECT_NEAR(carried->Position().z, 4, 1e-4f);
+    EXPECT_TRUE(still->IsSleeping());
+    EXPECT_EQ(still->Position(), stillAt);
+    // A body below a moving body follows it: the write-back of one is a move of the other's object.
+    SceneObject* cart = Object("Cart", {20, 5, 0});
+    cart->AddComponent<SphereCollider>();
+    Rigidbody* cartBody = cart->AddComponent<Rigidbody>();
+    cartBody->SetUseGravity(false);
+    cartBody->SetVelocity({1, 0, 0});
+    SceneObject* rider = Object("Rider", {20, 7, 0});
+    rider->AddComponent<SphereCollider>();
+    Rigidbody* riderBody = rider->AddComponent<Rigidbody>();
+    riderBody->SetKinematic(true);
+    rider->SetParent(cart);
+    Steps(10);
+    EXPECT_NEAR(riderBody->Position().x, cartBody->Position().x, 0.03f);
+    EXPECT_GT(riderBody->Position().x, 20.15f);
+}
