@@ -129,7 +129,6 @@ private:
     std::unordered_set<uint64_t> ignored_;  // proxy id pairs kept apart
     std::vector<Notice> notices_;
     uint64_t stepStamp_ = 0;
-    uint32_t nextColliderId_ = 1;
     bool jointsPending_ = false;
     PhysicsWorld* previous_ = nullptr;
 };
