@@ -58,7 +58,6 @@ void SceneObject::PropagateActivation(bool parentActive) {
 
 void SceneObject::MarkTransformDirty() {
     ++transformVersion_;
-    if (transformWatcher_) transformWatcher_->TransformChanged();
     // Below a dirty object everything is dirty already: a world pose is only computed after its
     // parent's, so cleaning never leaves a clean object under a dirty one.
     if (worldDirty_) return;

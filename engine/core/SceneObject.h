@@ -15,16 +15,6 @@ class Scene;
 class SceneComponent;
 class TypeInfo;
 
-/// Told of every change of an object's world transform, so that a cache of it (a physics body) finds
-/// the moved objects without looking at every object.
-class TransformWatcher {
-public:
-    virtual void TransformChanged() = 0;
-
-protected:
-    ~TransformWatcher() = default;
-};
-
 class SceneObject {
 public:
     explicit SceneObject(std::string name = "Object");
@@ -75,9 +65,6 @@ public:
     Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
     /// Counts every change of this object's world transform (for caches such as physics sync).
     uint64_t TransformVersion() const { return transformVersion_; }
-    /// The one watcher told of each change counted by TransformVersion (nullptr: none).
-    TransformWatcher* GetTransformWatcher() const { return transformWatcher_; }
-    void SetTransformWatcher(TransformWatcher* watcher) { transformWatcher_ = watcher; }
 
     // Hierarchy.
     SceneObject* Parent() const { return parent_; }
@@ -146,7 +133,6 @@ private:
     mutable Mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
     uint64_t transformVersion_ = 0;
-    TransformWatcher* transformWatcher_ = nullptr;
     uint64_t subtreeVersion_;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

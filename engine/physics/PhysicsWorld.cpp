@@ -127,15 +127,8 @@ void PhysicsWorld::SyncIn() {
 
 void PhysicsWorld::SyncIn(bool forQueries) {
     if (jointsPending_) AttachJoints();
-    // Only the bodies whose object was told of a change are looked at, in the order of the body list.
-    std::sort(posed_.begin(), posed_.end(),
-              [](const Rigidbody* x, const Rigidbody* y) { return x->index_ < y->index_; });
-    for (Rigidbody* b : posed_) {
-        b->posePending_ = false;
-        if (b->Object()->TransformVersion() != b->syncedVersion_) b->PoseFromObject(forQueries);
-    }
-    posed_.clear();
     for (Rigidbody* b : bodies_) {
+        if (b->Object()->TransformVersion() != b->syncedVersion_) b->PoseFromObject(forQueries);
         if (!b->isKinematic_)
             b->stepStartVelocity_ = FromBt(b->body_->getLinearVelocity());
         else if (!forQueries)
@@ -161,12 +154,6 @@ void PhysicsWorld::NoteMoved(Rigidbody* body) {
     moved_.push_back(body);
 }
 
-void PhysicsWorld::NotePosed(Rigidbody* body) {
-    if (body == writingBack_) return;
-    body->posePending_ = true;
-    posed_.push_back(body);
-}
-
 void PhysicsWorld::WriteBack() {
     if (moved_.empty()) return;
     // Parents before children, so that a child's world pose is set against its parent's new pose.
@@ -184,7 +171,6 @@ void PhysicsWorld::WriteBack() {
         const btTransform body = b->body_->getWorldTransform();
         const btTransform object = body * ToBt(b->offsetPosition_, b->offsetRotation_).inverse();
         SceneObject* o = b->Object();
-        writingBack_ = b;
         const Vec3 p = FromBt(object.getOrigin());
         const Quat q = glm::normalize(FromBt(object.getRotation()));
         if (depth == 0) {
@@ -196,7 +182,6 @@ void PhysicsWorld::WriteBack() {
         }
         b->syncedVersion_ = o->TransformVersion();
     }
-    writingBack_ = nullptr;
     moved_.clear();
 }
 
@@ -326,7 +311,6 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     body->index_ = static_cast<uint32_t>(bodies_.size());
     bodies_.push_back(body);
     body->proxy_.body = body;
-    body->Object()->SetTransformWatcher(body);
     // Colliders below that were static (or moved with a body further up) now move with this body.
     std::vector<Collider*> mine;
     for (Collider* c : body->Object()->GetComponentsInChildren<Collider>())
@@ -352,9 +336,6 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     body->colliders_.clear();
     bt_->world.removeRigidBody(body->body_);
     moved_.erase(std::remove(moved_.begin(), moved_.end(), body), moved_.end());
-    if (body->posePending_) posed_.erase(std::find(posed_.begin(), posed_.end(), body));
-    body->posePending_ = false;
-    if (body->Object()->GetTransformWatcher() == body) body->Object()->SetTransformWatcher(nullptr);
     Rigidbody* last = bodies_.back();
     bodies_[body->index_] = last;
     last->index_ = body->index_;

@@ -79,8 +79,6 @@ public:
     /// A body changed between kinematic and dynamic, or its shape changed.
     void ReaddBody(Rigidbody* body);
     void NoteMoved(Rigidbody* body);
-    /// The body's object changed (not by the write-back of this body): the next sync looks at it.
-    void NotePosed(Rigidbody* body);
     /// The collider (of a body's shapes or standing alone) behind a Bullet object and shape index.
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
     static bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b);
@@ -127,13 +125,10 @@ private:
     std::vector<Collider*> standalone_;
     std::vector<Joint*> joints_;
     std::vector<Rigidbody*> moved_;
-    std::vector<Rigidbody*> posed_;           // bodies whose object changed since the last sync
-    const Rigidbody* writingBack_ = nullptr;  // the body whose pose goes to its object right now
     std::unordered_map<uint64_t, Pair> pairs_;
     std::unordered_set<uint64_t> ignored_;  // proxy id pairs kept apart
     std::vector<Notice> notices_;
     uint64_t stepStamp_ = 0;
-    uint32_t nextColliderId_ = 1;
     bool jointsPending_ = false;
     PhysicsWorld* previous_ = nullptr;
 };

@@ -167,10 +167,6 @@ void Rigidbody::PoseFromObject(bool forQueries) {
     if (world_ && body_->getBroadphaseHandle()) world_->Bullet().updateSingleAabb(body_);
 }
 
-void Rigidbody::TransformChanged() {
-    if (!posePending_ && world_) world_->NotePosed(this);
-}
-
 void Rigidbody::RestIfStill() {
     // A kinematic body that Bullet gave no velocity in the last step (it stood still) and that has not
     // been moved since sleeps: Bullet skips it, and it no longer keeps what touches it awake, until it

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/SceneComponent.h"
-#include "engine/core/SceneObject.h"
 #include "engine/physics/detail/PhysicsProxy.h"
 
 class btRigidBody;
@@ -40,7 +39,7 @@ struct RigidbodyConstraints {
     };
 };
 
-class Rigidbody : public SceneComponent, private TransformWatcher {
+class Rigidbody : public SceneComponent {
 public:
     Rigidbody();
     ~Rigidbody() override;
@@ -113,8 +112,6 @@ private:
     void PoseFromObject(bool forQueries = true);
     /// At the start of a step: a kinematic body at rest goes to sleep.
     void RestIfStill();
-    /// The object moved: the next sync looks at this body.
-    void TransformChanged() override;
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
@@ -137,7 +134,6 @@ private:
     Vec3 stepStartVelocity_{0, 0, 0};
     const Rigidbody* keptApartFrom_ = nullptr;  // for the relative velocity of new contacts
     bool movedThisStep_ = false;
-    bool posePending_ = false;     // in the world's list of bodies whose object changed since the last sync
     bool posedSinceStep_ = false;  // kinematic, moved from code since the last step began
     uint32_t index_ = 0;           // place in the world's body list
 };

@@ -133,22 +133,11 @@ TEST(Lifecycle, ComponentLookupFindsClassesBasesAndInterfacesAgainAndAgain) {
     EXPECT_EQ(o->GetComponent<Tagged>(), nullptr);
 }
 
-namespace {
-struct CountingWatcher final : Engine::TransformWatcher {
-    uint64_t told = 0;
-    void TransformChanged() override { ++told; }
-};
-}  // namespace
-
-TEST(Lifecycle, MovesOfAnAncestorReachDescendantsAndTheirWatcherWhateverWasReadBetween) {
+TEST(Lifecycle, MovesOfAnAncestorReachDescendantsWhateverWasReadBetween) {
     EmptyScene s;
     auto* root = s.scene->CreateObject("Root");
     auto* mid = s.scene->CreateObject("Mid", root);
     auto* leaf = s.scene->CreateObject("Leaf", mid);
-    // The watcher is told of exactly the changes the version counts.
-    CountingWatcher watcher;
-    leaf->SetTransformWatcher(&watcher);
-    const uint64_t start = leaf->TransformVersion();
     leaf->SetLocalPosition({0, 0, 1});
     root->SetLocalPosition({1, 0, 0});
     mid->SetLocalPosition({0, 1, 0});  // the subtree is still dirty from the root's move
@@ -162,12 +151,6 @@ TEST(Lifecycle, MovesOfAnAncestorReachDescendantsAndTheirWatcherWhateverWasReadB
     root->SetLocalPosition({5, 0, 0});
     EXPECT_NE(leaf->TransformVersion(), dirty);
     EXPECT_EQ(leaf->Position(), Engine::Vec3(5, 3, 1));
-    leaf->SetParent(root);
-    EXPECT_EQ(watcher.told, leaf->TransformVersion() - start);
-    EXPECT_GE(watcher.told, 4u);
-    leaf->SetTransformWatcher(nullptr);
-    root->SetLocalPosition({6, 0, 0});
-    EXPECT_EQ(watcher.told + 1, leaf->TransformVersion() - start);
 }
 
 TEST(Lifecycle, WorldTransformFollowsParentsAndReparentingKeepsThePose) {
