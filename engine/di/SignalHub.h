@@ -148,6 +148,7 @@ private:
     /// leaves alone.
     void Deliver(const Subscriber* sub, const Subscriber* end, const void* signal, TypeOfSignal type) {
         ++begun_;
+        FireEnd over{ended_};  // also when something other than a std::exception leaves a handler
         do {
             try {
                 sub->call(sub->receiver, signal);
@@ -155,8 +156,11 @@ private:
                 HandlerFailed(type(), e.what());
             }
         } while (++sub != end);
-        ++ended_;
     }
+    struct FireEnd {
+        unsigned& ended;
+        ~FireEnd() { ++ended; }
+    };
     /// A fire off the common path: undeclared, observed, nobody subscribed, or fired last by another hub.
     void FireChecked(size_t id, Route& route, TypeOfSignal type, const void* signal);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,19 @@ TEST_F(HubTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
     hub.Fire(PingSignal{5});
     EXPECT_TRUE(log.Contains("broken handler", LogLevel::Error));
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a:5"}));
+}
+
+// Something thrown that is not a std::exception goes on to the caller, and the fire still ends: a handler
+// dropped afterwards is freed at once (a hub left counted as mid-fire would keep its list for good).
+TEST_F(HubTest, AFireLeftByAThrownNonStandardValueStillEnds) {
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> alive = token;
+    int keeper = 0, thrower = 0;
+    hub.Subscribe<PingSignal>(&keeper, [token = std::move(token)](const PingSignal&) {});
+    hub.Subscribe<PingSignal>(&thrower, [](const PingSignal&) { throw 7; });
+    EXPECT_THROW(hub.Fire(PingSignal{1}), int);
+    hub.UnsubscribeOwner(&keeper);
+    EXPECT_TRUE(alive.expired());
 }
 
 TEST_F(HubTest, ObserversAddedOrRemovedDuringANoticeTakeEffectFromTheNextFire) {
