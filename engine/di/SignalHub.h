@@ -122,10 +122,12 @@ private:
     /// deliver directly (declared there, subscribed), and its current subscribers. Reading it needs no
     /// look-up through the hub; another hub's fire takes it over through the checked path.
     struct Route {
-        const SignalHub* hub = nullptr;
-        const Subscriber* begin = nullptr;
-        const Subscriber* end = nullptr;
-        bool known = false;  // listed, so that an observer can send every fire down the checked path
+        // No member initializers: a static route starts zeroed (and the browser build's compiler refuses
+        // them in a static member of the enclosing class).
+        const SignalHub* hub;
+        const Subscriber* begin;
+        const Subscriber* end;
+        bool known;  // listed, so that an observer can send every fire down the checked path
     };
     template <class S>
     static inline Route route_{};
