@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/BulletConvert.h"
+#include "engine/physics/detail/SlotPool.h"
 
 namespace Engine {
 using namespace PhysicsDetail;
@@ -34,6 +35,22 @@ public:
 private:
     Rigidbody* owner_;
 };
+
+// A body's Bullet parts side by side in one pooled slot.
+struct Rigidbody::BulletParts {
+    BulletParts(Rigidbody* owner, float mass, btCollisionShape* shape)
+        : motion(owner), body(btRigidBody::btRigidBodyConstructionInfo(mass, &motion, shape)) {}
+    MotionState motion;
+    btRigidBody body;
+};
+
+namespace {
+// Every body's parts, for as long as the process runs (a body may go after a world's last frame).
+PhysicsDetail::SlotPool<Rigidbody::BulletParts>& Parts() {
+    static auto* pool = new PhysicsDetail::SlotPool<Rigidbody::BulletParts>();
+    return *pool;
+}
+}  // namespace
 
 void Rigidbody::Describe(TypeBuilder<Rigidbody>& t) {
     t.Field("mass", &Rigidbody::mass_);
@@ -68,11 +85,11 @@ void Rigidbody::OnDisable() {
 // ---- Bullet side ----
 
 void Rigidbody::CreateBulletBody() {
-    motion_ = std::make_unique<MotionState>(this);
     RebuildShape();
     btCollisionShape* shape = colliders_.size() == 1 ? colliders_[0]->shape_.get() : ownShape_.get();
-    btRigidBody::btRigidBodyConstructionInfo info(mass_, motion_.get(), shape);
-    body_ = new btRigidBody(info);
+    parts_ = Parts().Make(this, mass_, shape);
+    motion_ = &parts_->motion;
+    body_ = &parts_->body;
     body_->setUserPointer(&proxy_);
     PoseFromObject();
     body_->setInterpolationWorldTransform(body_->getWorldTransform());
@@ -80,9 +97,10 @@ void Rigidbody::CreateBulletBody() {
 }
 
 void Rigidbody::DestroyBulletBody() {
-    delete body_;
+    Parts().Free(parts_);
+    parts_ = nullptr;
     body_ = nullptr;
-    motion_.reset();
+    motion_ = nullptr;
     ownShape_.reset();
 }
 

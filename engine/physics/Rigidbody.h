@@ -99,6 +99,11 @@ private:
     friend class Joint;
     class MotionState;
 
+public:
+    /// The body's Bullet parts in one pooled slot (defined with the body's code).
+    struct BulletParts;
+
+private:
     void CreateBulletBody();
     void DestroyBulletBody();
     void ApplyMassAndFlags();
@@ -122,8 +127,9 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     PhysicsProxy proxy_;
+    BulletParts* parts_ = nullptr;  // body and motion state, in the process's pool
     btRigidBody* body_ = nullptr;
-    std::unique_ptr<MotionState> motion_;
+    MotionState* motion_ = nullptr;
     std::unique_ptr<btCollisionShape> ownShape_;  // compound of several colliders, or the empty stand-in
     std::vector<Collider*> colliders_;
     std::vector<Joint*> joints_;  // the attached joints that join this body

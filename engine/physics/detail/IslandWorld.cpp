@@ -190,19 +190,24 @@ void IslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     // Bullet's own sort of its joint list (the same algorithm on the same keys, so the same order), so
     // that the joints of one island come in the order Bullet gives them. A parked joint's bodies are
     // static or kinematic: it belongs to no island (-1) and reaches no solve.
+    // The same keys as last step sort into the same order again: that order is kept.
     const int count = ordered_.size();
     keyed_.resize(count);
     for (int i = 0; i < count; ++i) {
         const Entry& e = ordered_[i];
         keyed_[i] = {e.parked ? -1 : IslandOf(e.constraint), e.constraint};
     }
-    keyed_.quickSort([](const Keyed& l, const Keyed& r) { return l.island < r.island; });
-    m_sortedConstraints.resize(count);
     Islands& s = islands_;
-    s.islandOf.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        m_sortedConstraints[i] = keyed_[i].constraint;
-        s.islandOf[static_cast<size_t>(i)] = keyed_[i].island;
+    const Keyed* keys = count ? &keyed_[0] : nullptr;
+    if (!std::equal(keys, keys + count, sortedFrom_.begin(), sortedFrom_.end())) {
+        sortedFrom_.assign(keys, keys + count);
+        keyed_.quickSort([](const Keyed& l, const Keyed& r) { return l.island < r.island; });
+        m_sortedConstraints.resize(count);
+        s.islandOf.resize(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            m_sortedConstraints[i] = keyed_[i].constraint;
+            s.islandOf[static_cast<size_t>(i)] = keyed_[i].island;
+        }
     }
     s.info = &solverInfo;
     s.solver = m_constraintSolver;

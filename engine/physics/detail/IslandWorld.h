@@ -66,6 +66,8 @@ private:
     struct Keyed {
         int island = -1;
         btTypedConstraint* constraint = nullptr;
+
+        bool operator==(const Keyed& o) const { return island == o.island && constraint == o.constraint; }
     };
     /// What a sleeping object's bounds were computed from, and what they came to.
     struct Bounds {
@@ -99,6 +101,7 @@ private:
     // removed by moving the last one into the gap).
     btAlignedObjectArray<Entry> ordered_;
     btAlignedObjectArray<Keyed> keyed_;
+    std::vector<Keyed> sortedFrom_;  // the keys before the last sort
     std::vector<Bounds> bounds_;         // by place in the collision object list
     std::vector<Prediction> predicted_;  // by place in the list of bodies that are not static
 };
