@@ -229,7 +229,7 @@ const ProgramSource kProgramSources[] = {
     {Src::kMeshVertex, Src::kUnlitFragment, "Unlit"},
     {Src::kMeshVertex, Src::kParticleFragment, "ParticleMesh"},
     {Src::kParticleVertex, Src::kParticleFragment, "Particles"},
-    {Src::kFullscreenVertex, Src::kSkyFragment, "Sky"},
+    {Src::kMeshVertex, Src::kSkyFragment, "Sky"},
     {Src::kFullscreenVertex, Src::kCopyFragment, "Copy"},
     {Src::kFullscreenVertex, Src::kBscFragment, "BSC"},
     {Src::kFullscreenVertex, Src::kDepthFragment, "DepthGrey"},
@@ -254,6 +254,13 @@ struct GlRenderer::State {
     Target scene, ping;  // scene has a depth texture; ping is the second colour buffer for chained effects
     std::vector<float> scratch;
     std::vector<uint32_t> quadIndices;
+    // The sky: one triangle covering the screen at the far plane, drawn as a mesh with identity transforms
+    // so that it goes through the mesh vertex stage (a software rasteriser compiles each vertex stage and
+    // vertex layout to machine code of its own).
+    const Mesh skyTriangle{
+        "Sky",
+        {{{-1, -1, 1}, {0, 0, 1}, {0, 0}}, {{3, -1, 1}, {0, 0, 1}, {2, 0}}, {{-1, 3, 1}, {0, 0, 1}, {0, 2}}},
+        {0, 1, 2}};
 
     // With separate stages, the vertex stages compiled so far, by source: passes that share a vertex
     // shader share its compiled stage (a software rasteriser compiles each linked copy to machine code).
@@ -571,6 +578,18 @@ struct GlRenderer::State {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 
+    void DrawSkyTriangle(Program& p, FrameStats& stats) {
+        const Mat4 identity(1);
+        GpuMesh& gpu = MeshState(skyTriangle);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(Mat4), &identity, GL_STREAM_DRAW);
+        glBindVertexArray(gpu.vao);
+        SetMatrix(p.Uniform("uViewProjection"), identity);
+        SetFloat(p.Uniform("uOutline"), 0.0f);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+        ++stats.drawCalls;
+    }
+
     void Fullscreen(Program& p, FrameStats& stats) {
         p.Use();
         glBindVertexArray(emptyVao);
@@ -700,7 +719,7 @@ void GlRenderer::DrawCamera(const FrameDrawList& list, const RenderCamera& cam) 
         s.ApplyValues(p, values);
         State::SetBlend(BlendMode::Opaque);
         glDepthMask(GL_FALSE);
-        s.Fullscreen(p, stats_);
+        s.DrawSkyTriangle(p, stats_);
         glDepthMask(GL_TRUE);
     };
     for (const RenderBatch& b : batches) {

@@ -109,8 +109,11 @@ void main() {
 }
 )";
 
+// The sky's triangle comes through the mesh vertex stage.
 const char* const kSkyFragment = R"(
+in vec3 vNormal;
 in vec2 vUv;
+in vec4 vColor;
 uniform vec4 _TopColor;
 uniform vec4 _BottomColor;
 out vec4 fragColor;
