@@ -354,22 +354,22 @@ struct GlRenderer::State {
         glBindVertexArray(fresh->vao);
         glBindBuffer(GL_ARRAY_BUFFER, fresh->vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fresh->ebo);
+        // A vertex's eight floats arrive as two vec4s (the mesh vertex stage takes them apart): a software
+        // rasteriser compiles a fetch per attribute.
+        static_assert(offsetof(MeshVertex, position) == 0 && offsetof(MeshVertex, normal) == 12 &&
+                          offsetof(MeshVertex, uv) == 24 && sizeof(MeshVertex) == 32,
+                      "a mesh vertex is position, normal and uv, eight floats in a row");
         const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         for (GLuint i = 0; i < 4; ++i) {
-            glEnableVertexAttribArray(3 + i);
-            glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+            glEnableVertexAttribArray(2 + i);
+            glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
                                   reinterpret_cast<void*>(sizeof(Vec4) * i));
-            glVertexAttribDivisor(3 + i, 1);
+            glVertexAttribDivisor(2 + i, 1);
         }
         glBindVertexArray(0);
         state = fresh;
