@@ -136,6 +136,11 @@ void FrameScaling(Bench::Report& report) {
 
 ZELBO_COMPONENT(Ticker, "Bench.Ticker");
 
+// The replaced global allocation functions count allocations; new and delete are a matched pair here, which
+// GCC cannot see once it inlines them into callers.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -179,8 +179,11 @@ int WindowRun::Begin() {
     if (!o.offscreen && !o.soundOnFirstPress) OpenSound();
     p.gui = std::make_unique<Engine::GuiLayer>(*p.window);
     Engine::SceneRenderer::Attach(p.window.get(), p.renderer.get());
-    Engine::SceneRenderer::SetAfterDraw(
-        [gui = p.gui.get()] { gui->Frame([] { Engine::DebugPanel::Draw(); }); });
+    // Dear ImGui draws only the debug panel: while that is hidden it runs no frame (its first one builds a
+    // font atlas and a program) and takes no events.
+    Engine::SceneRenderer::SetAfterDraw([gui = p.gui.get()] {
+        if (Engine::DebugPanel::Visible()) gui->Frame([] { Engine::DebugPanel::Draw(); });
+    });
     // The UI toolkit's frame over the cameras, laid out with the fonts it is drawn with.
     Engine::UIFonts::SetMetrics(&p.metrics);
     p.uiOverlay = Engine::SceneRenderer::AddOverlay(0, [](Engine::FrameDrawList& frame, int, int) {
@@ -228,7 +231,7 @@ bool WindowRun::Frame() {
             (e.type == SDL_FINGERDOWN || e.type == SDL_MOUSEBUTTONDOWN))
             OpenSound();
         // What the debug panel takes does not reach the game.
-        if (!p.gui->ProcessEvent(e)) p.events.push_back(e);
+        if (!Engine::DebugPanel::Visible() || !p.gui->ProcessEvent(e)) p.events.push_back(e);
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     const double real = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());

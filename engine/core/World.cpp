@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/SceneComponent.h"
 #include "engine/core/StructureVersion.h"
@@ -13,6 +14,7 @@ World* g_world = nullptr;
 
 World::World() : previous_(g_world) {
     g_world = this;
+    std::fill(std::begin(phaseGaps_), std::end(phaseGaps_), SIZE_MAX);
     scenes_.push_back(std::make_unique<Scene>("KeptAcrossLoads", -1, ""));
     kept_ = scenes_.back().get();
     kept_->loaded_ = true;
@@ -178,10 +180,24 @@ void World::StartPending() {
     }
 }
 
+namespace {
+// Components live wherever the heap put them; with thousands of them a phase loop waits on memory at each
+// one. Asking for a component a few places ahead (its first line, with the virtual table pointer and the
+// state flags, and the line where a derived class's own fields begin) hides most of that wait.
+constexpr size_t kPrefetchAhead = 8;
+inline void Prefetch(const SceneComponent* c) {
+    if (!c) return;
+    const auto* p = reinterpret_cast<const char*>(c);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + sizeof(SceneComponent));
+}
+}  // namespace
+
 #define ZELBO_FOR_EACH_RUNNING(PHASE, NAME)                                      \
     const auto& list = phaseLists_[int(ComponentPhase::PHASE)];                  \
     const size_t count = list.size();                                            \
     for (size_t i = 0; i < count; ++i) {                                         \
+        if (i + kPrefetchAhead < count) Prefetch(list[i + kPrefetchAhead]);      \
         SceneComponent* c = list[i];                                             \
         if (!c || !c->started_ || !c->enabledActive_ || c->destroyed_) continue; \
         SafeCall(c, NAME, [c] { c->PHASE(); });                                  \

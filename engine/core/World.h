@@ -137,7 +137,7 @@ private:
     // Where the first gap of components_ and of each phase list is (SIZE_MAX: none): the flush at the
     // end of a frame closes only the lists that have gaps, from their first one on.
     size_t componentsGap_ = SIZE_MAX;
-    size_t phaseGaps_[int(ComponentPhase::Count)] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
+    size_t phaseGaps_[int(ComponentPhase::Count)];  // all SIZE_MAX at first (set in the constructor)
     std::vector<Ref<SceneComponent>> startQueue_;
     std::vector<SceneObject*> destroyObjects_;
     std::vector<SceneComponent*> destroyComponents_;

@@ -229,7 +229,7 @@ const ProgramSource kProgramSources[] = {
     {Src::kMeshVertex, Src::kUnlitFragment, "Unlit"},
     {Src::kMeshVertex, Src::kParticleFragment, "ParticleMesh"},
     {Src::kParticleVertex, Src::kParticleFragment, "Particles"},
-    {Src::kFullscreenVertex, Src::kSkyFragment, "Sky"},
+    {Src::kMeshVertex, Src::kSkyFragment, "Sky"},
     {Src::kFullscreenVertex, Src::kCopyFragment, "Copy"},
     {Src::kFullscreenVertex, Src::kBscFragment, "BSC"},
     {Src::kFullscreenVertex, Src::kDepthFragment, "DepthGrey"},
@@ -254,6 +254,13 @@ struct GlRenderer::State {
     Target scene, ping;  // scene has a depth texture; ping is the second colour buffer for chained effects
     std::vector<float> scratch;
     std::vector<uint32_t> quadIndices;
+    // The sky: one triangle covering the screen at the far plane, drawn as a mesh with identity transforms
+    // so that it goes through the mesh vertex stage (a software rasteriser compiles each vertex stage and
+    // vertex layout to machine code of its own).
+    const Mesh skyTriangle{
+        "Sky",
+        {{{-1, -1, 1}, {0, 0, 1}, {0, 0}}, {{3, -1, 1}, {0, 0, 1}, {2, 0}}, {{-1, 3, 1}, {0, 0, 1}, {0, 2}}},
+        {0, 1, 2}};
 
     // With separate stages, the vertex stages compiled so far, by source: passes that share a vertex
     // shader share its compiled stage (a software rasteriser compiles each linked copy to machine code).
@@ -347,22 +354,22 @@ struct GlRenderer::State {
         glBindVertexArray(fresh->vao);
         glBindBuffer(GL_ARRAY_BUFFER, fresh->vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fresh->ebo);
+        // A vertex's eight floats arrive as two vec4s (the mesh vertex stage takes them apart): a software
+        // rasteriser compiles a fetch per attribute.
+        static_assert(offsetof(MeshVertex, position) == 0 && offsetof(MeshVertex, normal) == 12 &&
+                          offsetof(MeshVertex, uv) == 24 && sizeof(MeshVertex) == 32,
+                      "a mesh vertex is position, normal and uv, eight floats in a row");
         const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         for (GLuint i = 0; i < 4; ++i) {
-            glEnableVertexAttribArray(3 + i);
-            glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+            glEnableVertexAttribArray(2 + i);
+            glVertexAttribPointer(2 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
                                   reinterpret_cast<void*>(sizeof(Vec4) * i));
-            glVertexAttribDivisor(3 + i, 1);
+            glVertexAttribDivisor(2 + i, 1);
         }
         glBindVertexArray(0);
         state = fresh;
@@ -571,6 +578,18 @@ struct GlRenderer::State {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 
+    void DrawSkyTriangle(Program& p, FrameStats& stats) {
+        const Mat4 identity(1);
+        GpuMesh& gpu = MeshState(skyTriangle);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(Mat4), &identity, GL_STREAM_DRAW);
+        glBindVertexArray(gpu.vao);
+        SetMatrix(p.Uniform("uViewProjection"), identity);
+        SetFloat(p.Uniform("uOutline"), 0.0f);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+        ++stats.drawCalls;
+    }
+
     void Fullscreen(Program& p, FrameStats& stats) {
         p.Use();
         glBindVertexArray(emptyVao);
@@ -700,7 +719,7 @@ void GlRenderer::DrawCamera(const FrameDrawList& list, const RenderCamera& cam) 
         s.ApplyValues(p, values);
         State::SetBlend(BlendMode::Opaque);
         glDepthMask(GL_FALSE);
-        s.Fullscreen(p, stats_);
+        s.DrawSkyTriangle(p, stats_);
         glDepthMask(GL_TRUE);
     };
     for (const RenderBatch& b : batches) {

@@ -29,7 +29,11 @@ std::shared_ptr<Texture> Texture::Solid(std::string name, ColorRGBA color) {
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
-    static const std::shared_ptr<Texture> white = Solid("White", ColorRGBA::White());
+    // Sampled like a picture (linear, mipmapped, more than one level): a driver that compiles a shader
+    // variant per sampler state then draws textured and untextured materials with one. One colour reads
+    // the same under every filter.
+    static const std::shared_ptr<Texture> white =
+        std::make_shared<Texture>("White", Image(2, 2, ColorRGBA::White()), TextureFilter::Linear);
     return white;
 }
 

@@ -24,8 +24,9 @@ public:
     static std::shared_ptr<Texture> FromPng(const std::filesystem::path& path);
     /// From RGBA8 pixels, row 0 at the bottom.
     static std::shared_ptr<Texture> FromPixels(std::string name, int width, int height, const uint8_t* rgba);
-    /// A 1x1 texture of one colour (the stand-in for "no texture" is white).
+    /// A 1x1 texture of one colour.
     static std::shared_ptr<Texture> Solid(std::string name, ColorRGBA color);
+    /// The stand-in for "no texture": white, 2x2, filtered like a picture.
     static const std::shared_ptr<Texture>& White();
 
     const std::string& Name() const { return name_; }

@@ -6,22 +6,25 @@ const char* Header(bool gles) {
     return gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
 }
 
-// Instanced meshes: the model matrix arrives per instance in attributes 3 to 6. A positive uOutline
-// pushes every vertex out along its normal (in world units) for the inverted-hull outline pass.
+// Instanced meshes: a vertex (position, normal, uv) arrives as two vec4s in attributes 0 and 1, the model
+// matrix per instance in attributes 2 to 5. A positive uOutline pushes every vertex out along its normal
+// (in world units) for the inverted-hull outline pass.
 const char* const kMeshVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
+layout(location = 0) in vec4 aPositionNormalX;
+layout(location = 1) in vec4 aNormalYzUv;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
 uniform mat4 uViewProjection;
 uniform float uOutline;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
+    vec3 aPosition = aPositionNormalX.xyz;
+    vec3 aNormal = vec3(aPositionNormalX.w, aNormalYzUv.xy);
+    vec2 aUv = aNormalYzUv.zw;
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
@@ -109,8 +112,11 @@ void main() {
 }
 )";
 
+// The sky's triangle comes through the mesh vertex stage.
 const char* const kSkyFragment = R"(
+in vec3 vNormal;
 in vec2 vUv;
+in vec4 vColor;
 uniform vec4 _TopColor;
 uniform vec4 _BottomColor;
 out vec4 fragColor;

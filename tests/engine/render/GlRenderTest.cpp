@@ -166,3 +166,29 @@ TEST(GlRender, MeshesRebuiltInPlaceDrawTheirNewShape) {
     EXPECT_TRUE(ColorNear(PixelAt(img, right), {1, 1, 1}));
     EXPECT_THROW(strip.SetData(square(0, 1), {0, 1, 9}), std::invalid_argument);
 }
+
+// The white stand-in for "no texture" is filtered like a picture; at every level of detail it must
+// leave a material's colour as it is.
+TEST(GlRender, UntexturedMaterialsKeepTheirColourMagnifiedAndMinified) {
+    REQUIRE_GL();
+    GlScene s;
+    s.list.SetSky(nullptr);
+    auto unlit = Material::Create("Zelbo/Unlit");
+    unlit->SetColor("_Color", {0.2f, 0.6f, 0.8f, 1});
+    const auto square = [](float x0, float x1, float uvScale) {
+        const Vec3 n(0, 0, -1);
+        return std::vector<MeshVertex>{{{x0, 1, 0}, n, {0, 0}},
+                                       {{x1, 1, 0}, n, {uvScale, 0}},
+                                       {{x1, 3, 0}, n, {uvScale, uvScale}},
+                                       {{x0, 3, 0}, n, {0, uvScale}}};
+    };
+    Mesh magnified("Magnified", square(-2, -1, 1), {0, 1, 2, 0, 2, 3});
+    Mesh minified("Minified", square(1, 2, 64), {0, 1, 2, 0, 2, 3});  // far past its smallest level
+    s.list.AddMesh(magnified, *unlit, Mat4(1));
+    s.list.AddMesh(minified, *unlit, Mat4(1));
+    const Image img = gl.Draw(s.list, "untextured");
+    const Vec3 left = s.camera.WorldToScreenPoint({-1.5f, 2, 0}),
+               right = s.camera.WorldToScreenPoint({1.5f, 2, 0});
+    EXPECT_TRUE(ColorNear(PixelAt(img, left), {0.2f, 0.6f, 0.8f}, 0.003f));
+    EXPECT_EQ(PixelAt(img, left), PixelAt(img, right));  // the same bytes
+}
