@@ -24,6 +24,14 @@ bool Zero(const btVector3& v) {
     return std::memcmp(v.m_floats, zero, sizeof(zero)) == 0;
 }
 
+// Asks for the lines an object's pass below reads (its activation state and broadphase handle) a few
+// objects ahead: the objects lie apart in memory, and each would otherwise wait for its own miss.
+void Prefetch(const btCollisionObject* o) {
+    const char* near = reinterpret_cast<const char*>(&o->getAnisotropicFriction());
+    __builtin_prefetch(near + sizeof(btVector3));
+    __builtin_prefetch(near + sizeof(btVector3) + 48);
+}
+
 bool SameBits(const btTransform& a, const btTransform& b) {
     for (int r = 0; r < 3; ++r)
         if (!SameBits(a.getBasis()[r], b.getBasis()[r])) return false;
@@ -76,20 +84,18 @@ bool IslandWorld::Swept(const btCollisionObject& o) const {
 
 bool IslandWorld::Bounds::Holds(const btCollisionObject& o, bool sweptNow, btScalar marginNow) const {
     const btBroadphaseProxy* p = o.getBroadphaseHandle();
-    return p == proxy && p->m_uniqueId == proxyId && o.getCollisionShape() == shape && sweptNow == swept &&
-           marginNow == margin && SameBits(p->m_aabbMin, min) && SameBits(p->m_aabbMax, max) &&
-           SameBits(o.getWorldTransform(), pose) &&
-           (!swept || SameBits(o.getInterpolationWorldTransform(), interpolated));
+    return p == proxy && p->m_uniqueId == proxyId && o.getUpdateRevisionInternal() == revision &&
+           o.getCollisionShape() == shape && sweptNow == swept && marginNow == margin &&
+           SameBits(p->m_aabbMin, min) && SameBits(p->m_aabbMax, max);
 }
 
 void IslandWorld::Bounds::Record(const btCollisionObject& o, bool sweptNow, btScalar marginNow) {
     proxy = o.getBroadphaseHandle();
     proxyId = proxy->m_uniqueId;
+    revision = o.getUpdateRevisionInternal();
     shape = o.getCollisionShape();
     swept = sweptNow;
     margin = marginNow;
-    pose = o.getWorldTransform();
-    interpolated = o.getInterpolationWorldTransform();
     min = proxy->m_aabbMin;
     max = proxy->m_aabbMax;
 }
@@ -121,13 +127,18 @@ void IslandWorld::updateAabbs() {
     const btScalar margin = gContactBreakingThreshold;
     const int count = m_collisionObjects.size();
     if (bounds_.size() < static_cast<size_t>(count)) bounds_.resize(static_cast<size_t>(count));
+    constexpr int kAhead = 8;
     for (int i = 0; i < count; ++i) {
+        if (i + kAhead < count) Prefetch(m_collisionObjects[i + kAhead]);
+        if (i + kAhead / 2 < count)
+            __builtin_prefetch(m_collisionObjects[i + kAhead / 2]->getBroadphaseHandle());
         btCollisionObject* o = m_collisionObjects[i];
+        Bounds& b = bounds_[static_cast<size_t>(i)];
         if (o->getActivationState() != ISLAND_SLEEPING) {
             updateSingleAabb(o);
+            b.proxy = nullptr;
             continue;
         }
-        Bounds& b = bounds_[static_cast<size_t>(i)];
         auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
         const bool swept = Swept(*o);
         if (proxy->stage != btDbvtBroadphase::STAGECOUNT && b.Holds(*o, swept, margin)) {

@@ -69,14 +69,17 @@ private:
 
         bool operator==(const Keyed& o) const { return island == o.island && constraint == o.constraint; }
     };
-    /// What a sleeping object's bounds were computed from, and what they came to.
+    /// What a sleeping object's bounds were computed from, and what they came to. Bullet counts every
+    /// change to an object's pose, shape or velocity made through its setters in its update revision; its
+    /// step moves only awake objects (their records are dropped), and a sleeping body's predicted pose
+    /// changes only with its velocity, which the step sets to zero through the setter.
     struct Bounds {
         const btBroadphaseProxy* proxy = nullptr;  // null: nothing recorded
         int proxyId = 0;
+        int revision = 0;
         const btCollisionShape* shape = nullptr;
         bool swept = false;  // the bounds also cover the interpolated pose
         btScalar margin = 0;
-        btTransform pose, interpolated;
         btVector3 min, max;
 
         bool Holds(const btCollisionObject& o, bool swept, btScalar margin) const;
@@ -101,7 +104,7 @@ private:
     // removed by moving the last one into the gap).
     btAlignedObjectArray<Entry> ordered_;
     btAlignedObjectArray<Keyed> keyed_;
-    std::vector<Keyed> sortedFrom_;  // the keys before the last sort
+    std::vector<Keyed> sortedFrom_;      // the keys before the last sort
     std::vector<Bounds> bounds_;         // by place in the collision object list
     std::vector<Prediction> predicted_;  // by place in the list of bodies that are not static
 };

@@ -163,3 +163,45 @@ TEST(IslandWorld, StepsExactlyAsBulletsOwnWorldWithParkedJointsAndEveryBatchSize
         EXPECT_GT(moving, 60);  // the joints and contacts had work to do
     }
 }
+
+TEST(IslandWorld, FollowsASleepingBodyMovedOrPushedWithoutWaking) {
+    // Bounds and predicted poses of sleeping bodies are kept; what the setters change must still count.
+    Pile<btDiscreteDynamicsWorld> bullet(1);
+    Pile<IslandWorld> ours(1);
+    for (int step = 0; step < 330; ++step) {
+        auto disturb = [](auto& pile) {
+            ASSERT_EQ(pile.bodies[1]->getActivationState(), ISLAND_SLEEPING);
+            ASSERT_EQ(pile.bodies[2]->getActivationState(), ISLAND_SLEEPING);
+            btTransform moved = pile.bodies[1]->getWorldTransform();
+            moved.getOrigin() += btVector3(0, 0.003f, 0.2f);
+            pile.bodies[1]->setWorldTransform(moved);
+            // Damping then slows it step by step, which only the predicted pose shows.
+            pile.bodies[2]->setDamping(0.4f, 0.4f);
+            pile.bodies[2]->setLinearVelocity(btVector3(0.5f, 0, 0));
+            btTransform floor = pile.bodies[0]->getWorldTransform();
+            floor.getOrigin() += btVector3(0.3f, -0.001f, 0);
+            pile.bodies[0]->setWorldTransform(floor);
+        };
+        if (step == 0) {
+            // A static floor left asleep, as the engine's static colliders are.
+            bullet.bodies[0]->setActivationState(ISLAND_SLEEPING);
+            ours.bodies[0]->setActivationState(ISLAND_SLEEPING);
+        }
+        if (step == 300) {
+            disturb(bullet);
+            disturb(ours);
+        }
+        bullet.world.stepSimulation(0.02f, 0);
+        ours.world.stepSimulation(0.02f, 0);
+        if (step < 299) continue;
+        for (size_t i = 0; i < bullet.bodies.size(); ++i) {
+            const btBroadphaseProxy* pa = bullet.bodies[i]->getBroadphaseHandle();
+            const btBroadphaseProxy* pb = ours.bodies[i]->getBroadphaseHandle();
+            ASSERT_TRUE(SameBits(pa->m_aabbMin, pb->m_aabbMin) && SameBits(pa->m_aabbMax, pb->m_aabbMax))
+                << "body " << i << ", step " << step;
+            ASSERT_TRUE(SameBits(bullet.bodies[i]->getInterpolationWorldTransform().getOrigin(),
+                                 ours.bodies[i]->getInterpolationWorldTransform().getOrigin()))
+                << "body " << i << ", step " << step;
+        }
+    }
+}
