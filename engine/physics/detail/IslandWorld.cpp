@@ -32,10 +32,10 @@ void Prefetch(const btCollisionObject* o) {
     __builtin_prefetch(near + sizeof(btVector3) + 48);
 }
 
-bool SameBits(const btTransform& a, const btTransform& b) {
-    for (int r = 0; r < 3; ++r)
-        if (!SameBits(a.getBasis()[r], b.getBasis()[r])) return false;
-    return SameBits(a.getOrigin(), b.getOrigin());
+// How much a sleeping object's update revision grows in a step that leaves it alone: the step's end sets
+// a sleeping body's (zero) angular and linear velocity again.
+int RevisionsPerStep(const btCollisionObject& o) {
+    return o.getInternalType() == btCollisionObject::CO_RIGID_BODY && !o.isStaticOrKinematicObject() ? 2 : 0;
 }
 }  // namespace
 
@@ -92,7 +92,7 @@ bool IslandWorld::Bounds::Holds(const btCollisionObject& o, bool sweptNow, btSca
 void IslandWorld::Bounds::Record(const btCollisionObject& o, bool sweptNow, btScalar marginNow) {
     proxy = o.getBroadphaseHandle();
     proxyId = proxy->m_uniqueId;
-    revision = o.getUpdateRevisionInternal();
+    revision = o.getUpdateRevisionInternal() + RevisionsPerStep(o);
     shape = o.getCollisionShape();
     swept = sweptNow;
     margin = marginNow;
@@ -143,6 +143,7 @@ void IslandWorld::updateAabbs() {
         const bool swept = Swept(*o);
         if (proxy->stage != btDbvtBroadphase::STAGECOUNT && b.Holds(*o, swept, margin)) {
             Restage(proxy);
+            b.revision += RevisionsPerStep(*o);
             continue;
         }
         updateSingleAabb(o);
@@ -164,15 +165,20 @@ void IslandWorld::predictUnconstraintMotion(btScalar timeStep) {
         Prediction& p = predicted_[static_cast<size_t>(i)];
         const bool still = body->getActivationState() == ISLAND_SLEEPING && Zero(body->getLinearVelocity()) &&
                            Zero(body->getAngularVelocity());
-        if (still && SameBits(body->getWorldTransform(), p.from) &&
-            SameBits(body->getInterpolationWorldTransform(), p.to))
-            continue;
+        if (!still) {
+            p.proxyId = -1;
+        } else {
+            const int id = body->getBroadphaseHandle()->m_uniqueId;
+            const int revision = body->getUpdateRevisionInternal();
+            const bool same = p.proxyId == id && p.revision == revision;
+            p = {id, revision + RevisionsPerStep(*body)};
+            if (same) continue;
+        }
         body->applyDamping(timeStep);
         body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
-        if (still) {
-            p.from = body->getWorldTransform();
-            p.to = body->getInterpolationWorldTransform();
-        }
+        // A new predicted pose (which its setter does not count) may widen a sleeping body's bounds.
+        const auto at = static_cast<size_t>(body->getWorldArrayIndex());
+        if (at < bounds_.size()) bounds_[at].proxy = nullptr;
     }
 }
 

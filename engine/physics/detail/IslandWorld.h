@@ -70,13 +70,13 @@ private:
         bool operator==(const Keyed& o) const { return island == o.island && constraint == o.constraint; }
     };
     /// What a sleeping object's bounds were computed from, and what they came to. Bullet counts every
-    /// change to an object's pose, shape or velocity made through its setters in its update revision; its
-    /// step moves only awake objects (their records are dropped), and a sleeping body's predicted pose
-    /// changes only with its velocity, which the step sets to zero through the setter.
+    /// change made through an object's setters (pose, shape, velocity) in its update revision; its step
+    /// moves only awake objects and predicts poses without counting them (both drop the record), and it
+    /// sets a sleeping body's zero velocities again at its end, which the record expects.
     struct Bounds {
         const btBroadphaseProxy* proxy = nullptr;  // null: nothing recorded
         int proxyId = 0;
-        int revision = 0;
+        int revision = 0;  // the object's update revision at the next step if nothing changes it
         const btCollisionShape* shape = nullptr;
         bool swept = false;  // the bounds also cover the interpolated pose
         btScalar margin = 0;
@@ -86,9 +86,11 @@ private:
         void Record(const btCollisionObject& o, bool swept, btScalar margin);
     };
 
-    /// A sleeping body's predicted pose and the pose it was predicted from.
+    /// That a sleeping body at rest was predicted, and its update revision at the next step if nothing
+    /// changes it (its pose and velocities then are the same, and so is the prediction).
     struct Prediction {
-        btTransform from, to;
+        int proxyId = -1;  // of the body's broadphase proxy; -1: nothing recorded
+        int revision = 0;
     };
 
     int IndexOf(const btTypedConstraint* constraint) const;

@@ -191,6 +191,15 @@ TEST(IslandWorld, FollowsASleepingBodyMovedOrPushedWithoutWaking) {
             disturb(bullet);
             disturb(ours);
         }
+        if (step == 299) {
+            // What ours relies on: a step that leaves a sleeping body alone counts two changes of it
+            // (its zero velocities set again).
+            const int before = ours.bodies[1]->getUpdateRevisionInternal();
+            ours.world.stepSimulation(0.02f, 0);
+            bullet.world.stepSimulation(0.02f, 0);
+            ASSERT_EQ(ours.bodies[1]->getActivationState(), ISLAND_SLEEPING);
+            EXPECT_EQ(ours.bodies[1]->getUpdateRevisionInternal(), before + 2);
+        }
         bullet.world.stepSimulation(0.02f, 0);
         ours.world.stepSimulation(0.02f, 0);
         if (step < 299) continue;
