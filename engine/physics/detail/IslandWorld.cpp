@@ -24,18 +24,10 @@ bool Zero(const btVector3& v) {
     return std::memcmp(v.m_floats, zero, sizeof(zero)) == 0;
 }
 
-// Asks for the lines an object's pass below reads (its activation state and broadphase handle) a few
-// objects ahead: the objects lie apart in memory, and each would otherwise wait for its own miss.
-void Prefetch(const btCollisionObject* o) {
-    const char* near = reinterpret_cast<const char*>(&o->getAnisotropicFriction());
-    __builtin_prefetch(near + sizeof(btVector3));
-    __builtin_prefetch(near + sizeof(btVector3) + 48);
-}
-
-// How much a sleeping object's update revision grows in a step that leaves it alone: the step's end sets
-// a sleeping body's (zero) angular and linear velocity again.
-int RevisionsPerStep(const btCollisionObject& o) {
-    return o.getInternalType() == btCollisionObject::CO_RIGID_BODY && !o.isStaticOrKinematicObject() ? 2 : 0;
+bool SameBits(const btTransform& a, const btTransform& b) {
+    for (int r = 0; r < 3; ++r)
+        if (!SameBits(a.getBasis()[r], b.getBasis()[r])) return false;
+    return SameBits(a.getOrigin(), b.getOrigin());
 }
 }  // namespace
 
@@ -84,18 +76,20 @@ bool IslandWorld::Swept(const btCollisionObject& o) const {
 
 bool IslandWorld::Bounds::Holds(const btCollisionObject& o, bool sweptNow, btScalar marginNow) const {
     const btBroadphaseProxy* p = o.getBroadphaseHandle();
-    return p == proxy && p->m_uniqueId == proxyId && o.getUpdateRevisionInternal() == revision &&
-           o.getCollisionShape() == shape && sweptNow == swept && marginNow == margin &&
-           SameBits(p->m_aabbMin, min) && SameBits(p->m_aabbMax, max);
+    return p == proxy && p->m_uniqueId == proxyId && o.getCollisionShape() == shape && sweptNow == swept &&
+           marginNow == margin && SameBits(p->m_aabbMin, min) && SameBits(p->m_aabbMax, max) &&
+           SameBits(o.getWorldTransform(), pose) &&
+           (!swept || SameBits(o.getInterpolationWorldTransform(), interpolated));
 }
 
 void IslandWorld::Bounds::Record(const btCollisionObject& o, bool sweptNow, btScalar marginNow) {
     proxy = o.getBroadphaseHandle();
     proxyId = proxy->m_uniqueId;
-    revision = o.getUpdateRevisionInternal() + RevisionsPerStep(o);
     shape = o.getCollisionShape();
     swept = sweptNow;
     margin = marginNow;
+    pose = o.getWorldTransform();
+    interpolated = o.getInterpolationWorldTransform();
     min = proxy->m_aabbMin;
     max = proxy->m_aabbMax;
 }
@@ -127,23 +121,17 @@ void IslandWorld::updateAabbs() {
     const btScalar margin = gContactBreakingThreshold;
     const int count = m_collisionObjects.size();
     if (bounds_.size() < static_cast<size_t>(count)) bounds_.resize(static_cast<size_t>(count));
-    constexpr int kAhead = 8;
     for (int i = 0; i < count; ++i) {
-        if (i + kAhead < count) Prefetch(m_collisionObjects[i + kAhead]);
-        if (i + kAhead / 2 < count)
-            __builtin_prefetch(m_collisionObjects[i + kAhead / 2]->getBroadphaseHandle());
         btCollisionObject* o = m_collisionObjects[i];
-        Bounds& b = bounds_[static_cast<size_t>(i)];
         if (o->getActivationState() != ISLAND_SLEEPING) {
             updateSingleAabb(o);
-            b.proxy = nullptr;
             continue;
         }
+        Bounds& b = bounds_[static_cast<size_t>(i)];
         auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
         const bool swept = Swept(*o);
         if (proxy->stage != btDbvtBroadphase::STAGECOUNT && b.Holds(*o, swept, margin)) {
             Restage(proxy);
-            b.revision += RevisionsPerStep(*o);
             continue;
         }
         updateSingleAabb(o);
@@ -165,20 +153,15 @@ void IslandWorld::predictUnconstraintMotion(btScalar timeStep) {
         Prediction& p = predicted_[static_cast<size_t>(i)];
         const bool still = body->getActivationState() == ISLAND_SLEEPING && Zero(body->getLinearVelocity()) &&
                            Zero(body->getAngularVelocity());
-        if (!still) {
-            p.proxyId = -1;
-        } else {
-            const int id = body->getBroadphaseHandle()->m_uniqueId;
-            const int revision = body->getUpdateRevisionInternal();
-            const bool same = p.proxyId == id && p.revision == revision;
-            p = {id, revision + RevisionsPerStep(*body)};
-            if (same) continue;
-        }
+        if (still && SameBits(body->getWorldTransform(), p.from) &&
+            SameBits(body->getInterpolationWorldTransform(), p.to))
+            continue;
         body->applyDamping(timeStep);
         body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
-        // A new predicted pose (which its setter does not count) may widen a sleeping body's bounds.
-        const auto at = static_cast<size_t>(body->getWorldArrayIndex());
-        if (at < bounds_.size()) bounds_[at].proxy = nullptr;
+        if (still) {
+            p.from = body->getWorldTransform();
+            p.to = body->getInterpolationWorldTransform();
+        }
     }
 }
 

@@ -69,28 +69,23 @@ private:
 
         bool operator==(const Keyed& o) const { return island == o.island && constraint == o.constraint; }
     };
-    /// What a sleeping object's bounds were computed from, and what they came to. Bullet counts every
-    /// change made through an object's setters (pose, shape, velocity) in its update revision; its step
-    /// moves only awake objects and predicts poses without counting them (both drop the record), and it
-    /// sets a sleeping body's zero velocities again at its end, which the record expects.
+    /// What a sleeping object's bounds were computed from, and what they came to.
     struct Bounds {
         const btBroadphaseProxy* proxy = nullptr;  // null: nothing recorded
         int proxyId = 0;
-        int revision = 0;  // the object's update revision at the next step if nothing changes it
         const btCollisionShape* shape = nullptr;
         bool swept = false;  // the bounds also cover the interpolated pose
         btScalar margin = 0;
+        btTransform pose, interpolated;
         btVector3 min, max;
 
         bool Holds(const btCollisionObject& o, bool swept, btScalar margin) const;
         void Record(const btCollisionObject& o, bool swept, btScalar margin);
     };
 
-    /// That a sleeping body at rest was predicted, and its update revision at the next step if nothing
-    /// changes it (its pose and velocities then are the same, and so is the prediction).
+    /// A sleeping body's predicted pose and the pose it was predicted from.
     struct Prediction {
-        int proxyId = -1;  // of the body's broadphase proxy; -1: nothing recorded
-        int revision = 0;
+        btTransform from, to;
     };
 
     int IndexOf(const btTypedConstraint* constraint) const;
@@ -106,7 +101,7 @@ private:
     // removed by moving the last one into the gap).
     btAlignedObjectArray<Entry> ordered_;
     btAlignedObjectArray<Keyed> keyed_;
-    std::vector<Keyed> sortedFrom_;      // the keys before the last sort
+    std::vector<Keyed> sortedFrom_;  // the keys before the last sort
     std::vector<Bounds> bounds_;         // by place in the collision object list
     std::vector<Prediction> predicted_;  // by place in the list of bodies that are not static
 };

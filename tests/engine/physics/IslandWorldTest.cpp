@@ -165,40 +165,29 @@ TEST(IslandWorld, StepsExactlyAsBulletsOwnWorldWithParkedJointsAndEveryBatchSize
 }
 
 TEST(IslandWorld, FollowsASleepingBodyMovedOrPushedWithoutWaking) {
-    // Bounds and predicted poses of sleeping bodies are kept; what the setters change must still count.
+    // Bounds and predicted poses of sleeping bodies are kept; a move or push that does not wake them must
+    // still count.
     Pile<btDiscreteDynamicsWorld> bullet(1);
     Pile<IslandWorld> ours(1);
+    auto disturb = [](auto& pile) {
+        ASSERT_EQ(pile.bodies[1]->getActivationState(), ISLAND_SLEEPING);
+        ASSERT_EQ(pile.bodies[2]->getActivationState(), ISLAND_SLEEPING);
+        btTransform moved = pile.bodies[1]->getWorldTransform();
+        moved.getOrigin() += btVector3(0, 0.003f, 0.2f);
+        pile.bodies[1]->setWorldTransform(moved);
+        // A velocity without waking moves only the pose predicted from it.
+        pile.bodies[2]->setLinearVelocity(btVector3(0.5f, 0, 0));
+        btTransform floor = pile.bodies[0]->getWorldTransform();
+        floor.getOrigin() += btVector3(0.3f, -0.001f, 0);
+        pile.bodies[0]->setWorldTransform(floor);
+    };
+    // A static floor left asleep, as the engine's static colliders are.
+    bullet.bodies[0]->setActivationState(ISLAND_SLEEPING);
+    ours.bodies[0]->setActivationState(ISLAND_SLEEPING);
     for (int step = 0; step < 330; ++step) {
-        auto disturb = [](auto& pile) {
-            ASSERT_EQ(pile.bodies[1]->getActivationState(), ISLAND_SLEEPING);
-            ASSERT_EQ(pile.bodies[2]->getActivationState(), ISLAND_SLEEPING);
-            btTransform moved = pile.bodies[1]->getWorldTransform();
-            moved.getOrigin() += btVector3(0, 0.003f, 0.2f);
-            pile.bodies[1]->setWorldTransform(moved);
-            // Damping then slows it step by step, which only the predicted pose shows.
-            pile.bodies[2]->setDamping(0.4f, 0.4f);
-            pile.bodies[2]->setLinearVelocity(btVector3(0.5f, 0, 0));
-            btTransform floor = pile.bodies[0]->getWorldTransform();
-            floor.getOrigin() += btVector3(0.3f, -0.001f, 0);
-            pile.bodies[0]->setWorldTransform(floor);
-        };
-        if (step == 0) {
-            // A static floor left asleep, as the engine's static colliders are.
-            bullet.bodies[0]->setActivationState(ISLAND_SLEEPING);
-            ours.bodies[0]->setActivationState(ISLAND_SLEEPING);
-        }
         if (step == 300) {
             disturb(bullet);
             disturb(ours);
-        }
-        if (step == 299) {
-            // What ours relies on: a step that leaves a sleeping body alone counts two changes of it
-            // (its zero velocities set again).
-            const int before = ours.bodies[1]->getUpdateRevisionInternal();
-            ours.world.stepSimulation(0.02f, 0);
-            bullet.world.stepSimulation(0.02f, 0);
-            ASSERT_EQ(ours.bodies[1]->getActivationState(), ISLAND_SLEEPING);
-            EXPECT_EQ(ours.bodies[1]->getUpdateRevisionInternal(), before + 2);
         }
         bullet.world.stepSimulation(0.02f, 0);
         ours.world.stepSimulation(0.02f, 0);
