@@ -64,7 +64,7 @@ public:
     Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
     Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
     /// Counts every change of this object's world transform (for caches such as physics sync).
-    const uint64_t& TransformVersion() const { return transformVersion_; }
+    uint64_t TransformVersion() const { return transformVersion_; }
 
     // Hierarchy.
     SceneObject* Parent() const { return parent_; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/core/Prefetch.h"
 #include "engine/core/SceneComponent.h"
 #include "engine/core/StructureVersion.h"
 #include "engine/core/Time.h"
@@ -186,21 +185,22 @@ namespace {
 // one. Asking for a component a few places ahead (its first line, with the virtual table pointer and the
 // state flags, and the line where a derived class's own fields begin) hides most of that wait.
 constexpr size_t kPrefetchAhead = 8;
-inline void PrefetchComponent(const SceneComponent* c) {
+inline void Prefetch(const SceneComponent* c) {
     if (!c) return;
-    Prefetch(c);
-    Prefetch(reinterpret_cast<const char*>(c) + sizeof(SceneComponent));
+    const auto* p = reinterpret_cast<const char*>(c);
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + sizeof(SceneComponent));
 }
 }  // namespace
 
-#define ZELBO_FOR_EACH_RUNNING(PHASE, NAME)                                          \
-    const auto& list = phaseLists_[int(ComponentPhase::PHASE)];                      \
-    const size_t count = list.size();                                                \
-    for (size_t i = 0; i < count; ++i) {                                             \
-        if (i + kPrefetchAhead < count) PrefetchComponent(list[i + kPrefetchAhead]); \
-        SceneComponent* c = list[i];                                                 \
-        if (!c || !c->started_ || !c->enabledActive_ || c->destroyed_) continue;     \
-        SafeCall(c, NAME, [c] { c->PHASE(); });                                      \
+#define ZELBO_FOR_EACH_RUNNING(PHASE, NAME)                                      \
+    const auto& list = phaseLists_[int(ComponentPhase::PHASE)];                  \
+    const size_t count = list.size();                                            \
+    for (size_t i = 0; i < count; ++i) {                                         \
+        if (i + kPrefetchAhead < count) Prefetch(list[i + kPrefetchAhead]);      \
+        SceneComponent* c = list[i];                                             \
+        if (!c || !c->started_ || !c->enabledActive_ || c->destroyed_) continue; \
+        SafeCall(c, NAME, [c] { c->PHASE(); });                                  \
     }
 
 void World::FixedUpdateAll() {

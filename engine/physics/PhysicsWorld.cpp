@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -128,17 +127,7 @@ void PhysicsWorld::SyncIn() {
 
 void PhysicsWorld::SyncIn(bool forQueries) {
     if (jointsPending_) AttachJoints();
-    // Bodies, their objects and their Bullet parts lie scattered over the heap: each body is asked for
-    // eight places ahead, and what it points to four places ahead, so that the loop waits on memory less.
-    const size_t count = bodies_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + 8 < count) Prefetch(bodies_[i + 8]);
-        if (i + 4 < count) {
-            const Rigidbody* next = bodies_[i + 4];
-            Prefetch(&next->Object()->TransformVersion());
-            Prefetch(&next->body_->getLinearVelocity());
-        }
-        Rigidbody* b = bodies_[i];
+    for (Rigidbody* b : bodies_) {
         if (b->Object()->TransformVersion() != b->syncedVersion_) b->PoseFromObject(forQueries);
         if (!b->isKinematic_)
             b->stepStartVelocity_ = FromBt(b->body_->getLinearVelocity());
