@@ -48,14 +48,22 @@ const std::vector<int>& AnimationPlayer::Binding(const AnimationClip& c) {
             // The first binding of a bone records its rest pose, before this player ever moves it.
             Bone b;
             b.object = o;
+            b.raw = o;
             b.restPosition = b.basePosition = o->LocalPosition();
             b.restRotation = b.baseRotation = o->LocalRotation();
             bones_.push_back(b);
+            bonesInsideAt_ = 0;
             found = bones_.end() - 1;
         }
         binding.push_back(static_cast<int>(found - bones_.begin()));
     }
     return bindings_.emplace(&c, std::move(binding)).first->second;
+}
+
+bool AnimationPlayer::InOrder(const std::vector<int>& binding) {
+    for (size_t i = 0; i < binding.size(); ++i)
+        if (binding[i] != static_cast<int>(i)) return false;
+    return true;
 }
 
 AnimationPlayer::Layer* AnimationPlayer::Find(const AnimationClip* c) {
@@ -76,6 +84,7 @@ void AnimationPlayer::Play(const std::shared_ptr<AnimationClip>& c, float speed,
     Layer l;
     l.clip = c;
     l.binding = &binding;
+    l.inOrder = InOrder(binding);
     l.speed = speed;
     l.weight = 1;
     l.onEnd = std::move(onEnd);
@@ -98,6 +107,7 @@ void AnimationPlayer::CrossFade(const std::shared_ptr<AnimationClip>& c, float f
         in = &layers_.back();
         in->clip = c;
         in->binding = &binding;
+        in->inOrder = InOrder(binding);
         in->weight = 0;
     } else if (in->ended) {
         in->time = 0;
@@ -224,57 +234,86 @@ void AnimationPlayer::Advance(float dt) {
     }
 }
 
+bool AnimationPlayer::BonesInside() {
+    // A bone leaves the subtree or is destroyed only through a change of its structure.
+    const SceneObject* self = Object();
+    if (!self) return false;
+    if (self->SubtreeVersion() == bonesInsideAt_) return true;
+    for (const Bone& b : bones_)
+        if (!b.object.Get() || !b.raw->IsChildOf(self)) return false;
+    bonesInsideAt_ = self->SubtreeVersion();
+    return true;
+}
+
+[[gnu::always_inline]] inline void AnimationPlayer::Add(Bone& b, const BoneTrack& track, const Layer& l, ClipSpace space) {
+    if (!track.rotations.empty()) {
+        Quat q = track.RotationAt(l.time);
+        if (space == ClipSpace::Rest) q = b.restRotation * q;
+        Vec4 v(q.x, q.y, q.z, q.w);
+        const Vec4 reference(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
+        if (glm::dot(v, reference) < 0) v = -v;  // blend on the same side of the sphere
+        b.rotationSum += v * l.weight;
+        b.rotationWeight += l.weight;
+    }
+    if (!track.positions.empty()) {
+        Vec3 p = track.PositionAt(l.time);
+        if (space == ClipSpace::Rest) p += b.restPosition;
+        b.positionSum += p * l.weight;
+        b.positionWeight += l.weight;
+    }
+}
+
+[[gnu::always_inline]] inline void AnimationPlayer::Set(const Bone& b, SceneObject& o) {
+    if (b.rotationWeight > 0) {
+        Vec4 v = b.rotationSum;
+        if (b.rotationWeight < 1) {
+            const Vec4 base(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
+            v += base * (1 - b.rotationWeight);
+        }
+        const float len = glm::length(v);
+        if (len > 1e-6f) o.SetLocalRotation(Quat(v.w / len, v.x / len, v.y / len, v.z / len));
+    }
+    if (b.positionWeight > 0) {
+        const Vec3 p = b.positionWeight < 1 ? b.positionSum + b.basePosition * (1 - b.positionWeight)
+                                            : b.positionSum / b.positionWeight;
+        o.SetLocalPosition(p);
+    }
+}
+
+[[gnu::always_inline]] inline void AnimationPlayer::Clear(Bone& b) {
+    b.rotationSum = Vec4(0);
+    b.rotationWeight = 0;
+    b.positionSum = Vec3(0);
+    b.positionWeight = 0;
+}
+
 void AnimationPlayer::Pose() {
     if (layers_.empty()) return;
-    for (Bone& b : bones_) {
-        b.rotationSum = Vec4(0);
-        b.rotationWeight = 0;
-        b.positionSum = Vec3(0);
-        b.positionWeight = 0;
+    const bool inside = BonesInside();
+    if (layers_.size() == 1 && layers_[0].inOrder) {
+        // One clip whose tracks are the first bones in order (no fade under way): each bone is summed
+        // and set in one go, with the same sums as below; the bones after them keep their pose.
+        const Layer& l = layers_[0];
+        if (l.weight <= 0) return;
+        const AnimationClip& c = *l.clip;
+        for (size_t i = 0; i < c.tracks.size(); ++i) {
+            Bone& b = bones_[i];
+            Clear(b);
+            Add(b, c.tracks[i], l, c.space);
+            if (SceneObject* o = inside ? b.raw : b.object.Get()) Set(b, *o);
+        }
+        return;
     }
+    for (Bone& b : bones_) Clear(b);
     for (const Layer& l : layers_) {
         if (l.weight <= 0) continue;
         const AnimationClip& c = *l.clip;
         const std::vector<int>& binding = *l.binding;
-        for (size_t i = 0; i < c.tracks.size(); ++i) {
-            if (binding[i] < 0) continue;
-            const BoneTrack& track = c.tracks[i];
-            Bone& b = bones_[binding[i]];
-            if (!track.rotations.empty()) {
-                Quat q = track.RotationAt(l.time);
-                if (c.space == ClipSpace::Rest) q = b.restRotation * q;
-                Vec4 v(q.x, q.y, q.z, q.w);
-                const Vec4 reference(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
-                if (glm::dot(v, reference) < 0) v = -v;  // blend on the same side of the sphere
-                b.rotationSum += v * l.weight;
-                b.rotationWeight += l.weight;
-            }
-            if (!track.positions.empty()) {
-                Vec3 p = track.PositionAt(l.time);
-                if (c.space == ClipSpace::Rest) p += b.restPosition;
-                b.positionSum += p * l.weight;
-                b.positionWeight += l.weight;
-            }
-        }
+        for (size_t i = 0; i < c.tracks.size(); ++i)
+            if (binding[i] >= 0) Add(bones_[binding[i]], c.tracks[i], l, c.space);
     }
-    for (Bone& b : bones_) {
-        SceneObject* o = b.object.Get();
-        if (!o) continue;
-        if (b.rotationWeight > 0) {
-            Vec4 v = b.rotationSum;
-            if (b.rotationWeight < 1) {
-                const Vec4 base(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
-                v += base * (1 - b.rotationWeight);
-            }
-            const float len = glm::length(v);
-            if (len > 1e-6f) o->SetLocalRotation(Quat(v.w / len, v.x / len, v.y / len, v.z / len));
-        }
-        if (b.positionWeight > 0) {
-            const Vec3 p = b.positionWeight < 1 ? b.positionSum + b.basePosition * (1 - b.positionWeight)
-                                                : b.positionSum / b.positionWeight;
-            o->SetLocalPosition(p);
-        }
-    }
+    for (Bone& b : bones_)
+        if (SceneObject* o = inside ? b.raw : b.object.Get()) Set(b, *o);
 }
 
 }  // namespace Engine

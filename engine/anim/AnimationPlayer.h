@@ -3,6 +3,7 @@
 // after the frame updates, it advances its clips on game time and poses the bones' local rotations and
 // positions: a weighted blend of the playing clips, filled up with the base pose (the rest pose, or the
 // pose frozen by the last Stop) while the weights sum to less than one.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,7 @@ private:
     struct Layer {
         std::shared_ptr<AnimationClip> clip;
         const std::vector<int>* binding = nullptr;  // bone index of each track of the clip, -1 for none
+        bool inOrder = false;                       // track i binds bone i, for every track
         float time = 0;
         float speed = 1;
         float weight = 0;
@@ -67,6 +69,7 @@ private:
     };
     struct Bone {
         Ref<SceneObject> object;
+        SceneObject* raw = nullptr;  // the same object, read without its handle while `BonesInside`
         Vec3 restPosition{0};
         Quat restRotation{1, 0, 0, 0};
         Vec3 basePosition{0};
@@ -81,7 +84,15 @@ private:
     const std::vector<int>& Binding(const AnimationClip& clip);
     Layer* Find(const AnimationClip* clip);
     const Layer* Find(const AnimationClip* clip) const;
+    static bool InOrder(const std::vector<int>& binding);
     void Pose();
+    // The steps of a pose: a bone's sums cleared, a layer's track added to them, the bone set from them.
+    static void Clear(Bone& b);
+    static void Add(Bone& b, const BoneTrack& track, const Layer& l, ClipSpace space);
+    static void Set(const Bone& b, SceneObject& o);
+    /// Every bone is still alive below (or at) the object: checked again only after the structure of
+    /// the object's subtree changed, so that posing reads no bone's handle.
+    bool BonesInside();
 
     std::vector<Layer> layers_;
     std::vector<Bone> bones_;
@@ -90,6 +101,7 @@ private:
     std::vector<std::pair<int, std::function<void(const AnimationClip&)>>> endListeners_;
     int nextListener_ = 1;
     bool started_ = false;
+    uint64_t bonesInsideAt_ = 0;  // the subtree version at which `BonesInside` last held
 };
 
 }  // namespace Engine
