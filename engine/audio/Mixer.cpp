@@ -56,9 +56,8 @@ bool Mixer::Voice::MixInto(float* out, int count, Ramp* level) {
     [[maybe_unused]] bool steadyTried = false;
     for (int i = 0; i < count; ++i) {
         if constexpr (!kWrite) {
-            // Once no ramp moves, a voice nobody hears changes nothing but its position.
-            if (!steadyTried && gain.left == 0 && (!level || level->left == 0) &&
-                !(stopping && gain.value <= 0)) {
+            // Once its gain stays put, a voice nobody hears changes nothing but its position.
+            if (!steadyTried && gain.left == 0 && !(stopping && gain.value <= 0)) {
                 steadyTried = true;
                 if (CanSkipSteady(size)) return SkipSteady(count - i, size);
             }
@@ -162,8 +161,9 @@ void Mixer::Mix(float* out, int count) {
 }
 
 void Mixer::Skip(int count) {
+    // The music level only scales what is written: skipped, the voices need none.
     MixAll<false>(effects_, nullptr, count, nullptr);
-    MixAll<false>(music_, nullptr, count, &musicLevel_);
+    MixAll<false>(music_, nullptr, count, nullptr);
     for (int i = 0; i < count && musicLevel_.left > 0; ++i) musicLevel_.Next();
 }
 

@@ -63,8 +63,8 @@ private:
         bool MixInto(float* out, int count, Ramp* level);
         /// Whether the steps of this voice add up exactly (see SkipSteady).
         bool CanSkipSteady(double size) const;
-        /// Moves a voice whose gain and level stay put on by `count` samples at once, exactly as
-        /// sample by sample; false once it has ended.
+        /// Moves a voice whose gain stays put on by `count` samples at once, exactly as sample by
+        /// sample; false once it has ended.
         bool SkipSteady(int count, double size);
     };
     int Samples(float seconds) const;
