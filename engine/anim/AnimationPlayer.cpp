@@ -42,20 +42,21 @@ const std::vector<int>& AnimationPlayer::Binding(const AnimationClip& c) {
             binding.push_back(-1);
             continue;
         }
-        auto found =
-            std::find_if(bones_.begin(), bones_.end(), [o](const Bone& b) { return b.object.Get() == o; });
-        if (found == bones_.end()) {
+        auto found = std::find_if(boneHandles_.begin(), boneHandles_.end(),
+                                  [o](const Ref<SceneObject>& b) { return b.Get() == o; });
+        if (found == boneHandles_.end()) {
             // The first binding of a bone records its rest pose, before this player ever moves it.
             Bone b;
             b.object = o;
-            b.raw = o;
             b.restPosition = b.basePosition = o->LocalPosition();
             b.restRotation = b.baseRotation = o->LocalRotation();
             bones_.push_back(b);
+            boneHandles_.emplace_back(o);
+            sums_.emplace_back();
             bonesInsideAt_ = 0;
-            found = bones_.end() - 1;
+            found = boneHandles_.end() - 1;
         }
-        binding.push_back(static_cast<int>(found - bones_.begin()));
+        binding.push_back(static_cast<int>(found - boneHandles_.begin()));
     }
     return bindings_.emplace(&c, std::move(binding)).first->second;
 }
@@ -129,10 +130,10 @@ void AnimationPlayer::CrossFade(const std::shared_ptr<AnimationClip>& c, float f
 }
 
 void AnimationPlayer::Stop() {
-    for (Bone& b : bones_) {
-        if (SceneObject* o = b.object.Get()) {
-            b.basePosition = o->LocalPosition();
-            b.baseRotation = o->LocalRotation();
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        if (SceneObject* o = boneHandles_[i].Get()) {
+            bones_[i].basePosition = o->LocalPosition();
+            bones_[i].baseRotation = o->LocalRotation();
         }
     }
     layers_.clear();
@@ -239,57 +240,52 @@ bool AnimationPlayer::BonesInside() {
     const SceneObject* self = Object();
     if (!self) return false;
     if (self->SubtreeVersion() == bonesInsideAt_) return true;
-    for (const Bone& b : bones_)
-        if (!b.object.Get() || !b.raw->IsChildOf(self)) return false;
+    for (const Ref<SceneObject>& b : boneHandles_)
+        if (!b.Get() || !b.Get()->IsChildOf(self)) return false;
     bonesInsideAt_ = self->SubtreeVersion();
     return true;
 }
 
-[[gnu::always_inline]] inline void AnimationPlayer::Add(Bone& b, const BoneTrack& track, const Layer& l, ClipSpace space) {
+[[gnu::always_inline]] inline void AnimationPlayer::Add(Sum& sum, const Bone& b, const BoneTrack& track,
+                                                        const Layer& l, ClipSpace space) {
     if (!track.rotations.empty()) {
         Quat q = track.RotationAt(l.time);
         if (space == ClipSpace::Rest) q = b.restRotation * q;
         Vec4 v(q.x, q.y, q.z, q.w);
         const Vec4 reference(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
         if (glm::dot(v, reference) < 0) v = -v;  // blend on the same side of the sphere
-        b.rotationSum += v * l.weight;
-        b.rotationWeight += l.weight;
+        sum.rotation += v * l.weight;
+        sum.rotationWeight += l.weight;
     }
     if (!track.positions.empty()) {
         Vec3 p = track.PositionAt(l.time);
         if (space == ClipSpace::Rest) p += b.restPosition;
-        b.positionSum += p * l.weight;
-        b.positionWeight += l.weight;
+        sum.position += p * l.weight;
+        sum.positionWeight += l.weight;
     }
 }
 
-[[gnu::always_inline]] inline void AnimationPlayer::Set(const Bone& b, SceneObject& o) {
-    if (b.rotationWeight > 0) {
-        Vec4 v = b.rotationSum;
-        if (b.rotationWeight < 1) {
+[[gnu::always_inline]] inline void AnimationPlayer::Set(const Sum& sum, const Bone& b, SceneObject& o) {
+    if (sum.rotationWeight > 0) {
+        Vec4 v = sum.rotation;
+        if (sum.rotationWeight < 1) {
             const Vec4 base(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
-            v += base * (1 - b.rotationWeight);
+            v += base * (1 - sum.rotationWeight);
         }
         const float len = glm::length(v);
         if (len > 1e-6f) o.SetLocalRotation(Quat(v.w / len, v.x / len, v.y / len, v.z / len));
     }
-    if (b.positionWeight > 0) {
-        const Vec3 p = b.positionWeight < 1 ? b.positionSum + b.basePosition * (1 - b.positionWeight)
-                                            : b.positionSum / b.positionWeight;
+    if (sum.positionWeight > 0) {
+        const Vec3 p = sum.positionWeight < 1 ? sum.position + b.basePosition * (1 - sum.positionWeight)
+                                              : sum.position / sum.positionWeight;
         o.SetLocalPosition(p);
     }
-}
-
-[[gnu::always_inline]] inline void AnimationPlayer::Clear(Bone& b) {
-    b.rotationSum = Vec4(0);
-    b.rotationWeight = 0;
-    b.positionSum = Vec3(0);
-    b.positionWeight = 0;
 }
 
 void AnimationPlayer::Pose() {
     if (layers_.empty()) return;
     const bool inside = BonesInside();
+    const auto object = [&](size_t i) { return inside ? bones_[i].object : boneHandles_[i].Get(); };
     if (layers_.size() == 1 && layers_[0].inOrder) {
         // One clip whose tracks are the first bones in order (no fade under way): each bone is summed
         // and set in one go, with the same sums as below; the bones after them keep their pose.
@@ -297,23 +293,23 @@ void AnimationPlayer::Pose() {
         if (l.weight <= 0) return;
         const AnimationClip& c = *l.clip;
         for (size_t i = 0; i < c.tracks.size(); ++i) {
-            Bone& b = bones_[i];
-            Clear(b);
-            Add(b, c.tracks[i], l, c.space);
-            if (SceneObject* o = inside ? b.raw : b.object.Get()) Set(b, *o);
+            Sum sum;
+            Add(sum, bones_[i], c.tracks[i], l, c.space);
+            if (SceneObject* o = object(i)) Set(sum, bones_[i], *o);
         }
         return;
     }
-    for (Bone& b : bones_) Clear(b);
+    std::fill(sums_.begin(), sums_.end(), Sum{});
     for (const Layer& l : layers_) {
         if (l.weight <= 0) continue;
         const AnimationClip& c = *l.clip;
         const std::vector<int>& binding = *l.binding;
         for (size_t i = 0; i < c.tracks.size(); ++i)
-            if (binding[i] >= 0) Add(bones_[binding[i]], c.tracks[i], l, c.space);
+            if (const int bone = binding[i]; bone >= 0)
+                Add(sums_[bone], bones_[bone], c.tracks[i], l, c.space);
     }
-    for (Bone& b : bones_)
-        if (SceneObject* o = inside ? b.raw : b.object.Get()) Set(b, *o);
+    for (size_t i = 0; i < bones_.size(); ++i)
+        if (SceneObject* o = object(i)) Set(sums_[i], bones_[i], *o);
 }
 
 }  // namespace Engine

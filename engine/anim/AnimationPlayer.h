@@ -67,16 +67,19 @@ private:
         bool ended = false;
         EndCallback onEnd;
     };
-    struct Bone {
-        Ref<SceneObject> object;
-        SceneObject* raw = nullptr;  // the same object, read without its handle while `BonesInside`
-        Vec3 restPosition{0};
+    // What a pose reads of a bone, in one cache line.
+    struct alignas(64) Bone {
+        SceneObject* object = nullptr;  // read without its handle while `BonesInside`
         Quat restRotation{1, 0, 0, 0};
-        Vec3 basePosition{0};
         Quat baseRotation{1, 0, 0, 0};
-        Vec4 rotationSum{0};
+        Vec3 restPosition{0};
+        Vec3 basePosition{0};
+    };
+    // A bone's blend of the layers.
+    struct Sum {
+        Vec4 rotation{0};
         float rotationWeight = 0;
-        Vec3 positionSum{0};
+        Vec3 position{0};
         float positionWeight = 0;
     };
 
@@ -86,16 +89,17 @@ private:
     const Layer* Find(const AnimationClip* clip) const;
     static bool InOrder(const std::vector<int>& binding);
     void Pose();
-    // The steps of a pose: a bone's sums cleared, a layer's track added to them, the bone set from them.
-    static void Clear(Bone& b);
-    static void Add(Bone& b, const BoneTrack& track, const Layer& l, ClipSpace space);
-    static void Set(const Bone& b, SceneObject& o);
+    // The steps of a pose: a layer's track added to a bone's sum, the bone set from its sum.
+    static void Add(Sum& sum, const Bone& b, const BoneTrack& track, const Layer& l, ClipSpace space);
+    static void Set(const Sum& sum, const Bone& b, SceneObject& o);
     /// Every bone is still alive below (or at) the object: checked again only after the structure of
     /// the object's subtree changed, so that posing reads no bone's handle.
     bool BonesInside();
 
     std::vector<Layer> layers_;
     std::vector<Bone> bones_;
+    std::vector<Ref<SceneObject>> boneHandles_;  // the bones' handles, in the same order
+    std::vector<Sum> sums_;                      // of a pose blending several layers, one per bone
     std::unordered_map<const AnimationClip*, std::vector<int>> bindings_;
     std::unordered_map<const AnimationClip*, bool> checked_;
     std::vector<std::pair<int, std::function<void(const AnimationClip&)>>> endListeners_;
