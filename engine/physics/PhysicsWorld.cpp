@@ -127,12 +127,14 @@ void PhysicsWorld::SyncIn() {
 
 void PhysicsWorld::SyncIn(bool forQueries) {
     if (jointsPending_) AttachJoints();
-    for (Rigidbody* b : bodies_) {
-        if (b->Object()->TransformVersion() != b->syncedVersion_) b->PoseFromObject(forQueries);
-        if (!b->isKinematic_)
-            b->stepStartVelocity_ = FromBt(b->body_->getLinearVelocity());
+    const size_t count = sync_.size();
+    for (size_t i = 0; i < count; ++i) {
+        BodySync& s = sync_[i];
+        if (s.object->TransformVersion() != s.syncedVersion) bodies_[i]->PoseFromObject(forQueries);
+        if (!s.kinematic)
+            s.startVelocity = FromBt(s.bullet->getLinearVelocity());
         else if (!forQueries)
-            b->RestIfStill();
+            RestIfStill(s);
     }
     for (Collider* c : standalone_) {
         const uint64_t v = c->Object()->TransformVersion();
@@ -146,6 +148,20 @@ void PhysicsWorld::SyncIn(bool forQueries) {
     }
 }
 
+void PhysicsWorld::RestIfStill(BodySync& s) {
+    // A kinematic body that Bullet gave no velocity in the last step (it stood still) and that has not
+    // been moved since sleeps: Bullet skips it, and it no longer keeps what touches it awake, until it
+    // moves again (a posed stickman's bones, most of the time).
+    if (s.posed) {
+        s.posed = false;
+        return;
+    }
+    btRigidBody* b = s.bullet;
+    if (b->getActivationState() == ISLAND_SLEEPING) return;
+    if (b->getLinearVelocity().isZero() && b->getAngularVelocity().isZero())
+        b->forceActivationState(ISLAND_SLEEPING);
+}
+
 void PhysicsWorld::StepBullet(float dt) {
     bt_->world.stepSimulation(dt, 0);
 }
@@ -157,8 +173,8 @@ void PhysicsWorld::NoteMoved(Rigidbody* body) {
 void PhysicsWorld::WriteBack() {
     if (moved_.empty()) return;
     // Parents before children, so that a child's world pose is set against its parent's new pose.
-    std::vector<std::pair<int, Rigidbody*>> order;
-    order.reserve(moved_.size());
+    auto& order = writeOrder_;
+    order.clear();
     for (Rigidbody* b : moved_) {
         int depth = 0;
         for (SceneObject* p = b->Object()->Parent(); p; p = p->Parent()) ++depth;
@@ -168,8 +184,7 @@ void PhysicsWorld::WriteBack() {
                      [](const auto& x, const auto& y) { return x.first < y.first; });
     for (auto& [depth, b] : order) {
         b->movedThisStep_ = false;
-        const btTransform body = b->body_->getWorldTransform();
-        const btTransform object = body * ToBt(b->offsetPosition_, b->offsetRotation_).inverse();
+        const btTransform object = b->ObjectPose();
         SceneObject* o = b->Object();
         const Vec3 p = FromBt(object.getOrigin());
         const Quat q = glm::normalize(FromBt(object.getRotation()));
@@ -180,7 +195,7 @@ void PhysicsWorld::WriteBack() {
             o->SetPosition(p);
             o->SetRotation(q);
         }
-        b->syncedVersion_ = o->TransformVersion();
+        sync_[b->index_].syncedVersion = o->TransformVersion();
     }
     moved_.clear();
 }
@@ -310,6 +325,12 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     body->world_ = this;
     body->index_ = static_cast<uint32_t>(bodies_.size());
     bodies_.push_back(body);
+    BodySync s;
+    s.object = body->Object();
+    s.startVelocity = body->stepStartVelocity_;
+    s.kinematic = body->isKinematic_;
+    s.posed = body->posedSinceStep_;
+    sync_.push_back(s);
     body->proxy_.body = body;
     // Colliders below that were static (or moved with a body further up) now move with this body.
     std::vector<Collider*> mine;
@@ -336,10 +357,15 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     body->colliders_.clear();
     bt_->world.removeRigidBody(body->body_);
     moved_.erase(std::remove(moved_.begin(), moved_.end(), body), moved_.end());
+    // What the body was last given stays with it while it is out of the world.
+    body->stepStartVelocity_ = sync_[body->index_].startVelocity;
+    body->posedSinceStep_ = sync_[body->index_].posed;
     Rigidbody* last = bodies_.back();
     bodies_[body->index_] = last;
+    sync_[body->index_] = sync_.back();
     last->index_ = body->index_;
     bodies_.pop_back();
+    sync_.pop_back();
     body->DestroyBulletBody();
     body->world_ = nullptr;
     body->movedThisStep_ = false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -18,6 +19,7 @@ class btConvexShape;
 class btDiscreteDynamicsWorld;
 class btManifoldPoint;
 class btQuaternion;
+class btRigidBody;
 
 namespace Engine {
 namespace PhysicsDetail {
@@ -27,6 +29,7 @@ class IslandWorld;
 class Collider;
 class Joint;
 class Rigidbody;
+class SceneObject;
 struct PhysicsProxy;
 
 class PhysicsWorld : public RuntimeModule {
@@ -87,6 +90,19 @@ public:
     }
 
 private:
+    friend class Rigidbody;
+
+    /// What the start of every step reads and writes of each body, side by side in the order of the body
+    /// list: the bodies themselves lie scattered over the heap, and most of them have not moved.
+    struct BodySync {
+        const SceneObject* object = nullptr;
+        btRigidBody* bullet = nullptr;
+        uint64_t syncedVersion = ~0ull;  // the object's transform version the body was last placed at
+        Vec3 startVelocity{0, 0, 0};     // velocity when the last step began
+        bool kinematic = false;
+        bool posed = false;  // kinematic, moved from code since the last step began
+    };
+
     /// The nearest hit of `shape`, turned by `rotation`, moved from `origin` along `direction`.
     bool Sweep(const btConvexShape& shape, const btQuaternion& rotation, const Vec3& origin,
                const Vec3& direction, float maxDistance, LayerMask mask, bool triggers, RaycastHit* hit,
@@ -117,14 +133,18 @@ private:
     void RemoveStandalone(Collider* c);
     void DropPairsOf(Collider* c, bool notifyTriggerExit);
     void Deliver(const Notice& n);
+    /// At the start of a step: a kinematic body at rest goes to sleep.
+    static void RestIfStill(BodySync& s);
     static void DeliverTo(Collider* self, Collider* other, Notice::Kind kind, const Vec3& point,
                           const Vec3& normal, const Vec3& relativeVelocity);
 
     std::unique_ptr<Bullets> bt_;
     std::vector<Rigidbody*> bodies_;
+    std::vector<BodySync> sync_;  // by place in bodies_
     std::vector<Collider*> standalone_;
     std::vector<Joint*> joints_;
     std::vector<Rigidbody*> moved_;
+    std::vector<std::pair<int, Rigidbody*>> writeOrder_;  // moved_ by depth, reused each step
     std::unordered_map<uint64_t, Pair> pairs_;
     std::unordered_set<uint64_t> ignored_;  // proxy id pairs kept apart
     std::vector<Notice> notices_;

@@ -42,6 +42,7 @@ struct Rigidbody::BulletParts {
         : motion(owner), body(btRigidBody::btRigidBodyConstructionInfo(mass, &motion, shape)) {}
     MotionState motion;
     btRigidBody body;
+    btTransform offset, offsetInverse;  // the body in its object, and the object in its body
 };
 
 namespace {
@@ -91,6 +92,8 @@ void Rigidbody::CreateBulletBody() {
     motion_ = &parts_->motion;
     body_ = &parts_->body;
     body_->setUserPointer(&proxy_);
+    StoreOffset();
+    world_->sync_[index_].bullet = body_;
     PoseFromObject();
     body_->setInterpolationWorldTransform(body_->getWorldTransform());
     ApplyMassAndFlags();
@@ -141,6 +144,7 @@ void Rigidbody::RebuildShape() {
     if (body_) body_->setCollisionShape(shape);
     for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->shape_ = std::move(shapes[i]);
     ownShape_ = std::move(own);
+    StoreOffset();
     proxy_.layerObject = colliders_.size() == 1 ? colliders_[0]->Object() : Object();
     if (body_) {
         const PhysicsMaterial* m = nullptr;
@@ -158,20 +162,31 @@ void Rigidbody::Reshape() {
     RebuildShape();
     if (body_)
         body_->setInterpolationWorldTransform(body_->getInterpolationWorldTransform() * shift *
-                                              ToBt(offsetPosition_, offsetRotation_));
+                                              parts_->offset);
     PoseFromObject();
+}
+
+void Rigidbody::StoreOffset() {
+    if (!parts_) return;
+    parts_->offset = ToBt(offsetPosition_, offsetRotation_);
+    parts_->offsetInverse = parts_->offset.inverse();
+}
+
+btTransform Rigidbody::ObjectPose() const {
+    return body_->getWorldTransform() * parts_->offsetInverse;
 }
 
 void Rigidbody::PoseFromObject(bool forQueries) {
     if (!body_) return;
     const SceneObject* o = Object();
-    const btTransform t = ToBt(o->Position(), o->Rotation()) * ToBt(offsetPosition_, offsetRotation_);
+    const btTransform t = ToBt(o->Position(), o->Rotation()) * parts_->offset;
     motion_->pose = t;
-    syncedVersion_ = o->TransformVersion();
+    PhysicsWorld::BodySync& s = world_->sync_[index_];
+    s.syncedVersion = o->TransformVersion();
     if (isKinematic_) {
         // A kinematic body moves there during the step, and Bullet derives its velocity from the move;
         // queries before the step see it there at once.
-        posedSinceStep_ = true;
+        s.posed = true;
         if (body_->getActivationState() == ISLAND_SLEEPING) body_->forceActivationState(DISABLE_DEACTIVATION);
         if (!forQueries) return;
         body_->setWorldTransform(t);
@@ -185,21 +200,9 @@ void Rigidbody::PoseFromObject(bool forQueries) {
     if (world_ && body_->getBroadphaseHandle()) world_->Bullet().updateSingleAabb(body_);
 }
 
-void Rigidbody::RestIfStill() {
-    // A kinematic body that Bullet gave no velocity in the last step (it stood still) and that has not
-    // been moved since sleeps: Bullet skips it, and it no longer keeps what touches it awake, until it
-    // moves again (a posed stickman's bones, most of the time).
-    if (posedSinceStep_) {
-        posedSinceStep_ = false;
-        return;
-    }
-    if (body_->getActivationState() == ISLAND_SLEEPING) return;
-    if (body_->getLinearVelocity().isZero() && body_->getAngularVelocity().isZero())
-        body_->forceActivationState(ISLAND_SLEEPING);
-}
-
 void Rigidbody::ApplyMassAndFlags() {
     if (!body_) return;
+    world_->sync_[index_].kinematic = isKinematic_;
     int flags = body_->getCollisionFlags();
     if (isKinematic_) {
         body_->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -383,14 +386,16 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
 
 Vec3 Rigidbody::Position() const {
     if (!body_) return Object()->Position();
-    const btTransform t = body_->getWorldTransform() * ToBt(offsetPosition_, offsetRotation_).inverse();
-    return FromBt(t.getOrigin());
+    return FromBt(ObjectPose().getOrigin());
 }
 
 Quat Rigidbody::Rotation() const {
     if (!body_) return Object()->Rotation();
-    const btTransform t = body_->getWorldTransform() * ToBt(offsetPosition_, offsetRotation_).inverse();
-    return glm::normalize(FromBt(t.getRotation()));
+    return glm::normalize(FromBt(ObjectPose().getRotation()));
+}
+
+Vec3 Rigidbody::StepStartVelocity() const {
+    return world_ ? world_->sync_[index_].startVelocity : stepStartVelocity_;
 }
 
 void Rigidbody::Teleport(const Vec3& position, const Quat& rotation) {

@@ -11,6 +11,7 @@
 
 class btRigidBody;
 class btCollisionShape;
+class btTransform;
 class btCompoundShape;
 
 namespace Engine {
@@ -87,7 +88,7 @@ public:
     const Rigidbody* KeptApartFrom() const { return keptApartFrom_; }
     void KeepApartFrom(const Rigidbody* other);
     /// The velocity the body had when the last physics step began.
-    const Vec3& StepStartVelocity() const { return stepStartVelocity_; }
+    Vec3 StepStartVelocity() const;
 
     static void Describe(TypeBuilder<Rigidbody>& t);
     void OnEnable() override;
@@ -115,8 +116,10 @@ private:
     /// Body pose from the object's pose (the body sits at its shape's centre); `forQueries` also moves
     /// its bounds at once, which the step does anyway.
     void PoseFromObject(bool forQueries = true);
-    /// At the start of a step: a kinematic body at rest goes to sleep.
-    void RestIfStill();
+    /// The object's pose as the body's pose places it.
+    btTransform ObjectPose() const;
+    /// The body's pose in its object (from the offset below), and its inverse, kept with the Bullet parts.
+    void StoreOffset();
 
     float mass_ = 1.0f;
     float drag_ = 0.0f;
@@ -136,12 +139,13 @@ private:
     // Pose of the body relative to its object: the single collider's centre, or identity.
     Vec3 offsetPosition_{0, 0, 0};
     Quat offsetRotation_{1, 0, 0, 0};
-    uint64_t syncedVersion_ = ~0ull;
+    // While in a world its step records hold these (see PhysicsWorld::BodySync); out of it, they keep
+    // what they last were.
     Vec3 stepStartVelocity_{0, 0, 0};
-    const Rigidbody* keptApartFrom_ = nullptr;  // for the relative velocity of new contacts
+    bool posedSinceStep_ = false;
+    const Rigidbody* keptApartFrom_ = nullptr;
     bool movedThisStep_ = false;
-    bool posedSinceStep_ = false;  // kinematic, moved from code since the last step began
-    uint32_t index_ = 0;           // place in the world's body list
+    uint32_t index_ = 0;  // place in the world's body list
 };
 
 }  // namespace Engine

@@ -255,3 +255,37 @@ TEST_F(PhysicsScene, SleepingBodiesTakeEveryMoveOfTheirObjectsAndOnlyThose) {
     EXPECT_NEAR(riderBody->Position().x, cartBody->Position().x, 0.03f);
     EXPECT_GT(riderBody->Position().x, 20.15f);
 }
+
+TEST_F(PhysicsScene, ABodyLeavingTheWorldLeavesTheOthersFollowingTheirObjects) {
+    // A body that leaves hands its place in the world's list to the last one, which must keep its own
+    // records there: the last object's moves, the last body's velocities.
+    Floor(0);
+    std::vector<Rigidbody*> posts;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* o = Object("Post", {i * 3.0f, 0.5f, 0});
+        o->AddComponent<BoxCollider>();
+        posts.push_back(o->AddComponent<Rigidbody>());
+        posts.back()->SetKinematic(true);
+    }
+    Rigidbody* ball = Ball("Ball", {20, 0.5f, 0});
+    Steps(5);
+    ASSERT_TRUE(posts[2]->IsSleeping());
+    posts[0]->SetEnabled(false);
+    posts[2]->Object()->SetPosition({6, 2, 0});
+    ball->Object()->SetPosition({20, 3, 0});
+    Steps(1);
+    EXPECT_NEAR(posts[2]->Position().y, 2, 1e-5f);
+    EXPECT_FALSE(posts[2]->IsSleeping());
+    EXPECT_TRUE(posts[1]->IsSleeping());
+    EXPECT_GT(ball->Position().y, 2.9f);
+    const Vec3 falling = ball->Velocity();
+    ASSERT_LT(falling.y, 0);
+    Steps(1);
+    EXPECT_EQ(ball->StepStartVelocity(), falling);
+    // Back in the world, the first post follows its object again.
+    posts[0]->SetEnabled(true);
+    posts[0]->Object()->SetPosition({0, 4, 0});
+    Steps(1);
+    EXPECT_NEAR(posts[0]->Position().y, 4, 1e-5f);
+    EXPECT_NEAR(posts[2]->Position().y, 2, 1e-5f);
+}
