@@ -246,40 +246,40 @@ bool AnimationPlayer::BonesInside() {
     return true;
 }
 
-[[gnu::always_inline]] inline void AnimationPlayer::Add(Sum& sum, const Bone& b, const BoneTrack& track,
-                                                        const Layer& l, ClipSpace space) {
-    if (!track.rotations.empty()) {
-        Quat q = track.RotationAt(l.time);
-        if (space == ClipSpace::Rest) q = b.restRotation * q;
-        Vec4 v(q.x, q.y, q.z, q.w);
-        const Vec4 reference(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
-        if (glm::dot(v, reference) < 0) v = -v;  // blend on the same side of the sphere
-        sum.rotation += v * l.weight;
-        sum.rotationWeight += l.weight;
-    }
-    if (!track.positions.empty()) {
-        Vec3 p = track.PositionAt(l.time);
-        if (space == ClipSpace::Rest) p += b.restPosition;
-        sum.position += p * l.weight;
-        sum.positionWeight += l.weight;
-    }
+[[gnu::always_inline]] inline void AnimationPlayer::AddRotation(Sum& sum, const Bone& b, Quat q, float weight,
+                                                                ClipSpace space) {
+    if (space == ClipSpace::Rest) q = b.restRotation * q;
+    Vec4 v(q.x, q.y, q.z, q.w);
+    const Vec4 reference(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
+    if (glm::dot(v, reference) < 0) v = -v;  // blend on the same side of the sphere
+    sum.rotation += v * weight;
+    sum.rotationWeight += weight;
 }
 
-[[gnu::always_inline]] inline void AnimationPlayer::Set(const Sum& sum, const Bone& b, SceneObject& o) {
-    if (sum.rotationWeight > 0) {
-        Vec4 v = sum.rotation;
-        if (sum.rotationWeight < 1) {
-            const Vec4 base(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
-            v += base * (1 - sum.rotationWeight);
-        }
-        const float len = glm::length(v);
-        if (len > 1e-6f) o.SetLocalRotation(Quat(v.w / len, v.x / len, v.y / len, v.z / len));
+[[gnu::always_inline]] inline void AnimationPlayer::AddPosition(Sum& sum, const Bone& b, Vec3 p, float weight,
+                                                                ClipSpace space) {
+    if (space == ClipSpace::Rest) p += b.restPosition;
+    sum.position += p * weight;
+    sum.positionWeight += weight;
+}
+
+[[gnu::always_inline]] inline bool AnimationPlayer::SetRotation(const Sum& sum, const Bone& b, Quat& out) {
+    Vec4 v = sum.rotation;
+    if (sum.rotationWeight < 1) {
+        const Vec4 base(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
+        v += base * (1 - sum.rotationWeight);
     }
-    if (sum.positionWeight > 0) {
-        const Vec3 p = sum.positionWeight < 1 ? sum.position + b.basePosition * (1 - sum.positionWeight)
-                                              : sum.position / sum.positionWeight;
-        o.SetLocalPosition(p);
-    }
+    const float len = glm::length(v);
+    if (len <= 1e-6f) return false;
+    out = Quat(v.w / len, v.x / len, v.y / len, v.z / len);
+    return true;
+}
+
+[[gnu::always_inline]] inline void AnimationPlayer::SetPosition(const Sum& sum, const Bone& b,
+                                                                SceneObject& o) {
+    const Vec3 p = sum.positionWeight < 1 ? sum.position + b.basePosition * (1 - sum.positionWeight)
+                                          : sum.position / sum.positionWeight;
+    o.SetLocalPosition(p);
 }
 
 void AnimationPlayer::Pose() {
@@ -292,10 +292,33 @@ void AnimationPlayer::Pose() {
         const Layer& l = layers_[0];
         if (l.weight <= 0) return;
         const AnimationClip& c = *l.clip;
+        const bool rest = c.space == ClipSpace::Rest;
         for (size_t i = 0; i < c.tracks.size(); ++i) {
-            Sum sum;
-            Add(sum, bones_[i], c.tracks[i], l, c.space);
-            if (SceneObject* o = object(i)) Set(sum, bones_[i], *o);
+            const BoneTrack& track = c.tracks[i];
+            const Bone& b = bones_[i];
+            SceneObject* o = object(i);
+            if (!track.rotations.empty()) {
+                // The rotation made as below, remembered on the track for the next bone posed alike.
+                const Quat q = track.RotationAt(l.time);
+                detail::BlendMemo& memo = track.blendMemo;
+                if (!memo.Holds(q, b.restRotation, b.baseRotation, l.weight, rest)) {
+                    Sum sum;
+                    AddRotation(sum, b, q, l.weight, c.space);
+                    memo.set = SetRotation(sum, b, memo.result);
+                    memo.sample = q;
+                    memo.rest = b.restRotation;
+                    memo.base = b.baseRotation;
+                    memo.weightBits = detail::TimeBits(l.weight);
+                    memo.inRest = rest;
+                    memo.made = true;
+                }
+                if (o && memo.set) o->SetLocalRotation(memo.result);
+            }
+            if (!track.positions.empty()) {
+                Sum sum;
+                AddPosition(sum, b, track.PositionAt(l.time), l.weight, c.space);
+                if (o) SetPosition(sum, b, *o);
+            }
         }
         return;
     }
@@ -304,12 +327,24 @@ void AnimationPlayer::Pose() {
         if (l.weight <= 0) continue;
         const AnimationClip& c = *l.clip;
         const std::vector<int>& binding = *l.binding;
-        for (size_t i = 0; i < c.tracks.size(); ++i)
-            if (const int bone = binding[i]; bone >= 0)
-                Add(sums_[bone], bones_[bone], c.tracks[i], l, c.space);
+        for (size_t i = 0; i < c.tracks.size(); ++i) {
+            const int bone = binding[i];
+            if (bone < 0) continue;
+            const BoneTrack& track = c.tracks[i];
+            if (!track.rotations.empty())
+                AddRotation(sums_[bone], bones_[bone], track.RotationAt(l.time), l.weight, c.space);
+            if (!track.positions.empty())
+                AddPosition(sums_[bone], bones_[bone], track.PositionAt(l.time), l.weight, c.space);
+        }
     }
-    for (size_t i = 0; i < bones_.size(); ++i)
-        if (SceneObject* o = object(i)) Set(sums_[i], bones_[i], *o);
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        SceneObject* o = object(i);
+        if (!o) continue;
+        const Sum& sum = sums_[i];
+        Quat q;
+        if (sum.rotationWeight > 0 && SetRotation(sum, bones_[i], q)) o->SetLocalRotation(q);
+        if (sum.positionWeight > 0) SetPosition(sum, bones_[i], *o);
+    }
 }
 
 }  // namespace Engine

@@ -89,9 +89,12 @@ private:
     const Layer* Find(const AnimationClip* clip) const;
     static bool InOrder(const std::vector<int>& binding);
     void Pose();
-    // The steps of a pose: a layer's track added to a bone's sum, the bone set from its sum.
-    static void Add(Sum& sum, const Bone& b, const BoneTrack& track, const Layer& l, ClipSpace space);
-    static void Set(const Sum& sum, const Bone& b, SceneObject& o);
+    // The steps of a pose: a layer's sampled rotation or position added to a bone's sum with the layer's
+    // weight; the bone's rotation made from its sum (false when too short to set), its position set.
+    static void AddRotation(Sum& sum, const Bone& b, Quat q, float weight, ClipSpace space);
+    static void AddPosition(Sum& sum, const Bone& b, Vec3 p, float weight, ClipSpace space);
+    static bool SetRotation(const Sum& sum, const Bone& b, Quat& out);
+    static void SetPosition(const Sum& sum, const Bone& b, SceneObject& o);
     /// Every bone is still alive below (or at) the object: checked again only after the structure of
     /// the object's subtree changed, so that posing reads no bone's handle.
     bool BonesInside();
