@@ -25,14 +25,14 @@ void EnemiesLeftFraming::Update() {
         if (root != foundUnder_ || foundAt_ != root->SubtreeVersion()) {
             found_.clear();
             for (Enemy* e : root->GetComponentsInChildren<Enemy>(true))
-                found_.push_back({e, e->Object()->GetComponent<Killable>()});
+                found_.push_back({e->Object(), e->Object()->GetComponent<Killable>()});
             foundUnder_ = root;
             foundAt_ = root->SubtreeVersion();
         }
         // Active ones only, as a lookup of active children would find them (all of them outside a scene).
         for (const Found& f : found_)
-            if (f.enemy->Object()->ActiveInHierarchy() || !root->GetScene())
-                if (f.killable && !f.killable->IsDead()) wanted_.push_back(f.enemy->Object());
+            if (f.object->ActiveInHierarchy() || !root->GetScene())
+                if (f.killable && !f.killable->IsDead()) wanted_.push_back(f.object);
     }
     // The group's handles are rewritten only when the members changed: copying a handle shares a count.
     auto& members = group->members;

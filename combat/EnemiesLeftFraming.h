@@ -8,7 +8,6 @@
 
 namespace Zelbo {
 
-class Enemy;
 class Killable;
 
 class EnemiesLeftFraming : public Engine::SceneComponent {
@@ -22,8 +21,8 @@ public:
 
 private:
     struct Found {
-        Enemy* enemy;
-        Killable* killable;  // the enemy object's, or nullptr
+        Engine::SceneObject* object;  // the enemy's
+        Killable* killable;           // the enemy object's, or nullptr
     };
     // Every enemy under `enemies`, inactive ones included, with its killable, as of the structure version
     // of that subtree: finding them walks it all (every ragdoll bone), so it is done again only when
