@@ -31,6 +31,7 @@ private:
     std::vector<Found> found_;
     const Engine::SceneObject* foundUnder_ = nullptr;
     uint64_t foundAt_ = 0;
+    std::vector<Engine::SceneObject*> wanted_;  // this frame's members, before they are compared
 };
 
 }  // namespace Zelbo

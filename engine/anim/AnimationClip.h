@@ -55,6 +55,22 @@ struct SampleMemo {
                (index + 1 == count || std::memcmp(&keys[index + 1], &to, sizeof(Key)) == 0);
     }
 };
+/// The last local rotation one clip alone gave a bone (see AnimationPlayer): it depends only on the
+/// sampled rotation, the bone's rest and base rotations, the clip's weight and its space, so the bones of
+/// a crowd posed alike share it.
+struct BlendMemo {
+    bool made = false;
+    bool set = false;  // the blend was long enough to be set
+    bool inRest = false;
+    uint32_t weightBits = 0;
+    Quat sample{}, rest{}, base{}, result{};
+
+    bool Holds(const Quat& s, const Quat& r, const Quat& b, float weight, bool rest) const {
+        return made && weightBits == TimeBits(weight) && inRest == rest &&
+               std::memcmp(&sample, &s, sizeof(Quat)) == 0 &&
+               std::memcmp(&this->rest, &r, sizeof(Quat)) == 0 && std::memcmp(&base, &b, sizeof(Quat)) == 0;
+    }
+};
 }  // namespace detail
 
 /// The keys of one bone; the bone path "" is the animated object itself.
@@ -78,6 +94,7 @@ struct BoneTrack {
     // The memos of RotationAt and PositionAt (kept public so that a track is still built as an aggregate).
     mutable detail::SampleMemo<RotationKey> rotationMemo{};
     mutable detail::SampleMemo<PositionKey> positionMemo{};
+    mutable detail::BlendMemo blendMemo{};
 
 private:
     Quat SampleRotationAgain(float time) const;

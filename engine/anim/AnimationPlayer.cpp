@@ -42,20 +42,29 @@ const std::vector<int>& AnimationPlayer::Binding(const AnimationClip& c) {
             binding.push_back(-1);
             continue;
         }
-        auto found =
-            std::find_if(bones_.begin(), bones_.end(), [o](const Bone& b) { return b.object.Get() == o; });
-        if (found == bones_.end()) {
+        auto found = std::find_if(boneHandles_.begin(), boneHandles_.end(),
+                                  [o](const Ref<SceneObject>& b) { return b.Get() == o; });
+        if (found == boneHandles_.end()) {
             // The first binding of a bone records its rest pose, before this player ever moves it.
             Bone b;
             b.object = o;
             b.restPosition = b.basePosition = o->LocalPosition();
             b.restRotation = b.baseRotation = o->LocalRotation();
             bones_.push_back(b);
-            found = bones_.end() - 1;
+            boneHandles_.emplace_back(o);
+            sums_.emplace_back();
+            bonesInsideAt_ = 0;
+            found = boneHandles_.end() - 1;
         }
-        binding.push_back(static_cast<int>(found - bones_.begin()));
+        binding.push_back(static_cast<int>(found - boneHandles_.begin()));
     }
     return bindings_.emplace(&c, std::move(binding)).first->second;
+}
+
+bool AnimationPlayer::InOrder(const std::vector<int>& binding) {
+    for (size_t i = 0; i < binding.size(); ++i)
+        if (binding[i] != static_cast<int>(i)) return false;
+    return true;
 }
 
 AnimationPlayer::Layer* AnimationPlayer::Find(const AnimationClip* c) {
@@ -76,6 +85,7 @@ void AnimationPlayer::Play(const std::shared_ptr<AnimationClip>& c, float speed,
     Layer l;
     l.clip = c;
     l.binding = &binding;
+    l.inOrder = InOrder(binding);
     l.speed = speed;
     l.weight = 1;
     l.onEnd = std::move(onEnd);
@@ -98,6 +108,7 @@ void AnimationPlayer::CrossFade(const std::shared_ptr<AnimationClip>& c, float f
         in = &layers_.back();
         in->clip = c;
         in->binding = &binding;
+        in->inOrder = InOrder(binding);
         in->weight = 0;
     } else if (in->ended) {
         in->time = 0;
@@ -119,10 +130,10 @@ void AnimationPlayer::CrossFade(const std::shared_ptr<AnimationClip>& c, float f
 }
 
 void AnimationPlayer::Stop() {
-    for (Bone& b : bones_) {
-        if (SceneObject* o = b.object.Get()) {
-            b.basePosition = o->LocalPosition();
-            b.baseRotation = o->LocalRotation();
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        if (SceneObject* o = boneHandles_[i].Get()) {
+            bones_[i].basePosition = o->LocalPosition();
+            bones_[i].baseRotation = o->LocalRotation();
         }
     }
     layers_.clear();
@@ -224,56 +235,115 @@ void AnimationPlayer::Advance(float dt) {
     }
 }
 
+bool AnimationPlayer::BonesInside() {
+    // A bone leaves the subtree or is destroyed only through a change of its structure.
+    const SceneObject* self = Object();
+    if (!self) return false;
+    if (self->SubtreeVersion() == bonesInsideAt_) return true;
+    for (const Ref<SceneObject>& b : boneHandles_)
+        if (!b.Get() || !b.Get()->IsChildOf(self)) return false;
+    bonesInsideAt_ = self->SubtreeVersion();
+    return true;
+}
+
+[[gnu::always_inline]] inline void AnimationPlayer::AddRotation(Sum& sum, const Bone& b, Quat q, float weight,
+                                                                ClipSpace space) {
+    if (space == ClipSpace::Rest) q = b.restRotation * q;
+    Vec4 v(q.x, q.y, q.z, q.w);
+    const Vec4 reference(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
+    if (glm::dot(v, reference) < 0) v = -v;  // blend on the same side of the sphere
+    sum.rotation += v * weight;
+    sum.rotationWeight += weight;
+}
+
+[[gnu::always_inline]] inline void AnimationPlayer::AddPosition(Sum& sum, const Bone& b, Vec3 p, float weight,
+                                                                ClipSpace space) {
+    if (space == ClipSpace::Rest) p += b.restPosition;
+    sum.position += p * weight;
+    sum.positionWeight += weight;
+}
+
+[[gnu::always_inline]] inline bool AnimationPlayer::SetRotation(const Sum& sum, const Bone& b, Quat& out) {
+    Vec4 v = sum.rotation;
+    if (sum.rotationWeight < 1) {
+        const Vec4 base(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
+        v += base * (1 - sum.rotationWeight);
+    }
+    const float len = glm::length(v);
+    if (len <= 1e-6f) return false;
+    out = Quat(v.w / len, v.x / len, v.y / len, v.z / len);
+    return true;
+}
+
+[[gnu::always_inline]] inline void AnimationPlayer::SetPosition(const Sum& sum, const Bone& b,
+                                                                SceneObject& o) {
+    const Vec3 p = sum.positionWeight < 1 ? sum.position + b.basePosition * (1 - sum.positionWeight)
+                                          : sum.position / sum.positionWeight;
+    o.SetLocalPosition(p);
+}
+
 void AnimationPlayer::Pose() {
     if (layers_.empty()) return;
-    for (Bone& b : bones_) {
-        b.rotationSum = Vec4(0);
-        b.rotationWeight = 0;
-        b.positionSum = Vec3(0);
-        b.positionWeight = 0;
+    const bool inside = BonesInside();
+    const auto object = [&](size_t i) { return inside ? bones_[i].object : boneHandles_[i].Get(); };
+    if (layers_.size() == 1 && layers_[0].inOrder) {
+        // One clip whose tracks are the first bones in order (no fade under way): each bone is summed
+        // and set in one go, with the same sums as below; the bones after them keep their pose.
+        const Layer& l = layers_[0];
+        if (l.weight <= 0) return;
+        const AnimationClip& c = *l.clip;
+        const bool rest = c.space == ClipSpace::Rest;
+        for (size_t i = 0; i < c.tracks.size(); ++i) {
+            const BoneTrack& track = c.tracks[i];
+            const Bone& b = bones_[i];
+            SceneObject* o = object(i);
+            if (!track.rotations.empty()) {
+                // The rotation made as below, remembered on the track for the next bone posed alike.
+                const Quat q = track.RotationAt(l.time);
+                detail::BlendMemo& memo = track.blendMemo;
+                if (!memo.Holds(q, b.restRotation, b.baseRotation, l.weight, rest)) {
+                    Sum sum;
+                    AddRotation(sum, b, q, l.weight, c.space);
+                    memo.set = SetRotation(sum, b, memo.result);
+                    memo.sample = q;
+                    memo.rest = b.restRotation;
+                    memo.base = b.baseRotation;
+                    memo.weightBits = detail::TimeBits(l.weight);
+                    memo.inRest = rest;
+                    memo.made = true;
+                }
+                if (o && memo.set) o->SetLocalRotation(memo.result);
+            }
+            if (!track.positions.empty()) {
+                Sum sum;
+                AddPosition(sum, b, track.PositionAt(l.time), l.weight, c.space);
+                if (o) SetPosition(sum, b, *o);
+            }
+        }
+        return;
     }
+    std::fill(sums_.begin(), sums_.end(), Sum{});
     for (const Layer& l : layers_) {
         if (l.weight <= 0) continue;
         const AnimationClip& c = *l.clip;
         const std::vector<int>& binding = *l.binding;
         for (size_t i = 0; i < c.tracks.size(); ++i) {
-            if (binding[i] < 0) continue;
+            const int bone = binding[i];
+            if (bone < 0) continue;
             const BoneTrack& track = c.tracks[i];
-            Bone& b = bones_[binding[i]];
-            if (!track.rotations.empty()) {
-                Quat q = track.RotationAt(l.time);
-                if (c.space == ClipSpace::Rest) q = b.restRotation * q;
-                Vec4 v(q.x, q.y, q.z, q.w);
-                const Vec4 reference(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
-                if (glm::dot(v, reference) < 0) v = -v;  // blend on the same side of the sphere
-                b.rotationSum += v * l.weight;
-                b.rotationWeight += l.weight;
-            }
-            if (!track.positions.empty()) {
-                Vec3 p = track.PositionAt(l.time);
-                if (c.space == ClipSpace::Rest) p += b.restPosition;
-                b.positionSum += p * l.weight;
-                b.positionWeight += l.weight;
-            }
+            if (!track.rotations.empty())
+                AddRotation(sums_[bone], bones_[bone], track.RotationAt(l.time), l.weight, c.space);
+            if (!track.positions.empty())
+                AddPosition(sums_[bone], bones_[bone], track.PositionAt(l.time), l.weight, c.space);
         }
     }
-    for (Bone& b : bones_) {
-        SceneObject* o = b.object.Get();
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        SceneObject* o = object(i);
         if (!o) continue;
-        if (b.rotationWeight > 0) {
-            Vec4 v = b.rotationSum;
-            if (b.rotationWeight < 1) {
-                const Vec4 base(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
-                v += base * (1 - b.rotationWeight);
-            }
-            const float len = glm::length(v);
-            if (len > 1e-6f) o->SetLocalRotation(Quat(v.w / len, v.x / len, v.y / len, v.z / len));
-        }
-        if (b.positionWeight > 0) {
-            const Vec3 p = b.positionWeight < 1 ? b.positionSum + b.basePosition * (1 - b.positionWeight)
-                                                : b.positionSum / b.positionWeight;
-            o->SetLocalPosition(p);
-        }
+        const Sum& sum = sums_[i];
+        Quat q;
+        if (sum.rotationWeight > 0 && SetRotation(sum, bones_[i], q)) o->SetLocalRotation(q);
+        if (sum.positionWeight > 0) SetPosition(sum, bones_[i], *o);
     }
 }
 

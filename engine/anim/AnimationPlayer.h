@@ -3,6 +3,7 @@
 // after the frame updates, it advances its clips on game time and poses the bones' local rotations and
 // positions: a weighted blend of the playing clips, filled up with the base pose (the rest pose, or the
 // pose frozen by the last Stop) while the weights sum to less than one.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,7 @@ private:
     struct Layer {
         std::shared_ptr<AnimationClip> clip;
         const std::vector<int>* binding = nullptr;  // bone index of each track of the clip, -1 for none
+        bool inOrder = false;                       // track i binds bone i, for every track
         float time = 0;
         float speed = 1;
         float weight = 0;
@@ -65,15 +67,19 @@ private:
         bool ended = false;
         EndCallback onEnd;
     };
-    struct Bone {
-        Ref<SceneObject> object;
-        Vec3 restPosition{0};
+    // What a pose reads of a bone, in one cache line.
+    struct alignas(64) Bone {
+        SceneObject* object = nullptr;  // read without its handle while `BonesInside`
         Quat restRotation{1, 0, 0, 0};
-        Vec3 basePosition{0};
         Quat baseRotation{1, 0, 0, 0};
-        Vec4 rotationSum{0};
+        Vec3 restPosition{0};
+        Vec3 basePosition{0};
+    };
+    // A bone's blend of the layers.
+    struct Sum {
+        Vec4 rotation{0};
         float rotationWeight = 0;
-        Vec3 positionSum{0};
+        Vec3 position{0};
         float positionWeight = 0;
     };
 
@@ -81,15 +87,28 @@ private:
     const std::vector<int>& Binding(const AnimationClip& clip);
     Layer* Find(const AnimationClip* clip);
     const Layer* Find(const AnimationClip* clip) const;
+    static bool InOrder(const std::vector<int>& binding);
     void Pose();
+    // The steps of a pose: a layer's sampled rotation or position added to a bone's sum with the layer's
+    // weight; the bone's rotation made from its sum (false when too short to set), its position set.
+    static void AddRotation(Sum& sum, const Bone& b, Quat q, float weight, ClipSpace space);
+    static void AddPosition(Sum& sum, const Bone& b, Vec3 p, float weight, ClipSpace space);
+    static bool SetRotation(const Sum& sum, const Bone& b, Quat& out);
+    static void SetPosition(const Sum& sum, const Bone& b, SceneObject& o);
+    /// Every bone is still alive below (or at) the object: checked again only after the structure of
+    /// the object's subtree changed, so that posing reads no bone's handle.
+    bool BonesInside();
 
     std::vector<Layer> layers_;
     std::vector<Bone> bones_;
+    std::vector<Ref<SceneObject>> boneHandles_;  // the bones' handles, in the same order
+    std::vector<Sum> sums_;                      // of a pose blending several layers, one per bone
     std::unordered_map<const AnimationClip*, std::vector<int>> bindings_;
     std::unordered_map<const AnimationClip*, bool> checked_;
     std::vector<std::pair<int, std::function<void(const AnimationClip&)>>> endListeners_;
     int nextListener_ = 1;
     bool started_ = false;
+    uint64_t bonesInsideAt_ = 0;  // the subtree version at which `BonesInside` last held
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Engine {
 
@@ -18,11 +19,49 @@ float Mixer::Ramp::Next() {
     return v;
 }
 
+// On a grid of 2^-30 a position below 2^22 has at most 52 significant bits, so each step lands exactly:
+// the sum of many steps, done at once on the grid, is the same double as step after step.
+constexpr int kGridBits = 30;
+
+bool Mixer::Voice::CanSkipSteady(double size) const {
+    const double gridStep = std::ldexp(step, kGridBits), gridPosition = std::ldexp(position, kGridBits);
+    return gridStep > 0 && gridStep == std::floor(gridStep) && gridPosition >= 0 &&
+           gridPosition == std::floor(gridPosition) &&
+           std::ldexp(size, kGridBits) + gridStep < std::ldexp(1.0, 52);
+}
+
+bool Mixer::Voice::SkipSteady(int count, double size) {
+    const auto stepOnGrid = static_cast<int64_t>(std::ldexp(step, kGridBits));
+    const auto sizeOnGrid = static_cast<int64_t>(std::ldexp(size, kGridBits));
+    auto at = static_cast<int64_t>(std::ldexp(position, kGridBits));
+    while (count > 0) {
+        if (at >= sizeOnGrid) {
+            if (!loop || size == 0) return false;
+            position = std::fmod(position, size);
+            at = static_cast<int64_t>(std::ldexp(position, kGridBits));
+        }
+        // The samples before the position reaches the end.
+        const int64_t run = std::min<int64_t>((sizeOnGrid - at + stepOnGrid - 1) / stepOnGrid, count);
+        at += run * stepOnGrid;
+        count -= static_cast<int>(run);
+        position = std::ldexp(static_cast<double>(at), -kGridBits);
+    }
+    return true;
+}
+
 template <bool kWrite>
 bool Mixer::Voice::MixInto(float* out, int count, Ramp* level) {
     const std::vector<float>& s = clip->samples;
     const double size = static_cast<double>(s.size());
+    [[maybe_unused]] bool steadyTried = false;
     for (int i = 0; i < count; ++i) {
+        if constexpr (!kWrite) {
+            // Once its gain stays put, a voice nobody hears changes nothing but its position.
+            if (!steadyTried && gain.left == 0 && !(stopping && gain.value <= 0)) {
+                steadyTried = true;
+                if (CanSkipSteady(size)) return SkipSteady(count - i, size);
+            }
+        }
         if (position >= size) {
             if (!loop || size == 0) return false;
             position = std::fmod(position, size);
@@ -122,9 +161,10 @@ void Mixer::Mix(float* out, int count) {
 }
 
 void Mixer::Skip(int count) {
+    // The music level only scales what is written: skipped, the voices need none.
     MixAll<false>(effects_, nullptr, count, nullptr);
-    MixAll<false>(music_, nullptr, count, &musicLevel_);
-    for (int i = 0; i < count; ++i) musicLevel_.Next();
+    MixAll<false>(music_, nullptr, count, nullptr);
+    for (int i = 0; i < count && musicLevel_.left > 0; ++i) musicLevel_.Next();
 }
 
 }  // namespace Engine

@@ -61,6 +61,11 @@ private:
         /// moves it on; false once it has ended.
         template <bool kWrite>
         bool MixInto(float* out, int count, Ramp* level);
+        /// Whether the steps of this voice add up exactly (see SkipSteady).
+        bool CanSkipSteady(double size) const;
+        /// Moves a voice whose gain stays put on by `count` samples at once, exactly as sample by
+        /// sample; false once it has ended.
+        bool SkipSteady(int count, double size);
     };
     int Samples(float seconds) const;
     template <bool kWrite>

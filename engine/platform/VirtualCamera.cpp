@@ -145,8 +145,23 @@ void VirtualCamera::Noise(float dt) {
 }
 
 void VirtualCamera::Extend(CameraStage stage, float dt) {
-    for (VirtualCameraExtension* e : Object()->GetComponents<VirtualCameraExtension>())
+    // The extensions beside it, looked up again only after a component was added or destroyed there (a
+    // destruction queued further up marks them only).
+    const SceneObject* o = Object();
+    const uint64_t at = o->SubtreeVersion();
+    std::vector<VirtualCameraExtension*> list;
+    if (extensionsAt_ == at &&
+        std::none_of(extensions_.begin(), extensions_.end(), [](auto* e) { return e->IsDestroyed(); }))
+        list = std::move(extensions_);
+    else
+        list = o->GetComponents<VirtualCameraExtension>();
+    extensionsAt_ = 0;  // a stage run from inside a callback looks them up itself
+    for (VirtualCameraExtension* e : list)
         if (e->Enabled()) e->PostPipelineStageCallback(*this, stage, state_, std::max(dt, 0.0f));
+    if (extensionsAt_ == 0) {
+        extensions_ = std::move(list);
+        extensionsAt_ = at;
+    }
 }
 
 }  // namespace Engine

@@ -9,12 +9,15 @@
 //   followed point and its local position shifts it along the camera's axes (smoothed by moveDamping).
 // After every stage, the extensions beside it (VirtualCameraExtension) may adjust the state. The live
 // camera is the enabled one of highest priority (the latest enabled among equals).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/SceneComponent.h"
 #include "engine/platform/CameraState.h"
 
 namespace Engine {
+
+class VirtualCameraExtension;
 
 class VirtualCamera : public SceneComponent {
 public:
@@ -62,6 +65,8 @@ private:
     Vec3 moveOffset_{0, 0, 0};
     Quat moveRotation_{1, 0, 0, 0};
     unsigned long enabledOrder_ = 0;
+    std::vector<VirtualCameraExtension*> extensions_;  // the object's, at its subtree version below
+    uint64_t extensionsAt_ = 0;
 };
 
 }  // namespace Engine

@@ -62,4 +62,11 @@ TEST(EnemiesLeftFraming, FollowsTheEnemiesBelowItsObjectAndTheirKillables) {
     a->SetParent(f.elsewhere.get());
     f.elsewhere->AddChild(std::make_unique<SceneObject>("D"))->AddComponent<Zelbo::Enemy>();
     EXPECT_EQ(f.Framed(), (List{f.hero.get(), b, c}));
+    // Another hero (or none) is framed and kept in view from the next update on.
+    f.framing->hero = f.elsewhere.get();
+    EXPECT_EQ(f.Framed(), (List{f.elsewhere.get(), b, c}));
+    EXPECT_EQ(f.group->keepInView.Get(), f.elsewhere.get());
+    f.framing->hero = nullptr;
+    EXPECT_EQ(f.Framed(), (List{b, c}));
+    EXPECT_EQ(f.group->keepInView.Get(), nullptr);
 }

@@ -136,6 +136,40 @@ TEST(AnimationPlayer, ACrowdSharingAClipPosesEachStickmanAsIfItPlayedAlone) {
     EXPECT_NE(a.spine->LocalRotation(), late.spine->LocalRotation());
 }
 
+TEST(AnimationPlayer, StickmenInStepWithOtherRestOrBasePosesPoseAsIfTheyPlayedAlone) {
+    // In step with a crowd on one clip, a stickman whose spine rests turned, one whose pose was frozen by
+    // a Stop (another base to blend from) and one fading in (another weight) must each be posed as the
+    // same stickman playing its own copy of the clip: what the crowd remembers of a pose must not leak.
+    auto shared = Clip(-30, 70, 1, true, 0.4f);
+    auto own = std::make_shared<AnimationClip>(*shared);
+    const auto prepare = [](Rig& r, int variant, const std::shared_ptr<AnimationClip>& clip) {
+        if (variant == 0) r.spine->SetLocalRotation(EulerDegrees(Vec3(0, 0, 40)));
+        if (variant == 1) {
+            r.player->Play(Clip(-160, -160, 1, true));  // far round: the crowd's rotations flip sign
+            r.player->Advance(0.1f);
+            r.player->Stop();
+        }
+        if (variant == 2)
+            r.player->CrossFade(clip, 0.5f);
+        else
+            r.player->Play(clip);
+    };
+    for (int variant = 0; variant < 3; ++variant) {
+        Rig crowd, odd, alone;
+        crowd.player->Play(shared);
+        prepare(odd, variant, shared);
+        prepare(alone, variant, own);
+        bool differs = false;
+        for (int frame = 0; frame < 40; ++frame) {
+            for (Rig* r : {&crowd, &odd, &alone}) r->player->Advance(1 / 60.0f);
+            EXPECT_EQ(odd.spine->LocalRotation(), alone.spine->LocalRotation()) << "variant " << variant;
+            EXPECT_EQ(odd.hips->LocalPosition(), alone.hips->LocalPosition()) << "variant " << variant;
+            differs = differs || odd.spine->LocalRotation() != crowd.spine->LocalRotation();
+        }
+        EXPECT_TRUE(differs) << "variant " << variant;
+    }
+}
+
 TEST(AnimationPlayer, StopFreezesThePoseThatTheNextFadeStartsFrom) {
     Rig r;
     r.player->Play(Clip(50, 50, 1, true));

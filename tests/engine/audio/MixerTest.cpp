@@ -135,3 +135,39 @@ TEST(Mixer, SkippingMovesEverySoundOnAsMixingWouldAndComputesNothing) {
     EXPECT_EQ(skipped.Effects(), 0);
     EXPECT_EQ(skipped.Music(), nullptr);
 }
+
+TEST(Mixer, SkippingLongStretchesLeavesEverySoundWhereMixingWould) {
+    // Long skips of steady sounds move them on without a loop per sample: the position must come out
+    // bit for bit as mixing leaves it (the next samples mixed show it), for steps that add up exactly and
+    // for ones that do not, for effects that end inside a stretch and for music that loops many times.
+    struct Case {
+        const char* name;
+        int mixerRate, clipRate;
+        float pitch;
+        int clipSize;
+    };
+    const Case cases[] = {
+        {"same rate", 22050, 22050, 1, 1500},
+        {"half rate", 22050, 11025, 1, 1500},
+        {"varied pitch", 22050, 22050, 1.0437f, 1500},
+        {"a third", 3000, 1000, 1, 1500},
+        {"varied pitch, a third", 3000, 1000, 0.9613f, 1501},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> ramp(static_cast<size_t>(c.clipSize));
+        for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i % 97) / 97.0f;
+        Mixer mixed(c.mixerRate), skipped(c.mixerRate);
+        for (Mixer* m : {&mixed, &skipped}) {
+            m->PlayMusic(Clip(ramp, c.clipRate), 0.5f, 0.01f);
+            m->Play(Clip(ramp, c.clipRate), 0.5f, c.pitch);
+        }
+        for (int chunk : {735, 5000, 1, 12345, 734}) {
+            Mix(mixed, chunk);
+            skipped.Skip(chunk);
+            EXPECT_EQ(skipped.Effects(), mixed.Effects()) << c.name << ", after a chunk of " << chunk;
+            mixed.Play(Clip(ramp, c.clipRate), 0.5f, c.pitch);
+            skipped.Play(Clip(ramp, c.clipRate), 0.5f, c.pitch);
+        }
+        EXPECT_EQ(Mix(skipped, 200), Mix(mixed, 200)) << c.name;
+    }
+}

@@ -150,6 +150,30 @@ TEST(VirtualCamera, ExtensionsRunAfterEveryStageInOrderAndWhatTheyChangeStays) {
     EXPECT_NEAR(rig.CameraAt().y, 0, 1e-4);
 }
 
+TEST(VirtualCamera, ExtensionsAddedOrDestroyedLaterAreFollowed) {
+    // The extensions are kept between updates: one added later joins at the next update, a destroyed
+    // one stops at once, and so do those whose ancestor's destruction is queued.
+    Rig rig;
+    Engine::SceneObject* holder = rig.scene->CreateObject("Holder");
+    Engine::VirtualCamera* v = rig.Virtual("CM", 10);
+    v->Object()->SetParent(holder);
+    auto* first = v->Object()->AddComponent<StageProbe>();
+    rig.Frames(1);
+    auto* second = v->Object()->AddComponent<StageProbe>();
+    rig.Frames(1);
+    EXPECT_EQ(first->stages.size(), 8u);
+    EXPECT_EQ(second->stages.size(), 4u);
+    EXPECT_NEAR(rig.CameraAt().y, 2, 1e-4);
+    first->Destroy();
+    second->stages.clear();
+    v->UpdateCameraState(1, 0);
+    EXPECT_EQ(first->stages.size(), 8u);
+    EXPECT_EQ(second->stages.size(), 4u);
+    holder->Destroy();
+    v->UpdateCameraState(1, 0);
+    EXPECT_EQ(second->stages.size(), 4u);
+}
+
 TEST(VirtualCamera, TheLiveCameraIsTheHighestPriorityAndAChangeBlendsOverTheBlendTime) {
     Rig rig;
     auto* a = rig.Virtual("CM A", 10);
