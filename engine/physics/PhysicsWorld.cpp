@@ -127,14 +127,26 @@ void PhysicsWorld::SyncIn() {
 
 void PhysicsWorld::SyncIn(bool forQueries) {
     if (jointsPending_) AttachJoints();
-    const size_t count = sync_.size();
-    for (size_t i = 0; i < count; ++i) {
-        BodySync& s = sync_[i];
-        if (s.object->TransformVersion() != s.syncedVersion) bodies_[i]->PoseFromObject(forQueries);
+    // Most bodies were not moved: they pass through a short loop whose reads overlap, and the moved ones
+    // are placed after it, in their order (each body's steps touch only that body).
+    auto start = [forQueries](BodySync& s) {
         if (!s.kinematic)
             s.startVelocity = FromBt(s.bullet->getLinearVelocity());
         else if (!forQueries)
             RestIfStill(s);
+    };
+    moving_.clear();
+    const size_t count = sync_.size();
+    for (size_t i = 0; i < count; ++i) {
+        BodySync& s = sync_[i];
+        if (s.object->TransformVersion() != s.syncedVersion)
+            moving_.push_back(static_cast<uint32_t>(i));
+        else
+            start(s);
+    }
+    for (const uint32_t i : moving_) {
+        Rigidbody::Place(*this, i, forQueries);
+        start(sync_[i]);
     }
     for (Collider* c : standalone_) {
         const uint64_t v = c->Object()->TransformVersion();
@@ -220,10 +232,11 @@ void PhysicsWorld::DispatchContacts() {
         }
         if (best < 0) continue;
         const btManifoldPoint& pt = m->getContactPoint(best);
-        Collider* a = ColliderOf(m->getBody0(), pt.m_index0);
-        Collider* b = ColliderOf(m->getBody1(), pt.m_index1);
+        uint32_t idA = 0, idB = 0;
+        Collider* a = ColliderOf(m->getBody0(), pt.m_index0, idA);
+        Collider* b = ColliderOf(m->getBody1(), pt.m_index1, idB);
         if (!a || !b || a == b) continue;
-        auto [it, inserted] = pairs_.try_emplace(PairKey(a->Id(), b->Id()));
+        auto [it, inserted] = pairs_.try_emplace(PairKey(idA, idB));
         Pair& pair = it->second;
         pair.stamp = stepStamp_;
         if (!inserted) continue;
@@ -496,15 +509,27 @@ void PhysicsWorld::DropPairsOf(Collider* c, bool notifyTriggerExit) {
 }
 
 Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
+    uint32_t id = 0;
+    return ColliderOf(object, childIndex, id);
+}
+
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex, uint32_t& id) {
     const PhysicsProxy* p = ProxyOf(object);
     if (!p) return nullptr;
-    if (p->collider) return p->collider;
+    if (p->collider) {
+        id = p->id;  // the collider's own proxy
+        return p->collider;
+    }
+    if (p->onlyShape) {
+        id = p->onlyShapeId;
+        return p->onlyShape;
+    }
     if (!p->body) return nullptr;
     const auto& list = p->body->Colliders();
-    if (list.size() == 1) return list[0];
-    if (childIndex >= 0 && static_cast<size_t>(childIndex) < list.size())
-        return list[static_cast<size_t>(childIndex)];
-    return nullptr;
+    if (childIndex < 0 || static_cast<size_t>(childIndex) >= list.size()) return nullptr;
+    Collider* c = list[static_cast<size_t>(childIndex)];
+    id = c->Id();
+    return c;
 }
 
 bool PhysicsWorld::PairAllowed(const btCollisionObject* a, const btCollisionObject* b) {

@@ -13,6 +13,7 @@
 #include "engine/core/RuntimeModule.h"
 #include "engine/math/Math.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 
 class btCollisionObject;
 class btConvexShape;
@@ -84,6 +85,8 @@ public:
     void NoteMoved(Rigidbody* body);
     /// The collider (of a body's shapes or standing alone) behind a Bullet object and shape index.
     static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
+    /// The same, with the collider's id.
+    static Collider* ColliderOf(const btCollisionObject* object, int childIndex, uint32_t& id);
     static bool PairAllowed(const btCollisionObject* a, const btCollisionObject* b);
     static uint64_t PairKey(uint32_t a, uint32_t b) {
         return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a;
@@ -96,6 +99,7 @@ private:
     /// list: the bodies themselves lie scattered over the heap, and most of them have not moved.
     struct BodySync {
         const SceneObject* object = nullptr;
+        Rigidbody::BulletParts* parts = nullptr;
         btRigidBody* bullet = nullptr;
         uint64_t syncedVersion = ~0ull;  // the object's transform version the body was last placed at
         Vec3 startVelocity{0, 0, 0};     // velocity when the last step began
@@ -140,7 +144,8 @@ private:
 
     std::unique_ptr<Bullets> bt_;
     std::vector<Rigidbody*> bodies_;
-    std::vector<BodySync> sync_;  // by place in bodies_
+    std::vector<BodySync> sync_;    // by place in bodies_
+    std::vector<uint32_t> moving_;  // places of the bodies moved from code, for the sync in
     std::vector<Collider*> standalone_;
     std::vector<Joint*> joints_;
     std::vector<Rigidbody*> moved_;

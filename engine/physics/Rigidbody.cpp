@@ -41,8 +41,9 @@ struct Rigidbody::BulletParts {
     BulletParts(Rigidbody* owner, float mass, btCollisionShape* shape)
         : motion(owner), body(btRigidBody::btRigidBodyConstructionInfo(mass, &motion, shape)) {}
     MotionState motion;
+    // The body in its object, and the object in its body: next to the poses they are applied to.
+    btTransform offset, offsetInverse;
     btRigidBody body;
-    btTransform offset, offsetInverse;  // the body in its object, and the object in its body
 };
 
 namespace {
@@ -93,6 +94,7 @@ void Rigidbody::CreateBulletBody() {
     body_ = &parts_->body;
     body_->setUserPointer(&proxy_);
     StoreOffset();
+    world_->sync_[index_].parts = parts_;
     world_->sync_[index_].bullet = body_;
     PoseFromObject();
     body_->setInterpolationWorldTransform(body_->getWorldTransform());
@@ -146,6 +148,8 @@ void Rigidbody::RebuildShape() {
     ownShape_ = std::move(own);
     StoreOffset();
     proxy_.layerObject = colliders_.size() == 1 ? colliders_[0]->Object() : Object();
+    proxy_.onlyShape = colliders_.size() == 1 ? colliders_[0] : nullptr;
+    proxy_.onlyShapeId = colliders_.size() == 1 ? colliders_[0]->Id() : 0;
     if (body_) {
         const PhysicsMaterial* m = nullptr;
         for (Collider* c : colliders_)
@@ -177,27 +181,32 @@ btTransform Rigidbody::ObjectPose() const {
 }
 
 void Rigidbody::PoseFromObject(bool forQueries) {
-    if (!body_) return;
-    const SceneObject* o = Object();
-    const btTransform t = ToBt(o->Position(), o->Rotation()) * parts_->offset;
-    motion_->pose = t;
-    PhysicsWorld::BodySync& s = world_->sync_[index_];
+    if (body_) Place(*world_, index_, forQueries);
+}
+
+void Rigidbody::Place(PhysicsWorld& world, uint32_t index, bool forQueries) {
+    PhysicsWorld::BodySync& s = world.sync_[index];
+    BulletParts& parts = *s.parts;
+    btRigidBody& body = parts.body;
+    const SceneObject* o = s.object;
+    const btTransform t = ToBt(o->Position(), o->Rotation()) * parts.offset;
+    parts.motion.pose = t;
     s.syncedVersion = o->TransformVersion();
-    if (isKinematic_) {
+    if (s.kinematic) {
         // A kinematic body moves there during the step, and Bullet derives its velocity from the move;
         // queries before the step see it there at once.
         s.posed = true;
-        if (body_->getActivationState() == ISLAND_SLEEPING) body_->forceActivationState(DISABLE_DEACTIVATION);
+        if (body.getActivationState() == ISLAND_SLEEPING) body.forceActivationState(DISABLE_DEACTIVATION);
         if (!forQueries) return;
-        body_->setWorldTransform(t);
+        body.setWorldTransform(t);
     } else {
         // A dynamic body moved from code is placed at once.
-        body_->setWorldTransform(t);
-        body_->setInterpolationWorldTransform(t);
-        body_->activate(true);
+        body.setWorldTransform(t);
+        body.setInterpolationWorldTransform(t);
+        body.activate(true);
         if (!forQueries) return;  // the step refreshes its bounds
     }
-    if (world_ && body_->getBroadphaseHandle()) world_->Bullet().updateSingleAabb(body_);
+    if (body.getBroadphaseHandle()) world.Bullet().updateSingleAabb(&body);
 }
 
 void Rigidbody::ApplyMassAndFlags() {

@@ -116,6 +116,8 @@ private:
     /// Body pose from the object's pose (the body sits at its shape's centre); `forQueries` also moves
     /// its bounds at once, which the step does anyway.
     void PoseFromObject(bool forQueries = true);
+    /// The same for the body at `index` in `world`'s list, from its step records alone.
+    static void Place(PhysicsWorld& world, uint32_t index, bool forQueries);
     /// The object's pose as the body's pose places it.
     btTransform ObjectPose() const;
     /// The body's pose in its object (from the offset below), and its inverse, kept with the Bullet parts.

@@ -165,6 +165,24 @@ void IslandWorld::predictUnconstraintMotion(btScalar timeStep) {
     }
 }
 
+void IslandWorld::createPredictiveContacts(btScalar timeStep) {
+    // Bullet's own predicts every awake body's motion again, only to compare it with the body's threshold
+    // for sweeping ahead (continuous collision); without a threshold the prediction goes unused. Bodies
+    // with one take Bullet's own path, in their order.
+    releasePredictiveContacts();
+    sweeping_.resize(0);
+    const bool continuous = getDispatchInfo().m_useContinuous;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (continuous && body->getCcdSquareMotionThreshold() != 0 && body->isActive() &&
+            !body->isStaticOrKinematicObject())
+            sweeping_.push_back(body);
+        else
+            body->setHitFraction(1.f);
+    }
+    if (sweeping_.size()) createPredictiveContactsInternal(&sweeping_[0], sweeping_.size(), timeStep);
+}
+
 // ---- islands and the solve ----
 
 void IslandWorld::calculateSimulationIslands() {

@@ -7,7 +7,7 @@
 // search, where Bullet scans the whole list for every island (a cost of islands times joints per step).
 // And for a sleeping object that has not moved, neither its bounds nor its predicted pose are computed
 // again: what they were computed from is the same, and the broadphase is given exactly what computing
-// them would have given it.
+// them would have given it. A body without continuous collision is not predicted twice.
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
@@ -34,6 +34,7 @@ public:
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
+    void createPredictiveContacts(btScalar timeStep) override;
     void calculateSimulationIslands() override;
     void solveConstraints(btContactSolverInfo& solverInfo) override;
 
@@ -101,9 +102,10 @@ private:
     // removed by moving the last one into the gap).
     btAlignedObjectArray<Entry> ordered_;
     btAlignedObjectArray<Keyed> keyed_;
-    std::vector<Keyed> sortedFrom_;  // the keys before the last sort
-    std::vector<Bounds> bounds_;         // by place in the collision object list
-    std::vector<Prediction> predicted_;  // by place in the list of bodies that are not static
+    std::vector<Keyed> sortedFrom_;                // the keys before the last sort
+    std::vector<Bounds> bounds_;                   // by place in the collision object list
+    std::vector<Prediction> predicted_;            // by place in the list of bodies that are not static
+    btAlignedObjectArray<btRigidBody*> sweeping_;  // awake bodies with a threshold for sweeping ahead
 };
 
 }  // namespace Engine::PhysicsDetail

@@ -16,6 +16,10 @@ struct PhysicsProxy {
     Rigidbody* body = nullptr;
     /// The collider the Bullet object stands for; null for a rigid body, whose colliders are its shapes.
     Collider* collider = nullptr;
+    /// A rigid body's one collider, when it has exactly one, and that collider's id (read with the rest of
+    /// the proxy, for each contact of each step).
+    Collider* onlyShape = nullptr;
+    uint32_t onlyShapeId = 0;
     /// The object whose layer filters the Bullet object.
     SceneObject* layerObject = nullptr;
     bool trigger = false;

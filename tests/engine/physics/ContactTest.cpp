@@ -206,3 +206,25 @@ TEST_F(PhysicsScene, IgnoredColliderPairsPassThroughEachOther) {
     EXPECT_NEAR(kept->Object()->Position().y, 0.5f, 0.02f);
     EXPECT_LT(ghost->Object()->Position().y, -1.0f);
 }
+
+TEST_F(PhysicsScene, ABodysChangingShapesNameTheColliderThatTouched) {
+    // A body keeps its one collider at hand for the contacts of each step: it follows colliders that
+    // come and go.
+    SceneObject* floor = Floor(0);
+    ContactRecorder* floorSeen = Record(floor);
+    SceneObject* root = Object("Crate", {0, 2, 0});
+    Rigidbody* body = root->AddComponent<Rigidbody>();
+    auto* foot = scene->CreateObject("Foot", root)->AddComponent<SphereCollider>();
+    Steps(60);
+    ASSERT_EQ(floorSeen->collisions, 1);
+    EXPECT_EQ(floorSeen->last.otherCollider, foot);
+    // A second shape, then the first one switched off: dropped again, the body lands on the second.
+    SceneObject* side = scene->CreateObject("Side", root);
+    side->SetLocalPosition({2, 0, 0});
+    auto* sideShape = side->AddComponent<BoxCollider>();
+    foot->SetEnabled(false);
+    body->Teleport({0, 3, 0}, Quat(1, 0, 0, 0));
+    Steps(80);
+    EXPECT_EQ(floorSeen->collisions, 2);
+    EXPECT_EQ(floorSeen->last.otherCollider, sideShape);
+}

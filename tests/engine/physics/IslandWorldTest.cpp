@@ -47,6 +47,11 @@ struct Pile {
             if (posed) posedChains.push_back(bodies.size() - 4);
             bodies.back()->applyCentralImpulse(btVector3(0.5f * (c % 3), 0, 0.3f));
         }
+        // Some bodies sweep ahead for contacts (continuous collision) whenever they move a millimetre.
+        for (size_t i = 5; i < bodies.size(); i += 7) {
+            bodies[i]->setCcdMotionThreshold(1e-3f);
+            bodies[i]->setCcdSweptSphereRadius(0.2f);
+        }
     }
     btRigidBody* Body(btCollisionShape* shape, float mass, const btVector3& at) {
         btVector3 inertia(0, 0, 0);
@@ -150,6 +155,7 @@ TEST(IslandWorld, StepsExactlyAsBulletsOwnWorldWithParkedJointsAndEveryBatchSize
             ASSERT_TRUE(SameBits(bullet.bodies[i]->getLinearVelocity(), ours.bodies[i]->getLinearVelocity()))
                 << i;
             ASSERT_EQ(bullet.bodies[i]->getActivationState(), ours.bodies[i]->getActivationState()) << i;
+            ASSERT_EQ(bullet.bodies[i]->getHitFraction(), ours.bodies[i]->getHitFraction()) << i;
             // What the broadphase holds and the pose it was swept to, too.
             const btBroadphaseProxy* pa = bullet.bodies[i]->getBroadphaseHandle();
             const btBroadphaseProxy* pb = ours.bodies[i]->getBroadphaseHandle();
