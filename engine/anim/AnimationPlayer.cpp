@@ -263,7 +263,8 @@ bool AnimationPlayer::BonesInside() {
     sum.positionWeight += weight;
 }
 
-[[gnu::always_inline]] inline bool AnimationPlayer::SetRotation(const Sum& sum, const Bone& b, Quat& out) {
+[[gnu::always_inline]] inline bool AnimationPlayer::BlendedRotation(const Sum& sum, const Bone& b,
+                                                                    Quat& out) {
     Vec4 v = sum.rotation;
     if (sum.rotationWeight < 1) {
         const Vec4 base(b.baseRotation.x, b.baseRotation.y, b.baseRotation.z, b.baseRotation.w);
@@ -304,7 +305,7 @@ void AnimationPlayer::Pose() {
                 if (!memo.Holds(q, b.restRotation, b.baseRotation, l.weight, rest)) {
                     Sum sum;
                     AddRotation(sum, b, q, l.weight, c.space);
-                    memo.set = SetRotation(sum, b, memo.result);
+                    memo.set = BlendedRotation(sum, b, memo.result);
                     memo.sample = q;
                     memo.rest = b.restRotation;
                     memo.base = b.baseRotation;
@@ -342,7 +343,7 @@ void AnimationPlayer::Pose() {
         if (!o) continue;
         const Sum& sum = sums_[i];
         Quat q;
-        if (sum.rotationWeight > 0 && SetRotation(sum, bones_[i], q)) o->SetLocalRotation(q);
+        if (sum.rotationWeight > 0 && BlendedRotation(sum, bones_[i], q)) o->SetLocalRotation(q);
         if (sum.positionWeight > 0) SetPosition(sum, bones_[i], *o);
     }
 }

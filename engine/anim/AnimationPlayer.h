@@ -93,7 +93,7 @@ private:
     // weight; the bone's rotation made from its sum (false when too short to set), its position set.
     static void AddRotation(Sum& sum, const Bone& b, Quat q, float weight, ClipSpace space);
     static void AddPosition(Sum& sum, const Bone& b, Vec3 p, float weight, ClipSpace space);
-    static bool SetRotation(const Sum& sum, const Bone& b, Quat& out);
+    static bool BlendedRotation(const Sum& sum, const Bone& b, Quat& out);
     static void SetPosition(const Sum& sum, const Bone& b, SceneObject& o);
     /// Every bone is still alive below (or at) the object: checked again only after the structure of
     /// the object's subtree changed, so that posing reads no bone's handle.
