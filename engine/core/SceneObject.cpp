@@ -83,6 +83,8 @@ const Mat4& SceneObject::LocalToWorld() const {
         Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                      glm::scale(Mat4(1.0f), localScale_);
         localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+        // The same product, root first, that walking up the parents would give.
+        worldRotation_ = parent_ ? parent_->worldRotation_ * localRotation_ : localRotation_;
         worldDirty_ = false;
     }
     return localToWorld_;
@@ -93,7 +95,9 @@ Vec3 SceneObject::Position() const {
 }
 
 Quat SceneObject::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    if (worldDirty_) LocalToWorld();
+    return worldRotation_;
 }
 
 Vec3 SceneObject::LossyScale() const {

@@ -131,6 +131,7 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
     mutable Mat4 localToWorld_{1.0f};
+    mutable Quat worldRotation_{1, 0, 0, 0};  // kept with localToWorld_, valid when worldDirty_ is false
     mutable bool worldDirty_ = true;
     uint64_t transformVersion_ = 0;
     uint64_t subtreeVersion_;
