@@ -36,9 +36,26 @@ bool Live(const Collider* c) {
     return !rb || !rb->IsDestroyed();
 }
 
+// Broadphase groups: an object that neither simulates nor is a trigger (a static collider, a kinematic
+// body) is in the static group, which it leaves out of its own mask, as Bullet's convention has it. Two of
+// them never make a pair, and the group bits in the broadphase proxy, which the broadphase has just read,
+// refuse that most common pair (posed bones against posed bones) without reaching into either object.
+void AddToBullet(btDiscreteDynamicsWorld& world, btCollisionObject* o, bool solidUnsimulated) {
+    const int group = solidUnsimulated ? btBroadphaseProxy::StaticFilter : btBroadphaseProxy::DefaultFilter;
+    const int mask = solidUnsimulated ? btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter
+                                : btBroadphaseProxy::AllFilter;
+    if (btRigidBody* body = btRigidBody::upcast(o))
+        world.addRigidBody(body, group, mask);
+    else
+        world.addCollisionObject(o, group, mask);
+}
+
 struct FilterCallback : btOverlapFilterCallback {
     const std::unordered_set<uint64_t>* ignored = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
         const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
         if (!PhysicsWorld::PairAllowed(a, b)) return false;
@@ -355,7 +372,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
         if (!c->IsTrigger()) body->colliders_.push_back(c);
     }
     body->CreateBulletBody();
-    bt_->world.addRigidBody(body->body_, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    AddToBullet(bt_->world, body->body_, body->isKinematic_);
     for (Collider* c : mine)
         if (c->IsTrigger()) AddStandalone(c);
     jointsPending_ = true;
@@ -392,7 +409,7 @@ void PhysicsWorld::ReaddBody(Rigidbody* body) {
     body->ApplyMassAndFlags();
     // Joints first: a body that now simulates finds its pairs with its joined bodies already kept apart.
     for (Joint* j : body->joints_) j->Place(*this);
-    bt_->world.addRigidBody(body->body_, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    AddToBullet(bt_->world, body->body_, body->isKinematic_);
 }
 
 // ---- colliders ----
@@ -472,7 +489,7 @@ void PhysicsWorld::AddStandalone(Collider* c) {
     }
     c->standalone_ = o;
     c->syncedVersion_ = c->Object()->TransformVersion();
-    bt_->world.addCollisionObject(o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    AddToBullet(bt_->world, o, !c->attached_ && !c->IsTrigger());
     // A static collider never moves on its own: Bullet need not refresh its bounds every step.
     if (!c->attached_) o->setActivationState(ISLAND_SLEEPING);
     standalone_.push_back(c);
@@ -584,8 +601,7 @@ void PhysicsWorld::RefilterAll() {
     for (Rigidbody* b : bodies_) ReaddBody(b);
     for (Collider* c : standalone_) {
         bt_->world.removeCollisionObject(c->standalone_);
-        bt_->world.addCollisionObject(c->standalone_, btBroadphaseProxy::DefaultFilter,
-                                      btBroadphaseProxy::AllFilter);
+        AddToBullet(bt_->world, c->standalone_, !c->attached_ && !c->IsTrigger());
         if (!c->attached_) c->standalone_->setActivationState(ISLAND_SLEEPING);
     }
 }

@@ -228,3 +228,25 @@ TEST_F(PhysicsScene, ABodysChangingShapesNameTheColliderThatTouched) {
     EXPECT_EQ(floorSeen->collisions, 2);
     EXPECT_EQ(floorSeen->last.otherCollider, sideShape);
 }
+
+TEST_F(PhysicsScene, WhatNeitherSimulatesNorTriggersMeetsNothingStillUntilItSimulates) {
+    // A kinematic ball moved into a static trigger, sunk a little into a static floor: the trigger sees it, the floor does not
+    // touch it; turned dynamic, it lands on the floor it was refused against.
+    SceneObject* floor = Floor(0);
+    ContactRecorder* floorSeen = Record(floor);
+    SceneObject* zone = Zone(scene, {0, 0.5f, 0}, 2);
+    ContactRecorder* zoneSeen = Record(zone);
+    Rigidbody* ball = Ball("Ball", {4, 0.45f, 0});
+    ball->SetKinematic(true);
+    for (int i = 0; i < 8; ++i) {
+        ball->Object()->SetPosition(ball->Object()->Position() - Vec3(0.5f, 0, 0));
+        Steps(1);
+    }
+    Steps(2);  // standing still: no speed to carry on with
+    EXPECT_EQ(zoneSeen->triggerEnters, 1);
+    EXPECT_EQ(floorSeen->collisions, 0);
+    ball->SetKinematic(false);
+    Steps(50);
+    EXPECT_EQ(floorSeen->collisions, 1);
+    EXPECT_NEAR(ball->Object()->Position().y, 0.5f, 0.02f);
+}
