@@ -26,6 +26,13 @@ constexpr float kTouchDistance = 0.01f;
 [[maybe_unused]] const bool g_registered = RuntimeModules::Register(
     FrameStage::Physics, [] { return std::unique_ptr<RuntimeModule>(new PhysicsWorld()); });
 
+// The bodies' objects lie scattered over the heap, and the sync reads the transform part of each (its
+// first four cache lines): loops over them fetch the next ones ahead, so that the misses overlap.
+void FetchObject(const SceneObject* o) {
+    const auto* bytes = reinterpret_cast<const char*>(o);
+    for (int line = 1; line < 4; ++line) __builtin_prefetch(bytes + 64 * line);
+}
+
 const PhysicsProxy* ProxyOf(const btCollisionObject* o) {
     return o ? static_cast<const PhysicsProxy*>(o->getUserPointer()) : nullptr;
 }
@@ -154,14 +161,23 @@ void PhysicsWorld::SyncIn(bool forQueries) {
     };
     moving_.clear();
     const size_t count = sync_.size();
+    constexpr size_t kScanAhead = 12;
     for (size_t i = 0; i < count; ++i) {
+        if (i + kScanAhead < count) {
+            const BodySync& next = sync_[i + kScanAhead];
+            FetchObject(next.object);
+            __builtin_prefetch(&next.bullet->getLinearVelocity());
+        }
         BodySync& s = sync_[i];
         if (s.object->TransformVersion() != s.syncedVersion)
             moving_.push_back(static_cast<uint32_t>(i));
         else
             start(s);
     }
-    for (const uint32_t i : moving_) {
+    constexpr size_t kPlaceAhead = 4;
+    for (size_t k = 0; k < moving_.size(); ++k) {
+        if (k + kPlaceAhead < moving_.size()) FetchObject(sync_[moving_[k + kPlaceAhead]].object);
+        const uint32_t i = moving_[k];
         Rigidbody::Place(*this, i, forQueries);
         start(sync_[i]);
     }
@@ -204,14 +220,29 @@ void PhysicsWorld::WriteBack() {
     // Parents before children, so that a child's world pose is set against its parent's new pose.
     auto& order = writeOrder_;
     order.clear();
-    for (Rigidbody* b : moved_) {
-        int depth = 0;
-        for (SceneObject* p = b->Object()->Parent(); p; p = p->Parent()) ++depth;
-        order.emplace_back(depth, b);
+    // An object's depth changes only with the structure of the scene: it is counted again after a change.
+    const uint64_t structure = StructureVersion::Current();
+    constexpr size_t kAhead = 8;
+    for (size_t k = 0; k < moved_.size(); ++k) {
+        if (k + kAhead < moved_.size()) __builtin_prefetch(&moved_[k + kAhead]->index_);
+        Rigidbody* b = moved_[k];
+        BodySync& s = sync_[b->index_];
+        if (s.depthAt != structure) {
+            s.depth = 0;
+            for (const SceneObject* p = s.object->Parent(); p; p = p->Parent()) ++s.depth;
+            s.depthAt = structure;
+        }
+        order.emplace_back(s.depth, b);
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (auto& [depth, b] : order) {
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (k + kAhead < order.size()) {
+            const BodySync& next = sync_[order[k + kAhead].second->index_];
+            FetchObject(next.object);
+            __builtin_prefetch(&next.bullet->getWorldTransform());
+        }
+        const auto [depth, b] = order[k];
         b->movedThisStep_ = false;
         const btTransform object = b->ObjectPose();
         SceneObject* o = b->Object();

@@ -123,17 +123,23 @@ private:
     /// The body's pose in its object (from the offset below), and its inverse, kept with the Bullet parts.
     void StoreOffset();
 
+    // What the fixed step and the pair filter read of a body, side by side (its proxy right after them),
+    // so that a step touches one or two of its lines instead of four.
+    PhysicsWorld* world_ = nullptr;
+    BulletParts* parts_ = nullptr;  // body and motion state, in the process's pool
+    btRigidBody* body_ = nullptr;
+    const Rigidbody* keptApartFrom_ = nullptr;
+    uint32_t index_ = 0;  // place in the world's body list
+    bool isKinematic_ = false;
+    bool movedThisStep_ = false;
+    PhysicsProxy proxy_;
+
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
     bool useGravity_ = true;
-    bool isKinematic_ = false;
     int constraints_ = RigidbodyConstraints::None;
 
-    PhysicsWorld* world_ = nullptr;
-    PhysicsProxy proxy_;
-    BulletParts* parts_ = nullptr;  // body and motion state, in the process's pool
-    btRigidBody* body_ = nullptr;
     MotionState* motion_ = nullptr;
     std::unique_ptr<btCollisionShape> ownShape_;  // compound of several colliders, or the empty stand-in
     std::vector<Collider*> colliders_;
@@ -145,9 +151,6 @@ private:
     // what they last were.
     Vec3 stepStartVelocity_{0, 0, 0};
     bool posedSinceStep_ = false;
-    const Rigidbody* keptApartFrom_ = nullptr;
-    bool movedThisStep_ = false;
-    uint32_t index_ = 0;  // place in the world's body list
 };
 
 }  // namespace Engine
