@@ -50,7 +50,7 @@ bool Live(const Collider* c) {
 void AddToBullet(btDiscreteDynamicsWorld& world, btCollisionObject* o, bool solidUnsimulated) {
     const int group = solidUnsimulated ? btBroadphaseProxy::StaticFilter : btBroadphaseProxy::DefaultFilter;
     const int mask = solidUnsimulated ? btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter
-                                : btBroadphaseProxy::AllFilter;
+                                      : btBroadphaseProxy::AllFilter;
     if (btRigidBody* body = btRigidBody::upcast(o))
         world.addRigidBody(body, group, mask);
     else

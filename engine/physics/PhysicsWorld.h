@@ -104,9 +104,9 @@ private:
         uint64_t syncedVersion = ~0ull;  // the object's transform version the body was last placed at
         Vec3 startVelocity{0, 0, 0};     // velocity when the last step began
         bool kinematic = false;
-        bool posed = false;  // kinematic, moved from code since the last step began
-        int depth = 0;          // the object's depth below its root, for the write-back's order
-        uint64_t depthAt = 0;   // the structure version `depth` was counted at (0: not yet)
+        bool posed = false;    // kinematic, moved from code since the last step began
+        int depth = 0;         // the object's depth below its root, for the write-back's order
+        uint64_t depthAt = 0;  // the structure version `depth` was counted at (0: not yet)
     };
 
     /// The nearest hit of `shape`, turned by `rotation`, moved from `origin` along `direction`.

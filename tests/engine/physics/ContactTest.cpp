@@ -230,8 +230,8 @@ TEST_F(PhysicsScene, ABodysChangingShapesNameTheColliderThatTouched) {
 }
 
 TEST_F(PhysicsScene, WhatNeitherSimulatesNorTriggersMeetsNothingStillUntilItSimulates) {
-    // A kinematic ball moved into a static trigger, sunk a little into a static floor: the trigger sees it, the floor does not
-    // touch it; turned dynamic, it lands on the floor it was refused against.
+    // A kinematic ball moved into a static trigger, sunk a little into a static floor: the trigger sees it,
+    // the floor does not touch it; turned dynamic, it lands on the floor it was refused against.
     SceneObject* floor = Floor(0);
     ContactRecorder* floorSeen = Record(floor);
     SceneObject* zone = Zone(scene, {0, 0.5f, 0}, 2);
