@@ -86,8 +86,20 @@ const Mat4& SceneObject::LocalToWorld() const {
         // The same product, root first, that walking up the parents would give.
         worldRotation_ = parent_ ? parent_->worldRotation_ * localRotation_ : localRotation_;
         worldDirty_ = false;
+        inverseDirty_ = true;
     }
     return localToWorld_;
+}
+
+const Mat4& SceneObject::WorldToLocal() const {
+    const Mat4& toWorld = LocalToWorld();
+    if (inverseDirty_ || !worldToLocal_) {
+        // Objects moved by physics under a still parent ask for the same inverse every step.
+        if (!worldToLocal_) worldToLocal_ = std::make_unique<Mat4>();
+        *worldToLocal_ = glm::inverse(toWorld);
+        inverseDirty_ = false;
+    }
+    return *worldToLocal_;
 }
 
 Vec3 SceneObject::Position() const {

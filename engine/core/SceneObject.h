@@ -56,7 +56,8 @@ public:
     Vec3 EulerAngles() const { return ToEulerDegrees(Rotation()); }
     void SetEulerAngles(const Vec3& degrees) { SetRotation(EulerDegrees(degrees)); }
     const Mat4& LocalToWorld() const;
-    Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    /// The inverse of LocalToWorld(), kept until the world transform changes.
+    const Mat4& WorldToLocal() const;
     Vec3 TransformPoint(const Vec3& p) const;
     Vec3 InverseTransformPoint(const Vec3& p) const;
     Vec3 TransformDirection(const Vec3& d) const { return Rotation() * d; }
@@ -133,6 +134,7 @@ private:
     mutable Mat4 localToWorld_{1.0f};
     mutable Quat worldRotation_{1, 0, 0, 0};  // kept with localToWorld_, valid when worldDirty_ is false
     mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;  // worldToLocal_ does not hold localToWorld_'s inverse
     uint64_t transformVersion_ = 0;
     uint64_t subtreeVersion_;
     SceneObject* parent_ = nullptr;
@@ -140,6 +142,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<SceneComponent>> components_;
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    // The inverse of localToWorld_, made for the objects that are asked for it (parents of objects
+    // placed in world space): kept apart so that the others stay small.
+    mutable std::unique_ptr<Mat4> worldToLocal_;
 };
 
 }  // namespace Engine

@@ -113,17 +113,53 @@ void UICanvas::MarkLaidOut() {
     laidOut_ = true;
 }
 
-std::vector<UICanvas*> UICanvas::DrawOrder() {
-    std::vector<std::pair<std::vector<size_t>, UICanvas*>> keyed;
+const std::vector<UICanvas*>& UICanvas::DrawOrder() {
+    // The hierarchy keys hold while nothing changed in the structure of any scene, the world's scenes
+    // and the canvases drawn: a frame without such a change sorts the kept keys again only when a
+    // sort order moved, and then in the same way.
+    struct Order {
+        uint64_t structure = 0;
+        std::vector<const Scene*> scenes;
+        std::vector<std::pair<UICanvas*, const Scene*>> canvases;  // drawn ones, in registry order
+        std::vector<std::vector<size_t>> keys;                     // theirs
+        std::vector<int> sortOrders;                               // theirs when sorted
+        std::vector<UICanvas*> sorted;
+    };
+    static Order order;
+    static std::vector<std::pair<UICanvas*, const Scene*>> canvases;
+    static std::vector<const Scene*> scenes;
+    canvases.clear();
     for (UICanvas* c : Registry())
-        if (c->IsActiveAndEnabled() && c->IsRoot()) keyed.emplace_back(HierarchyKey(c->Object()), c);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        if (a.second->sortOrder != b.second->sortOrder) return a.second->sortOrder < b.second->sortOrder;
-        return a.first < b.first;
+        if (c->IsActiveAndEnabled() && c->IsRoot()) canvases.emplace_back(c, c->Object()->GetScene());
+    scenes.clear();
+    if (World::Exists())
+        for (const auto& s : World::Current().Scenes()) scenes.push_back(s.get());
+    const bool keysHold = order.structure == StructureVersion::Current() && order.scenes == scenes &&
+                          order.canvases == canvases;
+    if (!keysHold) {
+        order.structure = StructureVersion::Current();
+        order.scenes = scenes;
+        order.canvases = canvases;
+        order.keys.clear();
+        for (const auto& [c, scene] : canvases) order.keys.push_back(HierarchyKey(c->Object()));
+    }
+    bool sortsHold = keysHold && order.sortOrders.size() == canvases.size();
+    for (size_t i = 0; sortsHold && i < canvases.size(); ++i)
+        sortsHold = order.sortOrders[i] == canvases[i].first->sortOrder;
+    if (sortsHold) return order.sorted;
+    std::vector<size_t> indices(canvases.size());
+    order.sortOrders.clear();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        indices[i] = i;
+        order.sortOrders.push_back(canvases[i].first->sortOrder);
+    }
+    std::stable_sort(indices.begin(), indices.end(), [](size_t a, size_t b) {
+        if (order.sortOrders[a] != order.sortOrders[b]) return order.sortOrders[a] < order.sortOrders[b];
+        return order.keys[a] < order.keys[b];
     });
-    std::vector<UICanvas*> out;
-    for (auto& [key, c] : keyed) out.push_back(c);
-    return out;
+    order.sorted.clear();
+    for (size_t i : indices) order.sorted.push_back(canvases[i].first);
+    return order.sorted;
 }
 
 }  // namespace Engine

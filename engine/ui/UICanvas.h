@@ -46,8 +46,8 @@ public:
     bool LaidOut() const { return laidOut_; }
     void MarkLaidOut();
 
-    /// Enabled root canvases in drawing order.
-    static std::vector<UICanvas*> DrawOrder();
+    /// Enabled root canvases in drawing order (the list holds until the next call).
+    static const std::vector<UICanvas*>& DrawOrder();
     /// The tree under the canvas as the UI's layout pass walks it.
     UILayout& Layout() { return layout_; }
 
