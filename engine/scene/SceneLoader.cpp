@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Layers.h"
 #include "engine/core/SceneComponent.h"
@@ -15,8 +16,9 @@ using nlohmann::json;
 // the stack that building and destroying the tree recursively needs.
 constexpr int kMaxObjectDepth = 100;
 
-const char* const kObjectKeys[] = {"name",  "tag",        "layer",    "active",   "position", "rotation",
-                                   "scale", "components", "children", "template", "overrides"};
+constexpr std::string_view kObjectKeys[] = {"name",     "tag",      "layer",    "active",
+                                            "position", "rotation", "scale",    "components",
+                                            "children", "template", "overrides"};
 
 class Builder : public ResourceReadContext {
 public:
@@ -33,7 +35,8 @@ public:
     void ResolveObject(const std::string& path, std::function<void(SceneObject*)> assign) override {
         pending_.push_back(Pending{path, where_, true, std::move(assign), nullptr});
     }
-    void ResolveComponent(const std::string& path, std::type_index, std::function<bool(SceneComponent*)> accept) override {
+    void ResolveComponent(const std::string& path, std::type_index,
+                          std::function<bool(SceneComponent*)> accept) override {
         pending_.push_back(Pending{path, where_, false, nullptr, std::move(accept)});
     }
     [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
@@ -63,7 +66,9 @@ private:
     int depth_;
 };
 
-std::string ObjectWhere(const std::string& path) { return "object '" + path + "'"; }
+std::string ObjectWhere(const std::string& path) {
+    return "object '" + path + "'";
+}
 
 SceneObject* Builder::FindPath(const std::string& path) const {
     const size_t slash = path.find('/');
@@ -78,9 +83,10 @@ SceneObject* Builder::FindPath(const std::string& path) const {
 
 void Builder::ReadTransform(SceneObject& obj, const json& o, const std::string& where) {
     auto field = [&](const char* key, auto& value) {
-        if (!o.contains(key)) return false;
+        const auto it = o.find(key);
+        if (it == o.end()) return false;
         try {
-            FieldCodec<std::decay_t<decltype(value)>>::Read(o[key], value, *this);
+            FieldCodec<std::decay_t<decltype(value)>>::Read(*it, value, *this);
         } catch (const FieldError& e) {
             Fail(where, std::string("field '") + key + "': " + e.what());
         }
@@ -89,11 +95,13 @@ void Builder::ReadTransform(SceneObject& obj, const json& o, const std::string& 
     std::string text;
     if (field("name", text)) obj.SetName(text);
     if (field("tag", text)) obj.SetTag(text);
-    if (o.contains("layer")) {
-        const json& l = o["layer"];
+    if (const auto it = o.find("layer"); it != o.end()) {
+        const json& l = *it;
         int layer = -1;
-        if (l.is_number_integer()) layer = l.get<int>();
-        else if (l.is_string()) layer = Layers::NameToLayer(l.get<std::string>());
+        if (l.is_number_integer())
+            layer = l.get<int>();
+        else if (l.is_string())
+            layer = Layers::NameToLayer(l.get<std::string>());
         if (layer < 0 || layer >= Layers::kCount) Fail(where, "field 'layer': unknown layer " + l.dump());
         obj.SetLayer(layer);
     }
@@ -106,17 +114,21 @@ void Builder::ReadTransform(SceneObject& obj, const json& o, const std::string& 
     if (field("scale", v)) obj.SetLocalScale(v);
 }
 
-void Builder::ReadFieldsOf(SceneComponent& c, const ComponentType& type, const json& cj, const std::string& where) {
+void Builder::ReadFieldsOf(SceneComponent& c, const ComponentType& type, const json& cj,
+                           const std::string& where) {
     where_ = where;
-    json fields = cj;
-    fields.erase("type");
-    if (fields.contains("enabled")) {
-        if (!fields["enabled"].is_boolean()) Fail(where, "field 'enabled': expected true or false");
-        c.SetEnabled(fields["enabled"].get<bool>());
-        fields.erase("enabled");
+    // Every field but "type" and "enabled"; the fields are copied only to leave "enabled" out.
+    const json* fields = &cj;
+    json withoutEnabled;
+    if (const auto it = cj.find("enabled"); it != cj.end()) {
+        if (!it->is_boolean()) Fail(where, "field 'enabled': expected true or false");
+        c.SetEnabled(it->get<bool>());
+        withoutEnabled = cj;
+        withoutEnabled.erase("enabled");
+        fields = &withoutEnabled;
     }
     try {
-        ReadDescribedFields(dynamic_cast<void*>(&c), *type.info, fields, *this, false);
+        ReadDescribedFields(dynamic_cast<void*>(&c), *type.info, *fields, *this, true);
     } catch (const FieldError& e) {
         Fail(where, e.what());
     }
@@ -125,9 +137,10 @@ void Builder::ReadFieldsOf(SceneComponent& c, const ComponentType& type, const j
 void Builder::ReadComponents(SceneObject& obj, const json& list, const std::string& where) {
     if (!list.is_array()) Fail(where, "field 'components': expected a list");
     for (const json& cj : list) {
-        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+        const auto typeIt = cj.is_object() ? cj.find("type") : cj.end();
+        if (typeIt == cj.end() || !typeIt->is_string())
             Fail(where, "field 'components': each component needs a \"type\"");
-        const std::string typeName = cj["type"].get<std::string>();
+        const std::string& typeName = typeIt->get_ref<const std::string&>();
         const ComponentType* type = TypeRegistry::FindComponent(typeName);
         if (!type) Fail(where, "unknown component type '" + typeName + "'");
         std::unique_ptr<SceneComponent> c = type->create();
@@ -141,7 +154,8 @@ void Builder::ApplyOverrides(SceneObject& root, const json& overrides, const std
     if (!overrides.is_object()) Fail(where, "field 'overrides': expected an object");
     for (const auto& [target, fields] : overrides.items()) {
         const size_t colon = target.rfind(':');
-        if (colon == std::string::npos) Fail(where, "override '" + target + "': expected \"path:ComponentType\"");
+        if (colon == std::string::npos)
+            Fail(where, "override '" + target + "': expected \"path:ComponentType\"");
         const std::string path = target.substr(0, colon);
         const std::string typeName = target.substr(colon + 1);
         SceneObject* obj = path.empty() ? &root : root.Find(path);
@@ -201,9 +215,9 @@ std::unique_ptr<SceneObject> Builder::Build(const json& o, const std::string& pa
         if (o.contains("overrides")) Fail(where, "field 'overrides' needs a 'template'");
     }
     ReadTransform(*obj, o, where);
-    if (o.contains("components")) ReadComponents(*obj, o["components"], where);
-    if (o.contains("children")) {
-        const json& children = o["children"];
+    if (const auto it = o.find("components"); it != o.end()) ReadComponents(*obj, *it, where);
+    if (const auto it = o.find("children"); it != o.end()) {
+        const json& children = *it;
         if (!children.is_array()) Fail(where, "field 'children': expected a list");
         for (const json& child : children) obj->AddChild(Build(child, path, depth + 1));
     }
@@ -224,8 +238,10 @@ void Builder::ResolveAll() {
         if (objectPath.rfind("$ext:", 0) == 0 && external_) {
             const size_t index = std::stoul(objectPath.substr(5));
             void* target = index < external_->size() ? (*external_)[index] : nullptr;
-            if (p.isObject) p.assignObject(static_cast<SceneObject*>(target));
-            else if (target) p.accept(static_cast<SceneComponent*>(target));
+            if (p.isObject)
+                p.assignObject(static_cast<SceneObject*>(target));
+            else if (target)
+                p.accept(static_cast<SceneComponent*>(target));
             continue;
         }
         SceneObject* target = FindPath(objectPath);

@@ -119,6 +119,12 @@ TEST_F(LoaderTest, BadDataNamesTheFileTheObjectAndTheField) {
         {R"({"objects": [{"name": "Hero", "components": [{"type": "Fixture.Linker", "tuning": "Config/Missing"}]}]})",
          "field 'tuning': "},
         {R"({"objects": [{"name": "Hero", "layer": "Nowhere"}]})", "field 'layer': unknown layer"},
+        {R"({"objects": [{"name": "Hero", "colour": 1}]})", "object 'Hero': unknown key 'colour'"},
+        {R"({"objects": [{"name": "Hero", "components": [{"speed": 1}]}]})",
+         "object 'Hero': field 'components': each component needs a \"type\""},
+        {R"({"objects": [{"name": "Hero", "components": [3]}]})", "each component needs a \"type\""},
+        {R"({"objects": [{"name": "Hero", "components": [{"type": "Fixture.Linker", "enabled": 1}]}]})",
+         "object 'Hero', component 'Fixture.Linker': field 'enabled': expected true or false"},
     };
     for (const Case& c : cases) {
         const std::string error = BuildError(c.scene);
