@@ -57,23 +57,29 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-bool WriteFileAtomically(const fs::path& path, const std::string& content) {
+bool WriteFileAtomically(const fs::path& path, const std::string& content, std::string* error) {
+    // With `error` given the reason goes there and nothing is logged (a writer thread reports through it).
+    const auto fail = [&](const std::string& why) {
+        const std::string what = "Could not write " + path.string() + ": " + why;
+        if (error)
+            *error = what;
+        else
+            Log::Warning(what);
+        return false;
+    };
     std::error_code ec;
     const fs::path folder = path.parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
     fs::path tmp = path;
     tmp += ".tmp" + std::to_string(::getpid());
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Warning("Could not write " + path.string() + ": " + std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return fail(std::strerror(errno));
     const bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        Log::Warning("Could not write " + path.string() + ": " + std::strerror(errno));
+        const std::string why = std::strerror(errno);
         fs::remove(tmp, ec);
-        return false;
+        return fail(why);
     }
     SyncFolder(folder);
     return true;

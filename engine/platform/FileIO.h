@@ -12,8 +12,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 
 /// Writes `content` to a temporary file in the same folder, flushes it to disk, renames it over `path`
 /// and flushes the folder, so that a crash leaves either the old or the new file. Returns false (and
-/// logs a warning) when the write fails; the old file is then untouched.
-bool WriteFileAtomically(const std::filesystem::path& path, const std::string& content);
+/// logs a warning, or puts it in `error` when one is given) when the write fails; the old file is then
+/// untouched.
+bool WriteFileAtomically(const std::filesystem::path& path, const std::string& content,
+                         std::string* error = nullptr);
 
 /// Moves an unreadable file aside under a name no other kept copy has (NAME.corrupt, NAME.corrupt.2, ...)
 /// and logs a warning. False (with a warning that says so) when it could not be moved: the file must

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "engine/core/JsonParse.h"
+#include "engine/core/Log.h"
+#include "engine/platform/BackgroundFileWriter.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileIO.h"
 
@@ -13,7 +15,8 @@ namespace {
 PreferenceStore* g_current = nullptr;
 }
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+PreferenceStore::PreferenceStore(std::filesystem::path file)
+    : file_(std::move(file)), writer_(std::make_unique<BackgroundFileWriter>(file_)) {
     std::string error;
     const auto text = ReadWholeFile(file_, &error);
     if (!text) {
@@ -86,9 +89,13 @@ PreferenceStore& PreferenceStore::Current() {
     return *g_current;
 }
 
-void PreferenceStore::SetCurrent(PreferenceStore* store) { g_current = store; }
+void PreferenceStore::SetCurrent(PreferenceStore* store) {
+    g_current = store;
+}
 
-bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
@@ -149,9 +156,12 @@ nlohmann::json PreferenceStore::ToJson() const {
         std::visit(
             [&](const auto& x) {
                 using T = std::decay_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, int>) doc["int"][key] = x;
-                else if constexpr (std::is_same_v<T, float>) doc["float"][key] = x;
-                else doc["string"][key] = x;
+                if constexpr (std::is_same_v<T, int>)
+                    doc["int"][key] = x;
+                else if constexpr (std::is_same_v<T, float>)
+                    doc["float"][key] = x;
+                else
+                    doc["string"][key] = x;
             },
             entry.second);
     }
@@ -159,13 +169,27 @@ nlohmann::json PreferenceStore::ToJson() const {
 }
 
 void PreferenceStore::Flush() {
-    if (!dirty_ || !writable_) return;
-    dirty_ = false;  // a failed write is tried again with the next change, not every frame
-    if (!WriteFileAtomically(file_, ToJson().dump(2))) {
-        DataFolder::ReportNotKept(file_.string() + " cannot be written");
-        return;
+    FlushInBackground();
+    writer_->Wait();
+    ReportWrites();
+}
+
+void PreferenceStore::FlushInBackground() {
+    if (dirty_ && writable_) {
+        dirty_ = false;  // a failed write is tried again with the next change, not every frame
+        writer_->Write(ToJson().dump(2));
     }
-    DataFolder::Persist();
+    ReportWrites();
+}
+
+// What the writer finished since the last look, told on this thread.
+void PreferenceStore::ReportWrites() {
+    const BackgroundFileWriter::Outcome outcome = writer_->Take();
+    for (const std::string& error : outcome.errors) {
+        Log::Warning(error);
+        DataFolder::ReportNotKept(file_.string() + " cannot be written");
+    }
+    if (outcome.written) DataFolder::Persist();
 }
 
 }  // namespace Engine

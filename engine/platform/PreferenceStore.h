@@ -2,12 +2,14 @@
 // The persistent key-value store of ints, floats and strings, kept as one JSON file in the data folder.
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
 
-#include <nlohmann/json.hpp>
-
 namespace Engine {
+
+class BackgroundFileWriter;
 
 class PreferenceStore {
 public:
@@ -36,8 +38,12 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    /// Writes the file when something changed since the last write (the engine calls it every frame).
+    /// Writes the file when something changed since the last write and returns once it is on disk (the
+    /// engine calls it when the game pauses or quits: the system may end the process after either).
     void Flush();
+    /// Hands the changed store to its own writer thread and returns at once (the engine calls it every
+    /// frame): writing the file and syncing it to disk never holds up a frame.
+    void FlushInBackground();
     nlohmann::json ToJson() const;
     const std::filesystem::path& File() const { return file_; }
 
@@ -45,11 +51,13 @@ private:
     void Set(const std::string& key, Value value);
     bool ReadEntry(const std::string& section, const std::string& key, const nlohmann::json& v);
     void SetAside(const std::string& problem);
+    void ReportWrites();
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
     bool dirty_ = false;
     bool writable_ = true;
+    std::unique_ptr<BackgroundFileWriter> writer_;
 };
 
 }  // namespace Engine

@@ -209,7 +209,7 @@ void Runtime::Frame(double realDelta, InputSource* input) {
     for (auto& m : modules_) m->Render();
     world_->FlushDestroyed();
     for (auto& m : modules_) m->EndFrame();
-    prefs_->Flush();
+    prefs_->FlushInBackground();
     ++frames_;
 }
 
@@ -219,6 +219,8 @@ void Runtime::SetPaused(bool paused) {
     world_->NotifyPause(paused);
     for (auto& m : modules_) m->Paused(paused);
     for (auto& l : pauseListeners) l(paused);
+    // A paused game may be ended by the system without another word: what it stored goes to disk now.
+    if (paused) prefs_->Flush();
 }
 
 void Runtime::Shutdown() {

@@ -97,3 +97,43 @@ TEST(PreferenceStore, AStoreThatCannotBeReadNorSetAsideIsNeverWrittenOver) {
     EXPECT_EQ(DataFolder::NotKept().size(), 1u);
     DataFolder::ClearNotKept();
 }
+
+TEST(PreferenceStore, FramesHandTheStoreToItsWriterAndTheNewestLandsLast) {
+    TempDir dir;
+    const auto file = dir.path / "prefs.json";
+    {
+        PreferenceStore store(file);
+        for (int score = 1; score <= 50; ++score) {  // a kill a frame, each a new high score
+            store.SetInt("HIGHSCORE", score);
+            store.FlushInBackground();
+        }
+        store.SetString("S", "last");
+        store.FlushInBackground();
+        store.Flush();  // waits for the writer
+        PreferenceStore reader(file);
+        EXPECT_EQ(reader.GetInt("HIGHSCORE"), 50);
+        EXPECT_EQ(reader.GetString("S"), "last");
+        store.SetInt("HIGHSCORE", 51);
+        store.FlushInBackground();
+    }  // closing the store finishes what was handed over
+    EXPECT_EQ(PreferenceStore(file).GetInt("HIGHSCORE"), 51);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+        EXPECT_EQ(entry.path().filename(), "prefs.json");  // no temporary left behind
+}
+
+TEST(PreferenceStore, AFailedBackgroundWriteIsReportedOnTheGamesThread) {
+    TempDir dir;
+    DataFolder::ClearNotKept();
+    { std::ofstream(dir.path / "blocker") << "a file where the folder should be"; }
+    const auto file = dir.path / "blocker" / "prefs.json";
+    LogCapture log;
+    PreferenceStore store(file);
+    store.SetInt("LEVELKEY", 2);
+    store.FlushInBackground();
+    store.Flush();
+    EXPECT_TRUE(log.Contains("Could not write " + file.string(), LogLevel::Warning));
+    ASSERT_EQ(DataFolder::NotKept().size(), 1u);
+    EXPECT_EQ(DataFolder::NotKept()[0], file.string() + " cannot be written");
+    EXPECT_EQ(store.GetInt("LEVELKEY"), 2);  // the value stays in memory
+    DataFolder::ClearNotKept();
+}
