@@ -29,7 +29,7 @@ SceneObject* MainCameraObject() {
     return nullptr;
 }
 
-const bool kRegistered =
+const bool kFeedbackRegistered =
     RuntimeModules::Register(FrameStage::Feedback, [] { return std::make_unique<FeedbackPlayer>(); });
 
 }  // namespace
@@ -40,7 +40,7 @@ FeedbackPlayer* FeedbackPlayer::Current() {
 }
 
 void FeedbackPlayer::PlayOn(const std::shared_ptr<const FeedbackSequence>& sequence, SceneObject* owner) {
-    (void)kRegistered;
+    (void)kFeedbackRegistered;
     if (FeedbackPlayer* p = Current()) p->Play(sequence, owner);
 }
 

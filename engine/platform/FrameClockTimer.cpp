@@ -20,7 +20,7 @@ public:
     void Frame() override { FrameClockTimer::ExpireDue(); }
 };
 
-const bool kRegistered =
+const bool kClockRegistered =
     RuntimeModules::Register(FrameStage::Timers, [] { return std::make_unique<FrameClockModule>(); });
 
 }  // namespace
