@@ -14,6 +14,7 @@
 #include "engine/math/Math.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/LargePages.h"
 
 class btCollisionObject;
 class btConvexShape;
@@ -146,7 +147,7 @@ private:
 
     std::unique_ptr<Bullets> bt_;
     std::vector<Rigidbody*> bodies_;
-    std::vector<BodySync> sync_;    // by place in bodies_
+    std::vector<BodySync, PhysicsDetail::LargePageAllocator<BodySync>> sync_;  // by place in bodies_
     std::vector<uint32_t> moving_;  // places of the bodies moved from code, for the sync in
     std::vector<Collider*> standalone_;
     std::vector<Joint*> joints_;

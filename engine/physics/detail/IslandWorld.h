@@ -14,6 +14,8 @@
 
 #include <vector>
 
+#include "engine/physics/detail/LargePages.h"
+
 namespace Engine::PhysicsDetail {
 
 class IslandWorld : public btDiscreteDynamicsWorld {
@@ -102,9 +104,10 @@ private:
     // removed by moving the last one into the gap).
     btAlignedObjectArray<Entry> ordered_;
     btAlignedObjectArray<Keyed> keyed_;
-    std::vector<Keyed> sortedFrom_;                // the keys before the last sort
-    std::vector<Bounds> bounds_;                   // by place in the collision object list
-    std::vector<Prediction> predicted_;            // by place in the list of bodies that are not static
+    std::vector<Keyed> sortedFrom_;  // the keys before the last sort
+    // By place in the collision object list, and in the list of bodies that are not static.
+    std::vector<Bounds, LargePageAllocator<Bounds>> bounds_;
+    std::vector<Prediction, LargePageAllocator<Prediction>> predicted_;
     btAlignedObjectArray<btRigidBody*> sweeping_;  // awake bodies with a threshold for sweeping ahead
 };
 

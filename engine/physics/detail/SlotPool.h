@@ -2,8 +2,7 @@
 // Storage for many objects of one type, kept close together: slots come in blocks, and a new object takes
 // the free slot with the lowest number, so that objects made one after another lie one after another in
 // memory, also after others were freed. Bullet's passes over every body of a step then read memory in
-// order instead of jumping about the heap. A block fills one large page where the system offers them:
-// a step's passes over a few thousand bodies then stay within a few address translations.
+// order instead of jumping about the heap. A block is one large page (see LargePages).
 #include <cstddef>
 #include <cstdlib>
 #include <functional>
@@ -13,9 +12,7 @@
 #include <utility>
 #include <vector>
 
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-#include <sys/mman.h>
-#endif
+#include "engine/physics/detail/LargePages.h"
 
 namespace Engine::PhysicsDetail {
 
@@ -30,11 +27,10 @@ private:
     struct alignas(alignof(T) > 16 ? alignof(T) : 16) Slot {
         unsigned char bytes[sizeof(T)];
     };
-    static constexpr size_t kBlockBytes = size_t(2) << 20;  // one large page
 
 public:
     /// Slots in one block: objects made one after another lie side by side within a block.
-    static constexpr size_t kPerBlock = kBlockBytes / sizeof(Slot);
+    static constexpr size_t kPerBlock = kLargePage / sizeof(Slot);
     static_assert(kPerBlock > 0, "a slot larger than a block");
 
     template <class... Args>
@@ -68,12 +64,7 @@ private:
 
     void Grow() {
         const size_t first = blocks_.size() * kPerBlock;
-        void* bytes = std::aligned_alloc(kBlockBytes, kBlockBytes);
-        if (!bytes) throw std::bad_alloc();
-#if defined(MADV_HUGEPAGE)
-        madvise(bytes, kBlockBytes, MADV_HUGEPAGE);  // a hint: without large pages the block works the same
-#endif
-        blocks_.emplace_back(static_cast<Slot*>(bytes));
+        blocks_.emplace_back(static_cast<Slot*>(AllocateLargePages(kLargePage)));
         for (size_t i = 0; i < kPerBlock; ++i) free_.push(first + i);
     }
 
