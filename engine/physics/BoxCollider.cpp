@@ -20,9 +20,9 @@ void BoxCollider::SetSize(const Vec3& size) {
     Refresh();
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vec3& scale) const {
+PhysicsDetail::ShapePtr BoxCollider::CreateShape(const Vec3& scale) const {
     const Vec3 half = glm::max(glm::abs(size_ * scale) * 0.5f, Vec3(1e-3f));
-    return std::make_unique<btBoxShape>(PhysicsDetail::ToBt(half));
+    return PhysicsDetail::MakePooledShape<btBoxShape>(PhysicsDetail::ToBt(half));
 }
 
 }  // namespace Engine

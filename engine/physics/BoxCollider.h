@@ -8,7 +8,7 @@ class BoxCollider : public Collider {
 public:
     const Vec3& Size() const { return size_; }
     void SetSize(const Vec3& size);
-    std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
+    PhysicsDetail::ShapePtr CreateShape(const Vec3& scale) const override;
     float SurfaceDistance(const Vec3& point, Vec3& surface, Vec3& normal) const override;
     float BoundingRadius() const override;
     static void Describe(TypeBuilder<BoxCollider>& t);

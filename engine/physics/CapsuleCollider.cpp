@@ -31,7 +31,7 @@ void CapsuleCollider::SetDirection(int axis) {
     Refresh();
 }
 
-std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vec3& scale) const {
+PhysicsDetail::ShapePtr CapsuleCollider::CreateShape(const Vec3& scale) const {
     const int axis = std::clamp(direction_, 0, 2);
     // The radius scales with the larger of the two cross axes, the height with the capsule's own axis.
     const float across = axis == 0   ? std::max(scale.y, scale.z)
@@ -40,9 +40,9 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vec3& scale
     const float r = std::max(radius_ * across, 1e-3f);
     const float h = std::max(height_ * scale[axis], 2 * r);
     const float cylinder = h - 2 * r;
-    if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
-    if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
-    return std::make_unique<btCapsuleShape>(r, cylinder);
+    if (axis == 0) return PhysicsDetail::MakePooledShape<btCapsuleShapeX>(r, cylinder);
+    if (axis == 2) return PhysicsDetail::MakePooledShape<btCapsuleShapeZ>(r, cylinder);
+    return PhysicsDetail::MakePooledShape<btCapsuleShape>(r, cylinder);
 }
 
 }  // namespace Engine

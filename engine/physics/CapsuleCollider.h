@@ -12,7 +12,7 @@ public:
     void SetHeight(float height);
     int Direction() const { return direction_; }
     void SetDirection(int axis);
-    std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
+    PhysicsDetail::ShapePtr CreateShape(const Vec3& scale) const override;
     float SurfaceDistance(const Vec3& point, Vec3& surface, Vec3& normal) const override;
     float BoundingRadius() const override;
     static void Describe(TypeBuilder<CapsuleCollider>& t);

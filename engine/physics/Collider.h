@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneComponent.h"
 #include "engine/physics/detail/PhysicsProxy.h"
+#include "engine/physics/detail/ShapePool.h"
 
 class btCollisionShape;
 class btCollisionObject;
@@ -37,7 +38,7 @@ public:
     uint32_t Id() const { return proxy_.id; }
 
     /// The Bullet shape of this volume at the given world scale, centred on its own origin.
-    virtual std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const = 0;
+    virtual PhysicsDetail::ShapePtr CreateShape(const Vec3& scale) const = 0;
     /// Signed distance from a world point to the volume's surface (negative inside), with the nearest
     /// surface point and the outward normal there.
     virtual float SurfaceDistance(const Vec3& point, Vec3& surface, Vec3& normal) const = 0;
@@ -70,7 +71,7 @@ private:
     Rigidbody* attached_ = nullptr;
     PhysicsProxy proxy_;
     btCollisionObject* standalone_ = nullptr;  // static colliders and triggers: an object of their own
-    std::unique_ptr<btCollisionShape> shape_;
+    PhysicsDetail::ShapePtr shape_;
     uint64_t syncedVersion_ = ~0ull;
     int childIndex_ = -1;  // index among its rigid body's shapes
 };

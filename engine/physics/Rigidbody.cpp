@@ -36,15 +36,22 @@ private:
     Rigidbody* owner_;
 };
 
-// A body's Bullet parts side by side in one pooled slot.
-struct Rigidbody::BulletParts {
+// A body's Bullet parts side by side in one pooled slot. Slots and the body in each start cache lines: the
+// fields that Bullet's passes over every body read (flags, activation state, broadphase handle, island
+// tag, hit fraction) then lie on the same two lines of every body. A slot is 15 lines long on 64-bit builds:
+// a power of two would put the same field of neighbouring bodies into the same few cache sets.
+struct alignas(64) Rigidbody::BulletParts {
     BulletParts(Rigidbody* owner, float mass, btCollisionShape* shape)
-        : motion(owner), body(btRigidBody::btRigidBodyConstructionInfo(mass, &motion, shape)) {}
-    MotionState motion;
-    // The body in its object, and the object in its body: next to the poses they are applied to.
+        : body(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape)), motion(owner) {
+        body.setMotionState(&motion);  // made after the body: handed over once it exists
+    }
+    // The body in its object, and the object in its body (read with the body's pose when it is written
+    // back).
     btTransform offset, offsetInverse;
     btRigidBody body;
+    MotionState motion;
 };
+static_assert(2 * sizeof(btTransform) % 64 == 0, "the body on a line boundary");
 
 namespace {
 // Every body's parts, for as long as the process runs (a body may go after a world's last frame).
@@ -122,7 +129,7 @@ void Rigidbody::RebuildShape() {
     };
     std::unique_ptr<btCollisionShape> own;
     btCollisionShape* shape = nullptr;
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<PhysicsDetail::ShapePtr> shapes;
     for (Collider* c : colliders_) shapes.push_back(c->CreateShape(glm::abs(c->Object()->LossyScale())));
     if (colliders_.size() == 1) {
         // One collider: the body sits at the collider's centre, which is also its centre of mass.

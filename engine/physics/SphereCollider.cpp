@@ -19,9 +19,9 @@ void SphereCollider::SetRadius(float radius) {
     Refresh();
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vec3& scale) const {
+PhysicsDetail::ShapePtr SphereCollider::CreateShape(const Vec3& scale) const {
     const float s = std::max({scale.x, scale.y, scale.z});
-    return std::make_unique<btSphereShape>(std::max(radius_ * s, 1e-3f));
+    return PhysicsDetail::MakePooledShape<btSphereShape>(std::max(radius_ * s, 1e-3f));
 }
 
 }  // namespace Engine

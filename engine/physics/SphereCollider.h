@@ -8,7 +8,7 @@ class SphereCollider : public Collider {
 public:
     float Radius() const { return radius_; }
     void SetRadius(float radius);
-    std::unique_ptr<btCollisionShape> CreateShape(const Vec3& scale) const override;
+    PhysicsDetail::ShapePtr CreateShape(const Vec3& scale) const override;
     float SurfaceDistance(const Vec3& point, Vec3& surface, Vec3& normal) const override;
     float BoundingRadius() const override;
     static void Describe(TypeBuilder<SphereCollider>& t);

@@ -74,7 +74,8 @@ bool IslandWorld::Swept(const btCollisionObject& o) const {
            !o.isStaticOrKinematicObject();
 }
 
-bool IslandWorld::Bounds::Holds(const btCollisionObject& o, bool sweptNow, btScalar marginNow) const {
+bool IslandWorld::Bounds::Holds(const btCollisionObject& o, bool sweptNow, btScalar marginNow,
+                                const btTransform& interpolated) const {
     const btBroadphaseProxy* p = o.getBroadphaseHandle();
     return p == proxy && p->m_uniqueId == proxyId && o.getCollisionShape() == shape && sweptNow == swept &&
            marginNow == margin && SameBits(p->m_aabbMin, min) && SameBits(p->m_aabbMax, max) &&
@@ -82,14 +83,15 @@ bool IslandWorld::Bounds::Holds(const btCollisionObject& o, bool sweptNow, btSca
            (!swept || SameBits(o.getInterpolationWorldTransform(), interpolated));
 }
 
-void IslandWorld::Bounds::Record(const btCollisionObject& o, bool sweptNow, btScalar marginNow) {
+void IslandWorld::Bounds::Record(const btCollisionObject& o, bool sweptNow, btScalar marginNow,
+                                 btTransform& interpolated) {
     proxy = o.getBroadphaseHandle();
     proxyId = proxy->m_uniqueId;
     shape = o.getCollisionShape();
     swept = sweptNow;
     margin = marginNow;
     pose = o.getWorldTransform();
-    interpolated = o.getInterpolationWorldTransform();
+    if (swept) interpolated = o.getInterpolationWorldTransform();
     min = proxy->m_aabbMin;
     max = proxy->m_aabbMax;
 }
@@ -120,7 +122,10 @@ void IslandWorld::updateAabbs() {
     }
     const btScalar margin = gContactBreakingThreshold;
     const int count = m_collisionObjects.size();
-    if (bounds_.size() < static_cast<size_t>(count)) bounds_.resize(static_cast<size_t>(count));
+    if (bounds_.size() < static_cast<size_t>(count)) {
+        bounds_.resize(static_cast<size_t>(count));
+        interpolated_.resize(static_cast<size_t>(count));
+    }
     for (int i = 0; i < count; ++i) {
         btCollisionObject* o = m_collisionObjects[i];
         if (o->getActivationState() != ISLAND_SLEEPING) {
@@ -128,15 +133,16 @@ void IslandWorld::updateAabbs() {
             continue;
         }
         Bounds& b = bounds_[static_cast<size_t>(i)];
+        btTransform& interpolated = interpolated_[static_cast<size_t>(i)];
         auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
         const bool swept = Swept(*o);
-        if (proxy->stage != btDbvtBroadphase::STAGECOUNT && b.Holds(*o, swept, margin)) {
+        if (proxy->stage != btDbvtBroadphase::STAGECOUNT && b.Holds(*o, swept, margin, interpolated)) {
             Restage(proxy);
             continue;
         }
         updateSingleAabb(o);
         // Bounds too large for the broadphase take the object out of the simulation instead.
-        if (o->getActivationState() == ISLAND_SLEEPING) b.Record(*o, swept, margin);
+        if (o->getActivationState() == ISLAND_SLEEPING) b.Record(*o, swept, margin, interpolated);
     }
 }
 

@@ -72,18 +72,21 @@ private:
 
         bool operator==(const Keyed& o) const { return island == o.island && constraint == o.constraint; }
     };
-    /// What a sleeping object's bounds were computed from, and what they came to.
+    /// What a sleeping object's bounds were computed from, and what they came to, in two cache lines. The
+    /// interpolated pose, which only swept bounds depend on, is kept apart (most sleeping objects are
+    /// posed bones, whose bounds are not swept).
     struct Bounds {
         const btBroadphaseProxy* proxy = nullptr;  // null: nothing recorded
         int proxyId = 0;
         const btCollisionShape* shape = nullptr;
         bool swept = false;  // the bounds also cover the interpolated pose
         btScalar margin = 0;
-        btTransform pose, interpolated;
         btVector3 min, max;
+        btTransform pose;
 
-        bool Holds(const btCollisionObject& o, bool swept, btScalar margin) const;
-        void Record(const btCollisionObject& o, bool swept, btScalar margin);
+        bool Holds(const btCollisionObject& o, bool swept, btScalar margin,
+                   const btTransform& interpolated) const;
+        void Record(const btCollisionObject& o, bool swept, btScalar margin, btTransform& interpolated);
     };
 
     /// A sleeping body's predicted pose and the pose it was predicted from.
@@ -107,6 +110,7 @@ private:
     std::vector<Keyed> sortedFrom_;  // the keys before the last sort
     // By place in the collision object list, and in the list of bodies that are not static.
     std::vector<Bounds, LargePageAllocator<Bounds>> bounds_;
+    std::vector<btTransform, LargePageAllocator<btTransform>> interpolated_;  // of swept bounds
     std::vector<Prediction, LargePageAllocator<Prediction>> predicted_;
     btAlignedObjectArray<btRigidBody*> sweeping_;  // awake bodies with a threshold for sweeping ahead
 };

@@ -12,7 +12,7 @@ struct Counted {
     explicit Counted(int* live) : live(live) { ++*live; }
     ~Counted() { --*live; }
     int* live;
-    alignas(16) float data[5] = {};
+    alignas(64) float data[5] = {};  // over-aligned, as the bodies' parts are
 };
 }  // namespace
 
@@ -25,7 +25,7 @@ TEST(SlotPool, MakesInARowAndRefillsTheLowestFreeSlotFirst) {
     for (int i = 0; i < count; ++i) made.push_back(pool.Make(&live));
     EXPECT_EQ(live, count);
     for (int i = 1; i < perBlock; ++i) ASSERT_EQ(made[i], made[i - 1] + 1) << i;
-    for (Counted* c : made) ASSERT_EQ(reinterpret_cast<uintptr_t>(c) % 16, 0u);
+    for (Counted* c : made) ASSERT_EQ(reinterpret_cast<uintptr_t>(c) % 64, 0u);
 
     // Freed out of order (one in the second block), taken again lowest first.
     const int second = perBlock + 14;
